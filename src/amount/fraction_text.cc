@@ -1,0 +1,59 @@
+#include "amount/fraction_text.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "amount/exact_integer.h"
+#include "wording/vocabulary.h"
+
+namespace {
+
+constexpr std::uint64_t TenTo10 = 10000000000u;
+constexpr int MaxDigits = 20;
+
+// The fraction as two halves of ten decimal digits each. Below 2^64 one
+// integer holds it; from 2^64 up to 10^20 the double is its 53-bit mantissa
+// shifted by at most 14 bits, and the halves come from the mantissa's.
+void SplitIntoHalves(double fraction, std::uint64_t& high, std::uint64_t& low) {
+  if (!(fraction >= TwoTo64)) {
+    const std::uint64_t whole = WholeToUnsigned(fraction);
+    high = whole / TenTo10;
+    low = whole % TenTo10;
+    return;
+  }
+  std::uint64_t bits;
+  std::memcpy(&bits, &fraction, sizeof bits);
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = static_cast<int>((bits >> 52) & 0x7FF) - 1075;
+  const std::uint64_t low_part = (mantissa % TenTo10) << shift;
+  high = ((mantissa / TenTo10) << shift) + low_part / TenTo10;
+  low = low_part % TenTo10;
+}
+
+// The last `places` decimal digits of the fraction, zero-padded.
+void WriteDigits(double fraction, int places, char* out) {
+  std::uint64_t high, low;
+  SplitIntoHalves(fraction, high, low);
+  char digits[MaxDigits];
+  for (int i = MaxDigits - 1; i >= MaxDigits / 2; --i, low /= 10) digits[i] = static_cast<char>('0' + low % 10);
+  for (int i = MaxDigits / 2 - 1; i >= 0; --i, high /= 10) digits[i] = static_cast<char>('0' + high % 10);
+  std::memcpy(out, digits + MaxDigits - places, places);
+}
+
+}  // namespace
+
+char* FormatFractionText(double fraction, int places) {
+  if (places <= 0) return nullptr;
+  const std::size_t places_size = static_cast<std::size_t>(places);
+  char* text = static_cast<char*>(std::calloc(2 * places_size + 8, 1));
+  if (text == nullptr) return nullptr;
+  char* out = text;
+  *out++ = Blank[0];
+  WriteDigits(fraction, places, out);
+  out += places;
+  std::memcpy(out, OverPowerOfTen, sizeof OverPowerOfTen - 1);
+  out += sizeof OverPowerOfTen - 1;
+  std::memset(out, '0', places_size);
+  return text;
+}

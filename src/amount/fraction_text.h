@@ -1,0 +1,19 @@
+// fraction_text.h - the fraction of an amount as digits over a power of ten.
+//
+// FormatFractionText(fraction, places) takes the fraction value of
+// SplitAmount (a whole double below 10^places, or NaN) and places in
+// 0..MaxDecimalPlaces. It returns a heap text (malloc; the caller frees it)
+//   " " digits " / 1" zeros
+// with exactly `places` digits, padded on the left with "0", and `places`
+// zeros after the 1: 2 * places + 5 bytes in a zero-filled buffer of
+// 2 * places + 8. A NaN fraction gives all zeros. Places 0 gives no text
+// (null), and so does a failed allocation.
+// The digits are exact for every places count, also for fractions beyond
+// 2^64 (20 places reach 10^20 - 1).
+// Example: FormatFractionText(5.0, 2) -> " 05 / 100".
+#ifndef LETRADO_AMOUNT_FRACTION_TEXT_H
+#define LETRADO_AMOUNT_FRACTION_TEXT_H
+
+char* FormatFractionText(double fraction, int places);
+
+#endif

@@ -1,0 +1,23 @@
+// group_words.h - the Spanish words for one base-1000 group.
+//
+// GroupToWords(value, aboveUnits) takes a group value 0..999 and whether the
+// group stands above the units group (k > 0). It returns a heap text
+// (malloc, exactly its length + 1 bytes; the caller frees it), or null when
+// that allocation fails. The value 0 gives an empty text.
+//   hundreds   "cien" for exactly 100, "ciento" for 101..199, otherwise
+//              HundredsWords; then " " when tens or units follow.
+//   from 30    TensWords, then " y " before a units digit.
+//   last two   20..29 from OnesWords, except 21 above the units, which is
+//              "veintiun" (it stands before "mil", "millones", ...);
+//              10..19 from OnesWords; a lone units digit from OnesWords,
+//              so a final 1 is "un" in every group: 31 is "treinta y un".
+// Examples: 456 -> "cuatrocientos cincuenta y seis"; 121 -> "ciento
+// veintiuno", or "ciento veintiun" above the units; 101 -> "ciento un".
+// No text begins or ends with a blank or holds two blanks together; the
+// longest is 32 bytes.
+#ifndef LETRADO_WORDING_GROUP_WORDS_H
+#define LETRADO_WORDING_GROUP_WORDS_H
+
+char* GroupToWords(unsigned value, bool aboveUnits);
+
+#endif

@@ -1,0 +1,124 @@
+// The whole sentence of an amount whose integral part is not zero: groups
+// from the highest down, their scale words, the value-one forms, the sign
+// and the fraction.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "result_text.h"
+#include "wording/amount_sentence.h"
+
+namespace {
+
+struct Case {
+  double amount;
+  int places;
+  const char* expected;
+};
+
+TEST(AmountSentence, Examples) {
+  const Case cases[] = {
+      {1, 0, "un"},
+      {2, 0, "dos"},
+      {21, 0, "veintiuno"},
+      {31, 0, "treinta y un"},
+      {100, 0, "cien"},
+      {1000, 0, "mil"},
+      {1001, 0, "mil un"},
+      {1021, 0, "mil veintiuno"},
+      {1100, 0, "mil cien"},
+      {2000, 0, "dos mil"},
+      {21000, 0, "veintiun mil"},
+      {21021, 0, "veintiun mil veintiuno"},
+      {31000, 0, "treinta y un mil"},
+      {100000, 0, "cien mil"},
+      {101000, 0, "ciento un mil"},
+      {121121, 0, "ciento veintiun mil ciento veintiuno"},
+      {999999, 0, "novecientos noventa y nueve mil novecientos noventa y nueve"},
+      {1000000, 0, "un millón"},
+      {1000001, 0, "un millón un"},
+      {1001000, 0, "un millón mil"},
+      {2000000, 0, "dos millones"},
+      {21000000, 0, "veintiun millones"},
+      {1e9, 0, "mil millones"},
+      {1001000000, 0, "mil millones un millón"},
+      {2e9, 0, "dos mil millones"},
+      {21e9, 0, "veintiun mil millones"},
+      {1e12, 0, "un billón"},
+      {2e12, 0, "dos billones"},
+      {1e15, 0, "un trillón"},
+      {1e18, 0, "un cuatrillón"},
+      {1e21, 0, "un quintillón"},
+      {1, 2, "un 00 / 100"},
+      {123456.78, 2, "ciento veintitrés mil cuatrocientos cincuenta y seis 78 / 100"},
+      {-1, 2, "menos un 00 / 100"},
+      {-0.5, 0, "menos un"},
+      {-1234.56, 2, "menos mil doscientos treinta y cuatro 56 / 100"},
+      {-1000000, 0, "menos un millón"},
+      {2.5, 0, "tres"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SpellUtf8(c.amount, c.places), c.expected) << c.amount << " with " << c.places;
+  }
+}
+
+// One group of the given value at place k, every other group zero: the
+// value-one and plural forms of every scale, up to places no double holds
+// exactly on its own.
+std::string Joined(int k, double value, bool negative = false, const char* fraction = nullptr) {
+  GroupList list{};
+  list.count = k + 1;
+  char words[8];
+  char empty[1] = "";
+  for (int i = 0; i < k; ++i) list.groups[i] = {0, empty};
+  std::snprintf(words, sizeof words, "%s", value == 1 ? "un" : "dos");
+  list.groups[k] = {value, words};
+  return Utf8(TakeBlockText(JoinAmountText(list, fraction, negative)));
+}
+
+TEST(AmountSentence, EveryScaleInItsValueOneAndPluralForms) {
+  const char* one[MaxGroups] = {"un", "mil", "un millón", "mil millones", "un billón",
+                                "un trillón", "un cuatrillón", "un quintillón", "un sextillón",
+                                "un septillón", "un octillón", "un nonillón", "un decillón"};
+  const char* two[MaxGroups] = {
+      "dos", "dos mil", "dos millones", "dos mil millones", "dos billones",
+      "dos trillones", "dos cuatrillones", "dos quintillones", "dos sextillones",
+      "dos septillones", "dos octillones", "dos nonillones", "dos decillones"};
+  for (int k = 0; k < MaxGroups; ++k) {
+    EXPECT_EQ(Joined(k, 1), one[k]) << "1000^" << k;
+    EXPECT_EQ(Joined(k, 2), two[k]) << "2 * 1000^" << k;
+  }
+  EXPECT_EQ(Joined(3, 1, true, " 05 / 100"), "menos mil millones 05 / 100");
+}
+
+TEST(AmountSentence, MissingGroupWordsAreLeftOutLikeZero) {
+  GroupList list{};
+  char units[] = "dos";
+  char thousands[] = "tres";
+  list.count = 3;
+  list.groups[0] = {2, units};
+  list.groups[1] = {3, thousands};
+  list.groups[2] = {5, nullptr};
+  EXPECT_EQ(TakeBlockText(JoinAmountText(list, " 00 / 100", false)), "tres mil dos 00 / 100");
+  list.groups[1].words = nullptr;
+  EXPECT_EQ(TakeBlockText(JoinAmountText(list, nullptr, true)), "menos dos");
+}
+
+TEST(AmountSentence, OnlyThirteenGroupsAreWorded) {
+  // 2^130 needs fourteen groups; its fourteenth, a one, is dropped.
+  const std::string text = SpellUtf8(0x1p130, 0);
+  EXPECT_EQ(text.rfind("trescientos sesenta y un decillones ", 0), 0u) << text;
+  const std::string tenTo40 = SpellUtf8(1e40, 0);
+  EXPECT_EQ(tenTo40.find("diez"), std::string::npos) << tenTo40;
+  EXPECT_EQ(tenTo40.find("decill"), std::string::npos) << tenTo40;
+}
+
+TEST(AmountSentence, NegativeAlwaysStartsWithMenos) {
+  for (double amount : {-1.0, -21.0, -1e6, -1e9, -123456.78, -0x1p130}) {
+    for (int places : {0, 2, 20}) {
+      EXPECT_EQ(Spell(amount, places).rfind("menos ", 0), 0u) << amount << " with " << places;
+    }
+  }
+}
+
+}  // namespace

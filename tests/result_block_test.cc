@@ -1,0 +1,63 @@
+// The result block as the host receives it: movable, unlocked, zero-filled
+// past the text, large enough, readable after the call, and the only
+// allocation the call leaves behind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "allocation_counter.h"
+#include "result_text.h"
+
+namespace {
+
+const double Amounts[] = {0.0, -0.4, 1.0, 21000.0, 123456.78, -1234.56, 1e9 + 1e6,
+                          1e15, 0x1p130, 1e300, std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(), std::nan("")};
+const int Places[] = {0, 2, 20};
+
+TEST(ResultBlock, UnlockedZeroFilledAndLargeEnough) {
+  for (double amount : Amounts) {
+    for (int places : Places) {
+      HGLOBAL block = TranslateNumberToWords(amount, places);
+      ASSERT_NE(block, nullptr) << amount;
+      EXPECT_EQ(GlobalFlags(block) & GMEM_LOCKCOUNT, 0u) << amount << " is still locked";
+      const SIZE_T size = GlobalSize(block);
+      const char* text = static_cast<const char*>(GlobalLock(block));
+      ASSERT_NE(text, nullptr);
+      EXPECT_NE(static_cast<const void*>(text), block) << "the handle is the text pointer";
+      const std::size_t length = strnlen(text, size);
+      EXPECT_LT(length, size) << amount << " with " << places << ": no NUL inside the block";
+      for (std::size_t i = length; i < size; ++i) {
+        EXPECT_EQ(text[i], '\0') << amount << " with " << places << " at byte " << i;
+      }
+      GlobalUnlock(block);
+      EXPECT_EQ(GlobalFree(block), nullptr);
+    }
+  }
+}
+
+TEST(ResultBlock, ZeroFormIsSizedExactly) {
+  HGLOBAL block = TranslateNumberToWords(-0.4, 2);
+  EXPECT_EQ(GlobalSize(block), std::strlen("menos cero 40 / 100") + 1);
+  GlobalFree(block);
+}
+
+TEST(ResultBlock, TheBlockIsTheOnlyAllocationLeftBehind) {
+  if (!AllocationCounterWorks()) GTEST_SKIP() << "no allocation counter on this platform";
+  for (double amount : Amounts) {
+    for (int places : Places) {
+      // Nothing but the call and the free between the readings.
+      const long before = LiveAllocations();
+      HGLOBAL block = TranslateNumberToWords(amount, places);
+      const long during = LiveAllocations();
+      GlobalFree(block);
+      const long after = LiveAllocations();
+      EXPECT_EQ(during, before + 1) << amount << " with " << places;
+      EXPECT_EQ(after, before) << amount << " with " << places;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// Rounding an amount to its places, and cutting the integral part into
+// thousands groups.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "amount/amount_group.h"
+#include "amount/split_amount.h"
+
+namespace {
+
+// The rounding and the group cutting written plainly with the C library's
+// pow, floor and fmod, step by step in doubles: what the fast paths must
+// reproduce bit for bit.
+AmountParts PlainSplit(double amount, int places) {
+  const double scale = std::pow(10.0, places);
+  volatile double scaled = amount * scale;
+  const double rounded = std::floor(scaled + 0.5);
+  return {std::floor(rounded / scale), std::fmod(rounded, scale)};
+}
+
+std::vector<double> PlainGroups(double v) {
+  std::vector<double> groups;
+  do {
+    const double g = std::fmod(v, 1000.0);
+    groups.push_back(g);
+    volatile double product = (v - g) * 0.001;
+    v = std::floor(product);
+  } while (v > 0 && groups.size() < MaxGroups);
+  return groups;
+}
+
+struct RoundingCase {
+  double amount;
+  int places;
+  double integral;
+  double fraction;
+};
+
+TEST(SplitAmount, RoundsHalfUpOnTheScaledDouble) {
+  const RoundingCase cases[] = {
+      {2.5, 0, 3, 0},
+      {0.5, 0, 1, 0},
+      {0.49999999999999994, 0, 1, 0},  // + 0.5 rounds to 1.0 before floor
+      {0.15, 1, 0, 2},                 // 0.15 * 10 is exactly 1.5 as a double
+      {0.285, 2, 0, 28},
+      {1.005, 2, 1, 0},
+      {12.345, 2, 12, 35},
+      {123456789.125, 0, 123456789, 0},
+      {123456789.125, 1, 123456789, 1},
+      {123456789.125, 2, 123456789, 13},
+      {123456789.125, 3, 123456789, 125},
+      {0.1, 20, 0, 1e19},
+      {123456.78, 2, 123456, 78},
+      {0.999, 2, 1, 0},
+  };
+  for (const RoundingCase& c : cases) {
+    const AmountParts parts = SplitAmount(c.amount, c.places);
+    EXPECT_EQ(parts.integral, c.integral) << c.amount << " with " << c.places;
+    EXPECT_EQ(parts.fraction, c.fraction) << c.amount << " with " << c.places;
+  }
+}
+
+TEST(SplitAmount, MatchesThePlainComputationOnEveryMagnitudeAndPlaces) {
+  std::mt19937_64 random(2024);
+  std::uniform_real_distribution<double> exponent(-6.0, 40.0);
+  for (int i = 0; i < 50000; ++i) {
+    const double amount = std::pow(10.0, exponent(random));
+    const int places = static_cast<int>(random() % 21);
+    const AmountParts fast = SplitAmount(amount, places);
+    const AmountParts plain = PlainSplit(amount, places);
+    ASSERT_EQ(fast.integral, plain.integral) << amount << " with " << places;
+    ASSERT_EQ(fast.fraction, plain.fraction) << amount << " with " << places;
+  }
+}
+
+TEST(SplitAmount, OverflowAndNaN) {
+  const AmountParts huge = SplitAmount(1e300, 20);
+  EXPECT_EQ(huge.integral, std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(huge.fraction));
+  const AmountParts nan = SplitAmount(std::nan(""), 2);
+  EXPECT_TRUE(std::isnan(nan.integral));
+  EXPECT_TRUE(std::isnan(nan.fraction));
+}
+
+std::vector<double> Values(const GroupList& list) {
+  std::vector<double> values;
+  for (int k = 0; k < list.count; ++k) values.push_back(list.groups[k].value);
+  return values;
+}
+
+TEST(SplitIntoGroups, UnitsFirst) {
+  EXPECT_EQ(Values(SplitIntoGroups(1000)), (std::vector<double>{0, 1}));
+  EXPECT_EQ(Values(SplitIntoGroups(1000000)), (std::vector<double>{0, 0, 1}));
+  EXPECT_EQ(Values(SplitIntoGroups(999999)), (std::vector<double>{999, 999}));
+  EXPECT_EQ(Values(SplitIntoGroups(1001000)), (std::vector<double>{0, 1, 1}));
+  EXPECT_EQ(Values(SplitIntoGroups(7)), (std::vector<double>{7}));
+}
+
+TEST(SplitIntoGroups, StopsAfterThirteenGroups) {
+  for (double v : {1e39, 1e40, 0x1p130, 1e300}) {
+    const GroupList list = SplitIntoGroups(v);
+    EXPECT_EQ(list.count, MaxGroups) << v;
+  }
+  EXPECT_EQ(SplitIntoGroups(1e38).count, MaxGroups);
+  EXPECT_EQ(SplitIntoGroups(1e35).count, 12);
+}
+
+TEST(SplitIntoGroups, MatchesThePlainComputationAboveTwoToThe53) {
+  std::mt19937_64 random(99);
+  std::uniform_real_distribution<double> exponent(0.0, 60.0);
+  for (int i = 0; i < 50000; ++i) {
+    const double v = std::floor(std::pow(10.0, exponent(random))) + 1;
+    ASSERT_EQ(Values(SplitIntoGroups(v)), PlainGroups(v)) << v;
+  }
+}
+
+TEST(SplitIntoGroups, InfinityGivesOneNaNGroup) {
+  const GroupList list = SplitIntoGroups(std::numeric_limits<double>::infinity());
+  ASSERT_EQ(list.count, 1);
+  EXPECT_TRUE(std::isnan(list.groups[0].value));
+  EXPECT_EQ(GroupInteger(list.groups[0].value), 0u);
+}
+
+}  // namespace

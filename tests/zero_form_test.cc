@@ -1,0 +1,91 @@
+// The zero form, the sign rules, the clamping of places and the amounts that
+// are not finite, through the export as a host calls it.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "result_text.h"
+
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+const double NaN = std::nan("");
+
+struct Case {
+  double amount;
+  int places;
+  const char* expected;
+};
+
+TEST(ZeroForm, AmountsThatRoundToZero) {
+  const Case cases[] = {
+      {0, 0, "cero"},
+      {0, 2, "cero 00 / 100"},
+      {0.004, 2, "cero 00 / 100"},
+      {0.25, 2, "cero 25 / 100"},
+      {-0.4, 0, "cero"},
+      {-0.4, 2, "menos cero 40 / 100"},
+      {-0.001, 2, "menos cero 00 / 100"},
+      {-0.0, 2, "cero 00 / 100"},
+      {-0.0, 0, "cero"},
+      {0.49999999999999994, 1, "cero 5 / 10"},
+      {0.0, 20, "cero 00000000000000000000 / 100000000000000000000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SpellUtf8(c.amount, c.places), c.expected) << c.amount << " with " << c.places;
+  }
+}
+
+TEST(SignRules, NegativeAmountsThatRoundAwayFromZero) {
+  const Case cases[] = {
+      {-0.5, 0, "menos un"},
+      {-0.4, 0, "cero"},
+      {-1, 0, "menos un"},
+      {-1, 2, "menos un 00 / 100"},
+      {-0.995, 2, "menos un 00 / 100"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SpellUtf8(c.amount, c.places), c.expected) << c.amount << " with " << c.places;
+  }
+}
+
+TEST(PlacesClamping, AboveTwentyActsAsTwentyAndBelowZeroAsZero) {
+  const double amounts[] = {0.0, -0.4, 0.1, 123456.789, -1234.56, 1e15};
+  for (double amount : amounts) {
+    const std::string twenty = Spell(amount, 20);
+    const std::string none = Spell(amount, 0);
+    for (int places : {21, 1000, INT_MAX}) {
+      EXPECT_EQ(Spell(amount, places), twenty) << amount << " with " << places;
+    }
+    for (int places : {-1, -5, INT_MIN}) {
+      EXPECT_EQ(Spell(amount, places), none) << amount << " with " << places;
+    }
+  }
+  EXPECT_EQ(SpellUtf8(-0.4, -1), "cero");
+}
+
+TEST(NotFinite, NaNAndInfinitiesFollowTheSameRules) {
+  const Case cases[] = {
+      {NaN, 2, "menos cero 00 / 100"},
+      {NaN, 0, "cero"},
+      {-NaN, 2, "menos cero 00 / 100"},
+      {Inf, 0, ""},
+      {Inf, 2, " 00 / 100"},
+      {-Inf, 0, "menos "},
+      {-Inf, 2, "menos  00 / 100"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SpellUtf8(c.amount, c.places), c.expected) << c.amount << " with " << c.places;
+  }
+}
+
+TEST(NotFinite, InfinityGivesAOneByteBlock) {
+  HGLOBAL block = TranslateNumberToWords(Inf, 0);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(GlobalSize(block), 1u);
+  EXPECT_EQ(TakeBlockText(block), "");
+}
+
+}  // namespace
