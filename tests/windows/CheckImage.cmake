@@ -1,0 +1,99 @@
+# Checks a built letrado.dll or letrado.exe from its own tables, as read by
+# objdump -p, so that what ships is what was meant:
+#   KIND=dll: the file format; exactly one export, TranslateNumberToWords by
+#     its plain name at ordinal 1; imports from KERNEL32.dll and msvcrt.dll
+#     only; a version resource holding the project's VERSION.
+#   KIND=exe: the file format; imports from KERNEL32.dll, msvcrt.dll and
+#     letrado.dll only, TranslateNumberToWords by name from letrado.dll.
+# Usage: cmake -DOBJDUMP=... -DFILE=... -DFORMAT=pei-i386 -DKIND=dll
+#              [-DVERSION=1.0.0] -P CheckImage.cmake
+set(failures "")
+macro(fail text)
+  string(APPEND failures "  ${text}\n")
+endmacro()
+
+execute_process(COMMAND ${OBJDUMP} -p ${FILE}
+  OUTPUT_VARIABLE dump RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} -p ${FILE} failed: ${errors}")
+endif()
+
+if(NOT dump MATCHES "file format ${FORMAT}\n")
+  fail("not a ${FORMAT} file")
+endif()
+
+# Imports: one "DLL Name:" line per imported DLL.
+string(REGEX MATCHALL "\tDLL Name: [^\n]+" import_lines "${dump}")
+set(imports "")
+foreach(line IN LISTS import_lines)
+  string(REGEX REPLACE "\tDLL Name: " "" name "${line}")
+  list(APPEND imports "${name}")
+endforeach()
+list(SORT imports CASE INSENSITIVE)
+if(KIND STREQUAL "dll")
+  set(allowed_imports KERNEL32.dll msvcrt.dll)
+else()
+  set(allowed_imports KERNEL32.dll letrado.dll msvcrt.dll)
+endif()
+if(NOT imports STREQUAL allowed_imports)
+  fail("imports from [${imports}], want exactly [${allowed_imports}]")
+endif()
+
+if(KIND STREQUAL "dll")
+  # The export directory: ordinal base, counts, then the names.
+  if(NOT dump MATCHES "Ordinal Base[ \t]+1\n")
+    fail("export ordinal base is not 1")
+  endif()
+  if(NOT dump MATCHES "Export Address Table[ \t]+00000001\n[ \t]*\\[Name Pointer/Ordinal\\] Table[ \t]+00000001\n")
+    fail("the export table does not hold exactly one address and one name")
+  endif()
+  if(NOT dump MATCHES "\\[Ordinal/Name Pointer\\] Table\n\t\\[ +0\\] TranslateNumberToWords\n\n")
+    fail("the one exported name is not TranslateNumberToWords at the first ordinal")
+  endif()
+  if(NOT dump MATCHES "\\[   0\\] \\+base\\[   1\\]")
+    fail("the export address is not at ordinal 1")
+  endif()
+
+  # Resource type 16 is RT_VERSION.
+  if(NOT dump MATCHES "The \\.rsrc Resource Directory section:\n[^\n]*Type Table[^\n]*\n[^\n]*Entry: ID: 0x000010")
+    fail("no version resource in .rsrc")
+  endif()
+  # The strings of VERSIONINFO are UTF-16: each key, then its value.
+  file(STRINGS ${FILE} texts ENCODING UTF-16LE)
+  foreach(pair IN ITEMS
+      "FileVersion=${VERSION}" "ProductVersion=${VERSION}" "ProductName=letrado"
+      "OriginalFilename=letrado.dll" "InternalName=letrado")
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 key)
+    list(GET pair 1 value)
+    list(FIND texts "${key}" at)
+    if(at EQUAL -1)
+      fail("version resource has no ${key}")
+      continue()
+    endif()
+    math(EXPR at "${at} + 1")
+    list(GET texts ${at} found)
+    if(NOT found STREQUAL value)
+      fail("version resource ${key} is \"${found}\", want \"${value}\"")
+    endif()
+  endforeach()
+  list(FIND texts "FileDescription" at)
+  if(at EQUAL -1)
+    fail("version resource has no FileDescription")
+  endif()
+  list(FIND texts "Translation" at)
+  if(at EQUAL -1)
+    fail("version resource has no Translation")
+  endif()
+else()
+  # The command calls the export by its plain name, whatever its own
+  # object files call it: the import library did the mapping.
+  if(NOT dump MATCHES "\tDLL Name: letrado\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n\t[0-9a-f]+\t +[0-9]+  TranslateNumberToWords\n\n")
+    fail("does not import exactly TranslateNumberToWords by name from letrado.dll")
+  endif()
+endif()
+
+if(failures)
+  message(FATAL_ERROR "${FILE}:\n${failures}")
+endif()
+message(STATUS "${FILE}: imports [${imports}]; tables as expected")

@@ -1,0 +1,59 @@
+# Runs the Windows command (under EMULATOR, i.e. Wine) and the native one on
+# the same batch of input lines, in each output encoding, and fails unless
+# standard output and the exit status are the same to the byte: the parser
+# must round decimal text as natively, and line ends must stay "\n".
+# Usage: cmake "-DEMULATOR=..." -DWINDOWS_COMMAND=... -DNATIVE_COMMAND=...
+#              -DINPUT=... -DWORK_DIR=... -P CompareWithNative.cmake
+if(NOT NATIVE_COMMAND OR NOT EXISTS "${NATIVE_COMMAND}")
+  message("SKIPPED: no native command at \"${NATIVE_COMMAND}\"; build the native preset first")
+  return()
+endif()
+
+set(failures "")
+foreach(encoding IN ITEMS utf-8 cp1252)
+  set(native_output ${WORK_DIR}/native-${encoding}.out)
+  set(windows_output ${WORK_DIR}/windows-${encoding}.out)
+  execute_process(COMMAND ${NATIVE_COMMAND} --encoding ${encoding}
+    INPUT_FILE ${INPUT} OUTPUT_FILE ${native_output} ERROR_VARIABLE native_errors
+    RESULT_VARIABLE native_status)
+  execute_process(COMMAND ${EMULATOR} ${WINDOWS_COMMAND} --encoding ${encoding}
+    INPUT_FILE ${INPUT} OUTPUT_FILE ${windows_output} ERROR_VARIABLE windows_errors
+    RESULT_VARIABLE windows_status)
+  if(NOT native_status STREQUAL windows_status)
+    string(APPEND failures
+      "  ${encoding}: exit status ${windows_status} under Wine, ${native_status} natively\n")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${native_output} ${windows_output}
+    RESULT_VARIABLE different)
+  if(different)
+    file(STRINGS ${native_output} native_lines)
+    file(STRINGS ${windows_output} windows_lines)
+    file(SIZE ${native_output} native_size)
+    file(SIZE ${windows_output} windows_size)
+    string(APPEND failures
+      "  ${encoding}: outputs differ (${native_size} bytes natively, ${windows_size} under Wine)\n")
+    list(LENGTH native_lines count)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      list(GET native_lines ${i} native_line)
+      list(LENGTH windows_lines windows_count)
+      set(windows_line "<missing>")
+      if(i LESS windows_count)
+        list(GET windows_lines ${i} windows_line)
+      endif()
+      if(NOT native_line STREQUAL windows_line)
+        math(EXPR number "${i} + 1")
+        string(APPEND failures
+          "    line ${number}: native \"${native_line}\"\n"
+          "    line ${number}: Wine   \"${windows_line}\"\n")
+      endif()
+    endforeach()
+  else()
+    file(SIZE ${native_output} size)
+    message(STATUS "${encoding}: ${size} bytes, identical, exit status ${native_status}")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "The Windows command differs from the native one:\n${failures}")
+endif()
