@@ -1,0 +1,184 @@
+#include "amount_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <system_error>
+
+#include "printable.h"
+
+namespace letrado_cli {
+namespace {
+
+// Far beyond the exponent of any double, yet small enough that adding a
+// digit count (or four times one) to it cannot overflow a long long.
+constexpr long long ExponentCap = 1'000'000'000'000LL;
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsHexDigit(char c) {
+  return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
+  if (text.size() != lowerWord.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (LowerAscii(text[i]) != lowerWord[i]) return false;
+  }
+  return true;
+}
+
+// The digits of a number as written: integral digits, fraction digits and
+// the exponent (decimal or binary), before any rounding.
+struct Numeral {
+  std::string_view integral;
+  std::string_view fraction;
+  long long exponent = 0;
+};
+
+bool Fail(std::string* error, std::string reason) {
+  if (error != nullptr) *error = std::move(reason);
+  return false;
+}
+
+// Checks that `body` (after the sign and any "0x") is exactly
+// digits [. digits] [exponent], and splits it into a Numeral.
+bool ScanNumeral(std::string_view body, bool hex, Numeral* numeral, std::string* error) {
+  const auto isDigit = hex ? IsHexDigit : IsDecimalDigit;
+  std::size_t at = 0;
+  while (at < body.size() && isDigit(body[at])) ++at;
+  numeral->integral = body.substr(0, at);
+  const bool hasPoint = at < body.size() && body[at] == '.';
+  if (hasPoint) {
+    const std::size_t fractionBegin = ++at;
+    while (at < body.size() && isDigit(body[at])) ++at;
+    numeral->fraction = body.substr(fractionBegin, at - fractionBegin);
+  }
+  if (numeral->integral.empty() && numeral->fraction.empty()) {
+    if (at < body.size() && body[at] == ',') {
+      return Fail(error, "use \".\" as the decimal point, not \",\"");
+    }
+    return Fail(error, hex ? "no hexadecimal digits" : "not a number");
+  }
+  const char exponentLetter = hex ? 'p' : 'e';
+  if (at < body.size() && LowerAscii(body[at]) == exponentLetter) {
+    ++at;
+    bool negative = false;
+    if (at < body.size() && (body[at] == '+' || body[at] == '-')) negative = body[at++] == '-';
+    const std::size_t digitsBegin = at;
+    long long magnitude = 0;
+    for (; at < body.size() && IsDecimalDigit(body[at]); ++at) {
+      magnitude = std::min(ExponentCap, magnitude * 10 + (body[at] - '0'));
+    }
+    if (at == digitsBegin) return Fail(error, "the exponent has no digits");
+    numeral->exponent = negative ? -magnitude : magnitude;
+  }
+  if (at == body.size()) return true;
+
+  const std::string rest = PrintableText(body.substr(at), 12);
+  if (body[at] == ',') return Fail(error, "use \".\" as the decimal point, not \",\"");
+  if (body[at] == '.' && hasPoint) return Fail(error, "more than one \".\" (at \"" + rest + "\")");
+  return Fail(error, "unexpected characters \"" + rest + "\" after the number");
+}
+
+// The power of the base (10, or 2 for hex) of the leading non-zero digit.
+// Only its sign matters: a numeral out of a double's range is either far
+// above 1 (overflow) or far below it (underflow).
+long long LeadingOrder(const Numeral& numeral, bool hex) {
+  const long long digitWeight = hex ? 4 : 1;
+  const auto integralCount = static_cast<long long>(numeral.integral.size());
+  const std::size_t firstIntegral = numeral.integral.find_first_not_of('0');
+  if (firstIntegral != std::string_view::npos) {
+    return digitWeight * (integralCount - 1 - static_cast<long long>(firstIntegral)) + numeral.exponent;
+  }
+  const std::size_t firstFraction = numeral.fraction.find_first_not_of('0');
+  return -digitWeight * (static_cast<long long>(firstFraction) + 1) + numeral.exponent;
+}
+
+// The decimal numeral again, with twenty zeros more in its fraction. The
+// libstdc++ of 32-bit x86 (the i686 Windows build among them) turns a
+// decimal of up to 19 digits with a small exponent into one product in x87
+// extended precision, rounded twice, which is one ulp off now and then
+// ("4074726203.18628e20"). More than 19 digits send every numeral down its
+// exact big-integer path instead, on every platform alike.
+std::string ExactPathNumeral(const Numeral& numeral) {
+  constexpr std::size_t ExtraZeros = 20;
+  std::string text;
+  text.reserve(numeral.integral.size() + numeral.fraction.size() + ExtraZeros + 16);
+  text.append(numeral.integral).append(".").append(numeral.fraction).append(ExtraZeros, '0');
+  if (numeral.exponent != 0) text.append("e").append(std::to_string(numeral.exponent));
+  return text;
+}
+
+}  // namespace
+
+std::optional<double> ParseAmount(std::string_view text, std::string* error) {
+  if (text.empty()) {
+    Fail(error, "empty amount");
+    return std::nullopt;
+  }
+  std::string_view body = text;
+  const bool negative = body.front() == '-';
+  if (body.front() == '+' || body.front() == '-') body.remove_prefix(1);
+  const double sign = negative ? -1.0 : 1.0;
+
+  if (EqualsIgnoringCase(body, "inf") || EqualsIgnoringCase(body, "infinity")) {
+    return sign * std::numeric_limits<double>::infinity();
+  }
+  if (EqualsIgnoringCase(body, "nan")) {
+    return std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
+  }
+
+  const bool hex = body.size() >= 2 && body[0] == '0' && LowerAscii(body[1]) == 'x';
+  if (hex) body.remove_prefix(2);
+  Numeral numeral;
+  if (!ScanNumeral(body, hex, &numeral, error)) return std::nullopt;
+
+  const std::string digits = hex ? std::string(body) : ExactPathNumeral(numeral);
+  double magnitude = 0.0;
+  const char* const end = digits.data() + digits.size();
+  const auto [stop, status] = std::from_chars(digits.data(), end, magnitude,
+                                              hex ? std::chars_format::hex : std::chars_format::general);
+  if (status == std::errc::result_out_of_range) {
+    if (LeadingOrder(numeral, hex) >= 0) {
+      Fail(error, "too large for a double (write inf to mean infinity)");
+      return std::nullopt;
+    }
+    return sign * 0.0;
+  }
+  if (status != std::errc() || stop != end) {
+    Fail(error, "not a number");
+    return std::nullopt;
+  }
+  return sign * magnitude;
+}
+
+std::optional<int> ParsePlaces(std::string_view text, std::string* error) {
+  if (text.empty()) {
+    Fail(error, "empty places");
+    return std::nullopt;
+  }
+  std::string_view digits = text;
+  if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
+  bool allDigits = !digits.empty();
+  for (const char c : digits) allDigits = allDigits && IsDecimalDigit(c);
+  if (!allDigits) {
+    Fail(error, "places must be a whole number such as 2");
+    return std::nullopt;
+  }
+  // from_chars takes a leading "-" but not a "+".
+  const std::string_view number = text.front() == '+' ? digits : text;
+  int places = 0;
+  const auto [stop, status] = std::from_chars(number.data(), number.data() + number.size(), places);
+  if (status != std::errc() || stop != number.data() + number.size()) {
+    Fail(error, "places outside the signed 32-bit range -2147483648..2147483647");
+    return std::nullopt;
+  }
+  return places;
+}
+
+}  // namespace letrado_cli

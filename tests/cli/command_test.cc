@@ -1,0 +1,302 @@
+// The built `letrado` command, run as a user runs it: arguments, standard
+// input in batch, both encodings, and every kind of bad input, checking the
+// bytes written to standard output, the messages and the exit status.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Invocation {
+  std::vector<std::string> arguments;
+  std::string input;              // written to a file that becomes standard input
+  std::string inputPath;          // read instead of `input` when set
+  std::string outputPath;         // written instead of a capture file when set
+};
+
+struct CommandRun {
+  std::string output;
+  std::string errors;
+  int status = -1;
+};
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string TempFile(const std::string& contents) {
+  std::string path = ::testing::TempDir() + "letrado_cli_XXXXXX";
+  const int descriptor = mkstemp(&path[0]);
+  if (descriptor < 0) return {};
+  std::FILE* file = fdopen(descriptor, "wb");
+  std::fwrite(contents.data(), 1, contents.size(), file);
+  std::fclose(file);
+  return path;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+CommandRun RunCommand(const Invocation& invocation) {
+  const std::string inputFile = invocation.inputPath.empty() ? TempFile(invocation.input) : std::string();
+  const std::string outputFile = TempFile("");
+  const std::string errorFile = TempFile("");
+  std::string command = ShellQuoted(LETRADO_COMMAND);
+  for (const std::string& argument : invocation.arguments) command += " " + ShellQuoted(argument);
+  command += " <" + ShellQuoted(invocation.inputPath.empty() ? inputFile : invocation.inputPath);
+  command += " >" + ShellQuoted(invocation.outputPath.empty() ? outputFile : invocation.outputPath);
+  command += " 2>" + ShellQuoted(errorFile);
+
+  CommandRun run;
+  const int waitStatus = std::system(command.c_str());
+  run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+  run.output = Slurp(outputFile);
+  run.errors = Slurp(errorFile);
+  for (const std::string& path : {inputFile, outputFile, errorFile}) {
+    if (!path.empty()) std::remove(path.c_str());
+  }
+  return run;
+}
+
+CommandRun RunArguments(std::vector<std::string> arguments) { return RunCommand({std::move(arguments), "", "", ""}); }
+
+CommandRun RunBatch(const std::string& input, std::vector<std::string> arguments = {}) {
+  return RunCommand({std::move(arguments), input, "", ""});
+}
+
+std::string Joined(const std::vector<std::string>& arguments) {
+  std::string text;
+  for (const std::string& argument : arguments) text += (text.empty() ? "" : " ") + argument;
+  return text;
+}
+
+long Count(const std::string& text, char c) { return static_cast<long>(std::count(text.begin(), text.end(), c)); }
+
+// Every bad line gets an empty output line, and no good one does.
+long EmptyLines(const std::string& output) {
+  long empty = 0;
+  bool lineStart = true;
+  for (const char c : output) {
+    if (c == '\n' && lineStart) ++empty;
+    lineStart = c == '\n';
+  }
+  return empty;
+}
+
+const char* const Words123456 = "ciento veintitrés mil cuatrocientos cincuenta y seis 78 / 100";
+const char* const Words123456Cp1252 = "ciento veintitr\xE9s mil cuatrocientos cincuenta y seis 78 / 100";
+
+TEST(Command, SpellsItsArguments) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string output;
+  } rows[] = {
+      {{"123456.78", "2"}, std::string(Words123456) + "\n"},
+      {{"123456.78"}, std::string(Words123456) + "\n"},
+      {{"0", "2"}, "cero 00 / 100\n"},
+      {{"-0.4", "0"}, "cero\n"},
+      {{"1", "0"}, "un\n"},
+      {{"21", "0"}, "veintiuno\n"},
+      {{"-1234.56", "2"}, "menos mil doscientos treinta y cuatro 56 / 100\n"},
+      {{"1000000", "0"}, "un millón\n"},
+      {{"0.25"}, "cero 25 / 100\n"},
+      {{"1e6", "0"}, "un millón\n"},
+      {{"+1", "0"}, "un\n"},
+      {{"-0x0p+0"}, "cero 00 / 100\n"},
+      {{"1e-400"}, "cero 00 / 100\n"},
+      {{"4.9e-324"}, "cero 00 / 100\n"},
+      {{"--places", "0", "21"}, "veintiuno\n"},
+      {{"--places=0", "1e6"}, "un millón\n"},
+      {{"--places", "5", "21", "0"}, "veintiuno\n"},
+      {{"--", "21", "0"}, "veintiuno\n"},
+      {{"1", "-2147483648"}, "un\n"},
+      {{"--encoding", "cp1252", "1000000", "0"}, "un mill\xF3n\n"},
+      {{"--encoding=CP1252", "123456.78"}, std::string(Words123456Cp1252) + "\n"},
+      {{"--encoding", "utf-8", "123456.78"}, std::string(Words123456) + "\n"},
+  };
+  for (const auto& row : rows) {
+    const CommandRun run = RunArguments(row.arguments);
+    EXPECT_EQ(run.output, row.output) << "row \"" << Joined(row.arguments) << "\"";
+    EXPECT_EQ(run.errors, "") << "row \"" << Joined(row.arguments) << "\"";
+    EXPECT_EQ(run.status, 0) << "row \"" << Joined(row.arguments) << "\"";
+  }
+}
+
+// Different spellings of one double, or places the library treats alike,
+// must give the same words as the plain form.
+TEST(Command, GivesOneAnswerForEqualRequests) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> plain;
+  } rows[] = {
+      {{"0x1.8p+3", "0"}, {"12", "0"}},
+      {{"0X18P-1", "1"}, {"12", "1"}},
+      {{"9007199254740993", "0"}, {"9007199254740992", "0"}},
+      {{"Infinity"}, {"inf"}},
+      {{"+INF", "3"}, {"inf", "3"}},
+      {{"-infinity"}, {"-inf"}},
+      {{"NaN"}, {"nan"}},
+      {{"1", "2147483647"}, {"1", "20"}},
+      {{"0.5", "-7"}, {"0.5", "0"}},
+  };
+  for (const auto& row : rows) {
+    const CommandRun run = RunArguments(row.arguments);
+    const CommandRun plain = RunArguments(row.plain);
+    EXPECT_EQ(run.status, 0) << "row \"" << Joined(row.arguments) << "\": " << run.errors;
+    EXPECT_GT(run.output.size(), 1u) << "row \"" << Joined(row.arguments) << "\"";
+    EXPECT_EQ(run.output, plain.output) << "row \"" << Joined(row.arguments) << "\"";
+  }
+}
+
+TEST(Command, RejectsBadArgumentsWithAReason) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    const char* message;
+  } rows[] = {
+      {{"12,50"}, 1, "bad amount \"12,50\": use \".\" as the decimal point"},
+      {{"1.2.3"}, 1, "bad amount \"1.2.3\": more than one \".\""},
+      {{"abc"}, 1, "bad amount \"abc\": not a number"},
+      {{""}, 1, "empty amount"},
+      {{"12x", "2"}, 1, "bad amount \"12x\": unexpected characters \"x\""},
+      {{"1e400"}, 1, "too large for a double (write inf to mean infinity)"},
+      {{"-1e400"}, 1, "write inf"},
+      {{"\x1B[2J"}, 1, "bad amount \"\\x1B[2J\""},
+      {{"1", "99999999999"}, 1, "bad places \"99999999999\": places outside the signed 32-bit range"},
+      {{"1", "2.5"}, 1, "bad places \"2.5\""},
+      {{"--places", "99999999999", "1"}, 2, "bad --places \"99999999999\""},
+      {{"--places", "x"}, 2, "bad --places \"x\""},
+      {{"1", "--places"}, 2, "option --places needs a value"},
+      {{"--encoding"}, 2, "option --encoding needs a value"},
+      {{"--encoding", "latin1", "1"}, 2, "bad --encoding \"latin1\": use utf-8 or cp1252"},
+      {{"--frobnicate", "1"}, 2, "unknown option \"--frobnicate\""},
+      {{"1", "2", "3"}, 2, "too many arguments"},
+  };
+  for (const auto& row : rows) {
+    const CommandRun run = RunArguments(row.arguments);
+    EXPECT_EQ(run.status, row.status) << "row \"" << Joined(row.arguments) << "\"";
+    EXPECT_EQ(run.output, "") << "row \"" << Joined(row.arguments) << "\"";
+    EXPECT_NE(run.errors.find(row.message), std::string::npos)
+        << "row \"" << Joined(row.arguments) << "\": stderr \"" << run.errors << "\"";
+    EXPECT_EQ(Count(run.errors, '\n'), 1) << "row \"" << Joined(row.arguments) << "\": one line";
+    EXPECT_EQ(run.errors.find('\x1B'), std::string::npos) << "row \"" << Joined(row.arguments) << "\"";
+    if (row.status == 2) {
+      EXPECT_NE(run.errors.find("letrado --help"), std::string::npos) << "row \"" << Joined(row.arguments) << "\"";
+    }
+  }
+}
+
+TEST(Command, ShowsHelpAndVersion) {
+  const CommandRun help = RunArguments({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.output.rfind("Usage: letrado", 0), 0u) << help.output;
+  EXPECT_NE(help.output.find("Exit status"), std::string::npos);
+  EXPECT_EQ(help.errors, "");
+  EXPECT_EQ(RunArguments({"-h"}).output, help.output);
+
+  const CommandRun version = RunArguments({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, "letrado " LETRADO_EXPECTED_VERSION "\n");
+}
+
+struct BatchCase {
+  const char* name;
+  std::string input;
+  std::vector<std::string> arguments;
+  std::string output;
+  int status;
+  std::vector<std::string> messages;  // each must appear, one line apiece
+};
+
+const BatchCase BatchCases[] = {
+    {"good lines", "123456.78 2\n0 2\n-0.4 0\n1\t0\n", {},
+     std::string(Words123456) + "\ncero 00 / 100\ncero\nun\n", 0, {}},
+    {"a bad line in the middle", "123456.78\n12,50\n0.25\n", {},
+     std::string(Words123456) + "\n\ncero 25 / 100\n", 1,
+     {"letrado: line 2: \"12,50\": bad amount \"12,50\": use \".\" as the decimal point"}},
+    {"several bad lines", "1.2.3\n21 0\nabc\n1e400\n1 99999999999\n1 2 3\n", {},
+     "\nveintiuno\n\n\n\n\n", 1,
+     {"line 1: \"1.2.3\"", "line 3: \"abc\"", "line 4: \"1e400\"", "write inf",
+      "line 5: \"1 99999999999\": bad places", "line 6: \"1 2 3\": more than two fields"}},
+    {"crlf line ends", "1 0\r\n21 0\r\n", {}, "un\nveintiuno\n", 0, {}},
+    {"no final newline", "1 0\n1000000 0", {}, "un\nun millón\n", 0, {}},
+    {"crlf, no final newline", "1 0\r\n1000000 0\r", {}, "un\nun millón\n", 0, {}},
+    {"empty input", "", {}, "", 0, {}},
+    {"an empty line", "1 0\n\n21 0\n", {}, "un\n\nveintiuno\n", 1, {"line 2: \"\": empty line"}},
+    {"default places from --places", "21\n0 2\n", {"--places", "0"}, "veintiuno\ncero 00 / 100\n", 0, {}},
+    {"cp1252 bytes", "123456.78\n1000000 0\n", {"--encoding", "cp1252"},
+     std::string(Words123456Cp1252) + "\nun mill\xF3n\n", 0, {}},
+    {"nul bytes", std::string("1 0\n\0\0\n21 0\n", 12), {}, "un\n\nveintiuno\n", 1, {"line 2: \"\\x00\\x00\""}},
+    {"control and high bytes", "\x1B[31m\xFF\n1 0\n", {}, "\nun\n", 1, {"line 1: \"\\x1B[31m\\xFF\""}},
+    {"a tiny amount", "1e-400\n-4.9e-324 0\n", {}, "cero 00 / 100\ncero\n", 0, {}},
+    {"a megabyte of digits", "1" + std::string(1 << 20, '7') + "\n21 0\n", {}, "\nveintiuno\n", 1,
+     {"line 1: \"17777", "(1048577 bytes)", "too large"}},
+    {"a megabyte of zeros", "0." + std::string(1 << 20, '0') + "1\n21 0", {}, "cero 00 / 100\nveintiuno\n", 0, {}},
+    {"a megabyte of junk, no newline", "1 0\n" + std::string(1 << 20, '\x01'), {}, "un\n\n", 1,
+     {"line 2: \"\\x01\\x01", "(1048576 bytes)"}},
+};
+
+TEST(Command, AnswersEachInputLine) {
+  for (const BatchCase& row : BatchCases) {
+    const CommandRun run = RunBatch(row.input, row.arguments);
+    EXPECT_EQ(run.output, row.output) << "row \"" << row.name << "\"";
+    EXPECT_EQ(run.status, row.status) << "row \"" << row.name << "\"";
+    EXPECT_EQ(Count(run.errors, '\n'), EmptyLines(row.output)) << "row \"" << row.name << "\": one message a bad line";
+    for (const std::string& message : row.messages) {
+      EXPECT_NE(run.errors.find(message), std::string::npos)
+          << "row \"" << row.name << "\": stderr \"" << run.errors.substr(0, 500) << "\" lacks \"" << message << "\"";
+    }
+    EXPECT_LT(run.errors.size(), 2000u) << "row \"" << row.name << "\"";
+    EXPECT_EQ(run.errors.find('\0'), std::string::npos) << "row \"" << row.name << "\"";
+    EXPECT_EQ(run.errors.find('\x1B'), std::string::npos) << "row \"" << row.name << "\"";
+    if (row.messages.empty()) {
+      EXPECT_EQ(run.errors, "") << "row \"" << row.name << "\"";
+    }
+  }
+}
+
+TEST(Command, KeepsOrderOverManyLines) {
+  std::string input;
+  std::string expected;
+  for (int i = 0; i < 60000; ++i) {
+    input += i % 3 == 0 ? "21 0\n" : i % 3 == 1 ? "1000000 0\r\n" : "0.25\n";
+    expected += i % 3 == 0 ? "veintiuno\n" : i % 3 == 1 ? "un millón\n" : "cero 25 / 100\n";
+  }
+  const CommandRun run = RunBatch(input);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_TRUE(run.output == expected) << "output of " << run.output.size() << " bytes differs from the "
+                                      << expected.size() << " expected";
+}
+
+TEST(Command, ReportsUnreadableInput) {
+  const CommandRun run = RunCommand({{}, "", "/", ""});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_NE(run.errors.find("cannot read standard input"), std::string::npos) << run.errors;
+}
+
+TEST(Command, ReportsAFailedWrite) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  const CommandRun run = RunCommand({{"21", "0"}, "", "", "/dev/full"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("cannot write standard output"), std::string::npos) << run.errors;
+  const CommandRun batch = RunCommand({{}, "21 0\n", "", "/dev/full"});
+  EXPECT_EQ(batch.status, 1);
+  EXPECT_NE(batch.errors.find("cannot write standard output"), std::string::npos) << batch.errors;
+}
+
+}  // namespace
