@@ -7,6 +7,7 @@
 #     letrado.dll only, TranslateNumberToWords by name from letrado.dll.
 # Usage: cmake -DOBJDUMP=... -DFILE=... -DFORMAT=pei-i386 -DKIND=dll
 #              [-DVERSION=1.0.0] -P CheckImage.cmake
+cmake_minimum_required(VERSION 3.25)
 set(failures "")
 macro(fail text)
   string(APPEND failures "  ${text}\n")
@@ -58,8 +59,10 @@ if(KIND STREQUAL "dll")
   if(NOT dump MATCHES "The \\.rsrc Resource Directory section:\n[^\n]*Type Table[^\n]*\n[^\n]*Entry: ID: 0x000010")
     fail("no version resource in .rsrc")
   endif()
-  # The strings of VERSIONINFO are UTF-16: each key, then its value.
-  file(STRINGS ${FILE} texts ENCODING UTF-16LE)
+  # The strings of VERSIONINFO are UTF-16: each key, then its value. Only
+  # plain texts are kept, so that stray bytes elsewhere in the file read as
+  # UTF-16 cannot break the list.
+  file(STRINGS ${FILE} texts ENCODING UTF-16LE REGEX "^[A-Za-z0-9 ._-]+$")
   foreach(pair IN ITEMS
       "FileVersion=${VERSION}" "ProductVersion=${VERSION}" "ProductName=letrado"
       "OriginalFilename=letrado.dll" "InternalName=letrado")
