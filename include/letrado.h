@@ -29,6 +29,8 @@
 
 #include <stddef.h>
 
+/* __stdcall is a keyword to MSVC and clang-cl and a predefined macro of the
+ * mingw-w64 compilers, so the one spelling serves all three. */
 #if defined(_WIN32)
 #  define LETRADO_CALL __stdcall
 #  if defined(LETRADO_BUILDING)
@@ -38,7 +40,11 @@
 #  endif
 #else
 #  define LETRADO_CALL
-#  define LETRADO_API __attribute__((visibility("default")))
+#  if defined(__GNUC__)
+#    define LETRADO_API __attribute__((visibility("default")))
+#  else
+#    define LETRADO_API
+#  endif
 #endif
 
 #ifdef __cplusplus
@@ -72,7 +78,8 @@ LETRADO_API char *lstrcatA(char *destination, const char *source);
 LETRADO_API int lstrlenA(const char *text);
 #endif
 
-/* The block's handle (an HGLOBAL), or NULL. */
+/* The block's handle (an HGLOBAL), or NULL. The caller owns the block and
+ * releases it with GlobalFree; the library never touches it again. */
 LETRADO_API void *LETRADO_CALL TranslateNumberToWords(double amount, int places);
 
 #ifdef __cplusplus

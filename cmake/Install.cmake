@@ -1,0 +1,72 @@
+# What `cmake --install` lays down, in the GNU directories:
+#
+#   include/letrado.h                 the declaration every host compiles with
+#   lib/libletrado.so*                the library (native builds)
+#   bin/letrado.dll                   the DLL (Windows builds), and beside the
+#   lib/libletrado.dll.a, letrado.lib   import libraries for mingw and MSVC,
+#   lib/letrado.def                     the export list they were made from
+#   bin/letrado[.exe]                 the command
+#   lib/cmake/letrado/                the package: find_package(letrado) gives
+#                                     the imported target letrado::letrado
+#   lib/pkgconfig/letrado.pc          for native builds that use pkg-config
+#
+# The version of every file comes from the one project() version.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(LETRADO_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/letrado)
+
+install(TARGETS letrado EXPORT letradoTargets
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/include/letrado.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+if(WIN32)
+  # libletrado.dll.a goes with the target above; the MSVC copy and the export
+  # list are plain files the DLL's build leaves beside it.
+  install(FILES
+      ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/letrado.lib
+      ${PROJECT_SOURCE_DIR}/src/entry/letrado.def
+    DESTINATION ${CMAKE_INSTALL_LIBDIR})
+else()
+  # The installed command finds the installed library next door, wherever
+  # the prefix is.
+  file(RELATIVE_PATH letrado_bin_to_lib
+    /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
+  set_target_properties(letrado-cli PROPERTIES
+    INSTALL_RPATH "$ORIGIN/${letrado_bin_to_lib}")
+endif()
+install(TARGETS letrado-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(EXPORT letradoTargets
+  NAMESPACE letrado::
+  DESTINATION ${LETRADO_INSTALL_CMAKEDIR})
+configure_package_config_file(
+  ${CMAKE_CURRENT_LIST_DIR}/letradoConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/letradoConfig.cmake
+  INSTALL_DESTINATION ${LETRADO_INSTALL_CMAKEDIR})
+# The export is the whole interface, so any 1.x serves a host written for
+# an older 1.x.
+write_basic_package_version_file(
+  ${CMAKE_CURRENT_BINARY_DIR}/letradoConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+    ${CMAKE_CURRENT_BINARY_DIR}/letradoConfig.cmake
+    ${CMAKE_CURRENT_BINARY_DIR}/letradoConfigVersion.cmake
+  DESTINATION ${LETRADO_INSTALL_CMAKEDIR})
+
+if(NOT WIN32)
+  # The .pc file names its prefix relative to where it lies, so an install
+  # with `cmake --install --prefix DIR` is found under DIR as well.
+  file(RELATIVE_PATH letrado_pc_to_prefix
+    /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+  string(REGEX REPLACE "/$" "" letrado_pc_to_prefix "${letrado_pc_to_prefix}")
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/letrado.pc.in
+    ${CMAKE_CURRENT_BINARY_DIR}/letrado.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/letrado.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endif()
