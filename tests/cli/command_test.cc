@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -280,6 +283,44 @@ TEST(Command, KeepsOrderOverManyLines) {
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_TRUE(run.output == expected) << "output of " << run.output.size() << " bytes differs from the "
                                       << expected.size() << " expected";
+}
+
+// A program that feeds one line and waits for its answer before sending the
+// next must get it without closing its end of the pipe.
+TEST(Command, AnswersEachLineBeforeWaitingForMore) {
+  int toCommand[2];
+  int fromCommand[2];
+  ASSERT_EQ(pipe(toCommand), 0);
+  ASSERT_EQ(pipe(fromCommand), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    dup2(toCommand[0], STDIN_FILENO);
+    dup2(fromCommand[1], STDOUT_FILENO);
+    for (const int descriptor : {toCommand[0], toCommand[1], fromCommand[0], fromCommand[1]}) close(descriptor);
+    execl(LETRADO_COMMAND, LETRADO_COMMAND, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(toCommand[0]);
+  close(fromCommand[1]);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  std::string answers;
+  for (const char* line : {"21 0\n", "1000000 0\n"}) {
+    ASSERT_GT(write(toCommand[1], line, std::strlen(line)), 0);
+    pollfd ready{fromCommand[0], POLLIN, 0};
+    ASSERT_EQ(poll(&ready, 1, 10000), 1) << "no answer to \"" << line << "\" while the input stays open";
+    char buffer[256];
+    const ssize_t got = read(fromCommand[0], buffer, sizeof buffer);
+    ASSERT_GT(got, 0);
+    answers.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(toCommand[1]);
+  int waitStatus = 0;
+  waitpid(child, &waitStatus, 0);
+  close(fromCommand[0]);
+  EXPECT_EQ(answers, "veintiuno\nun millón\n");
+  EXPECT_TRUE(WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0);
 }
 
 TEST(Command, ReportsUnreadableInput) {
