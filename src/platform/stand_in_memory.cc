@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/stand_in_faults.h"
 #include "platform/win32.h"
 
 namespace {
@@ -31,12 +32,15 @@ BlockHeader* HeaderOf(HGLOBAL block) {
   return header;
 }
 
+// Null (never failing) unless a test program links stand_in_faults.cc.
+bool Fails(StandInCall call) { return StandInCallFails != nullptr && StandInCallFails(call); }
+
 }  // namespace
 
 extern "C" {
 
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
-  if (bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
+  if (Fails(StandInCall::GlobalAlloc) || bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
   void* memory = (flags & GMEM_ZEROINIT) ? std::calloc(1, sizeof(BlockHeader) + bytes)
                                          : std::malloc(sizeof(BlockHeader) + bytes);
   if (memory == nullptr) return nullptr;
@@ -46,7 +50,7 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
 
 void* GlobalLock(HGLOBAL block) {
   BlockHeader* header = HeaderOf(block);
-  if (header == nullptr) return nullptr;
+  if (header == nullptr || Fails(StandInCall::GlobalLock)) return nullptr;
   if (header->lockCount < MaxLockCount) ++header->lockCount;
   return header + 1;
 }
