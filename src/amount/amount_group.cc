@@ -22,6 +22,9 @@ GroupList SplitIntoGroups(double integral) {
     v = ExactFloor((v - g) * 0.001);
     if (!(v > 0.0)) return list;
   }
+  // Thirteen groups cut: what is left above them is not worded, and may be
+  // too large for any integer.
+  if (list.count == MaxGroups) return list;
   // Below 2^53 both steps are exact and give the quotient by 1000.
   for (std::uint64_t rest = static_cast<std::uint64_t>(v); rest > 0 && list.count < MaxGroups;
        rest /= 1000) {
