@@ -27,6 +27,7 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 typedef HGLOBAL(WINAPI *TranslateFunction)(double amount, int places);
@@ -43,11 +44,16 @@ static LONG Failures;
 
 /* ---- the case table ---------------------------------------------------- */
 
+/* A case with no expected text must give, under every state and on every
+ * thread, the bytes it gives under Windows' default state: these are the
+ * amounts whose groups come from inexact double arithmetic and whose
+ * integer conversions go through the x87 on 32-bit, where a caller's
+ * rounding or precision would show. */
 struct Case {
   const char *name;
   double amount;
   int places;
-  const char *expected; /* Windows-1252 */
+  const char *expected; /* Windows-1252, or NULL */
 };
 
 static const struct Case Cases[] = {
@@ -80,6 +86,21 @@ static const struct Case Cases[] = {
     {"0.1/21", 0.1, 21, "cero 10000000000000000000 / 100000000000000000000"},
     {"0.1/2147483647", 0.1, 2147483647,
      "cero 10000000000000000000 / 100000000000000000000"},
+    {"2^53+1/0", 9007199254740993.0, 0,
+     "nueve trillones siete billones ciento noventa y nueve mil millones doscientos "
+     "cincuenta y cuatro millones setecientos cuarenta mil novecientos noventa y dos"},
+    {"2^52+1.5/1", 4503599627370497.5, 1, NULL},
+    {"2^63/0", 9223372036854775808.0, 0, NULL},
+    {"2^64/0", 18446744073709551616.0, 0, NULL},
+    {"1e21/2", 1e21, 2, NULL},
+    {"123456789012345678901234567890/0", 123456789012345678901234567890.0, 0, NULL},
+    {"DBL_MAX/20", 1.7976931348623157e308, 20, NULL},
+    {"2.675/2", 2.675, 2, NULL},
+    {"1.005/2", 1.005, 2, NULL},
+    {"0.285/2", 0.285, 2, NULL},
+    {"123456789.987654321/20", 123456789.987654321, 20, NULL},
+    {"-1e-300/20", -1e-300, 20, NULL},
+    {"4.9e-324/20", 4.9e-324, 20, NULL},
 };
 #define CASE_COUNT ((int)(sizeof Cases / sizeof Cases[0]))
 
@@ -100,6 +121,9 @@ static const struct FloatState HostileStates[] = {
     {"x87 exceptions unmasked, 64-bit precision", 0x0340, 0, 0x1F80},
     /* Direct3D's default: single precision on the x87. */
     {"x87 24-bit precision", 0x007F, 0, 0x1F80},
+    /* 32-bit code converts 64-bit integers through the x87, which rounds
+     * by its own control word. */
+    {"x87 rounding down", 0x067F, 0, 0x1F80},
     {"MXCSR rounding down", 0x027F, 0, 0x3F80},
     {"MXCSR exceptions unmasked", 0x027F, 0, 0x0000},
     {"everything at once: x87 unmasked 24-bit toward zero, MXCSR unmasked up FTZ DAZ",
@@ -198,7 +222,8 @@ static HGLOBAL CallCountingPops(double amount, int places, unsigned misalign,
 
 /* Reads the block the way a host does, checks it against the expected
  * text, and frees it. */
-static void CheckAndFreeBlock(HGLOBAL block, const struct Case *c, const char *state) {
+static void CheckAndFreeBlock(HGLOBAL block, const struct Case *c, const char *expected,
+                              const char *state) {
   if (block == NULL) {
     FAIL("%s [%s]: null handle", c->name, state);
     return;
@@ -229,13 +254,13 @@ static void CheckAndFreeBlock(HGLOBAL block, const struct Case *c, const char *s
   if (GlobalHandle(text) != block) FAIL("%s [%s]: GlobalHandle does not give the handle back", c->name, state);
 
   const size_t length = strnlen(text, size);
-  const size_t expectedLength = strlen(c->expected);
+  const size_t expectedLength = strlen(expected);
   if (length == size) {
     FAIL("%s [%s]: no NUL within the block's %lu bytes", c->name, state, (unsigned long)size);
   } else {
-    if (length != expectedLength || memcmp(text, c->expected, length) != 0)
+    if (length != expectedLength || memcmp(text, expected, length) != 0)
       FAIL("%s [%s]: got \"%.*s\" (%lu bytes), want \"%s\"", c->name, state, (int)length, text,
-           (unsigned long)length, c->expected);
+           (unsigned long)length, expected);
     if (size < expectedLength + 1)
       FAIL("%s [%s]: block of %lu bytes for a text of %lu", c->name, state, (unsigned long)size,
            (unsigned long)expectedLength);
@@ -280,6 +305,24 @@ static int FindExport(const char *path) {
   return Translate != NULL;
 }
 
+/* What each case gives under Windows' default state: its expected text
+ * when it has one (checked here), else the bytes of that first call. */
+static char *Reference[CASE_COUNT];
+
+static void TakeReferenceTexts(void) {
+  LoadFloatState(&WindowsDefault);
+  for (int i = 0; i < CASE_COUNT; ++i) {
+    const struct Case *c = &Cases[i];
+    HGLOBAL block = Translate(c->amount, c->places);
+    const char *text = block != NULL ? (const char *)GlobalLock(block) : NULL;
+    const char *source = c->expected != NULL ? c->expected : text != NULL ? text : "";
+    Reference[i] = (char *)malloc(strlen(source) + 1);
+    strcpy(Reference[i], source);
+    if (block != NULL) GlobalUnlock(block);
+    CheckAndFreeBlock(block, c, Reference[i], WindowsDefault.name);
+  }
+}
+
 static void CheckCasesUnderHostileStates(void) {
   for (int s = 0; s < STATE_COUNT; ++s) {
     const struct FloatState *state = &HostileStates[s];
@@ -311,7 +354,7 @@ static void CheckCasesUnderHostileStates(void) {
                "x87 status 0x%04X -> 0x%04X, MXCSR 0x%08X -> 0x%08X",
                c->name, state->name, before.x87Control, after.x87Control, before.x87Status,
                after.x87Status, before.mxcsr, after.mxcsr);
-        CheckAndFreeBlock(block, c, state->name);
+        CheckAndFreeBlock(block, c, Reference[i], state->name);
       }
     }
   }
@@ -331,7 +374,7 @@ static DWORD WINAPI CallFromThread(void *argument) {
       LoadFloatState(state);
       HGLOBAL block = Translate(Cases[i].amount, Cases[i].places);
       LoadFloatState(&WindowsDefault);
-      CheckAndFreeBlock(block, &Cases[i], state->name);
+      CheckAndFreeBlock(block, &Cases[i], Reference[i], state->name);
     }
   }
   return 0;
@@ -417,6 +460,7 @@ int main(int argc, char **argv) {
   setvbuf(stdout, NULL, _IONBF, 0);
   AddVectoredExceptionHandler(1, ReportException);
   if (!FindExport(argc > 1 ? argv[1] : "letrado.dll")) return 1;
+  TakeReferenceTexts();
   CheckCasesUnderHostileStates();
   CheckThreadsAtOnce();
   CheckMemoryStaysFlat();
