@@ -31,14 +31,17 @@ void SplitIntoHalves(double fraction, std::uint64_t& high, std::uint64_t& low) {
   low = low_part % TenTo10;
 }
 
-// The last `places` decimal digits of the fraction, zero-padded.
+// The last `places` decimal digits of the fraction, zero-padded, written
+// from the right.
 void WriteDigits(double fraction, int places, char* out) {
   std::uint64_t high, low;
   SplitIntoHalves(fraction, high, low);
-  char digits[MaxDigits];
-  for (int i = MaxDigits - 1; i >= MaxDigits / 2; --i, low /= 10) digits[i] = static_cast<char>('0' + low % 10);
-  for (int i = MaxDigits / 2 - 1; i >= 0; --i, high /= 10) digits[i] = static_cast<char>('0' + high % 10);
-  std::memcpy(out, digits + MaxDigits - places, places);
+  char* digit = out + places;
+  for (int i = 0; i < places; ++i) {
+    std::uint64_t& half = i < MaxDigits / 2 ? low : high;
+    *--digit = static_cast<char>('0' + half % 10);
+    half /= 10;
+  }
 }
 
 }  // namespace
@@ -46,7 +49,10 @@ void WriteDigits(double fraction, int places, char* out) {
 char* FormatFractionText(double fraction, int places) {
   if (places <= 0) return nullptr;
   const std::size_t places_size = static_cast<std::size_t>(places);
-  char* text = static_cast<char*>(std::calloc(2 * places_size + 8, 1));
+  // Every byte of the buffer is written below, the text and then the zeros
+  // after it, so it needs no zero-filling first.
+  const std::size_t size = 2 * places_size + 8;
+  char* text = static_cast<char*>(std::malloc(size));
   if (text == nullptr) return nullptr;
   char* out = text;
   *out++ = Blank[0];
@@ -55,5 +61,7 @@ char* FormatFractionText(double fraction, int places) {
   std::memcpy(out, OverPowerOfTen, sizeof OverPowerOfTen - 1);
   out += sizeof OverPowerOfTen - 1;
   std::memset(out, '0', places_size);
+  out += places;
+  std::memset(out, 0, static_cast<std::size_t>(text + size - out));
   return text;
 }

@@ -8,25 +8,33 @@
 
 namespace {
 
-bool IsWritten(const AmountGroup& group) { return SafeLength(group.words) != 0; }
+struct Piece {
+  const char* text;
+  std::size_t length;
+};
 
-const char* NumberWord(const AmountGroup& group, int k) {
-  if (group.value != 1.0 || k == 0) return group.words;
-  return (k == 1 || k == 3) ? nullptr : OneBeforeScale;
+Piece NumberWord(const AmountGroup& group, std::size_t wordsLength, int k) {
+  if (group.value != 1.0 || k == 0) return {group.words, wordsLength};
+  return (k == 1 || k == 3) ? Piece{nullptr, 0} : Piece{OneBeforeScale, sizeof OneBeforeScale - 1};
 }
 
-const char* ScaleWord(const AmountGroup& group, int k) {
-  return group.value > 1.0 ? ScalePlural[k] : ScaleSingular[k];
+Piece ScaleWord(const AmountGroup& group, int k) {
+  return group.value > 1.0 ? Piece{ScalePlural[k], ScalePluralLengths[k]}
+                           : Piece{ScaleSingular[k], ScaleSingularLengths[k]};
 }
 
 }  // namespace
 
 HGLOBAL JoinAmountText(const GroupList& list, const char* fraction, bool negative) {
-  std::size_t size = 1 + (negative ? sizeof MinusWord - 1 : 0) + SafeLength(fraction);
+  // Each group's words are measured once; a group with none is not written.
+  std::size_t wordsLength[MaxGroups];
+  const std::size_t fractionLength = SafeLength(fraction);
+  std::size_t size = 1 + (negative ? sizeof MinusWord - 1 : 0) + fractionLength;
   int written = 0;
   for (int k = 0; k < list.count; ++k) {
-    if (!IsWritten(list.groups[k])) continue;
-    size += SafeLength(list.groups[k].words) + SafeLength(ScalePlural[k]);
+    wordsLength[k] = SafeLength(list.groups[k].words);
+    if (wordsLength[k] == 0) continue;
+    size += wordsLength[k] + ScalePluralLengths[k];
     ++written;
   }
   if (written > 0) size += written - 1;
@@ -36,17 +44,19 @@ HGLOBAL JoinAmountText(const GroupList& list, const char* fraction, bool negativ
   char* text = static_cast<char*>(GlobalLock(block));
   if (text == nullptr) return block;
 
-  if (negative) SafeCopy(text, MinusWord);
+  std::size_t length = negative ? SafePut(text, 0, MinusWord) : 0;
   bool first = true;
   for (int k = list.count - 1; k >= 0; --k) {
     const AmountGroup& group = list.groups[k];
-    if (!IsWritten(group)) continue;
-    if (!first) SafeAppend(text, Blank);
+    if (wordsLength[k] == 0) continue;
+    if (!first) length = SafePut(text, length, Blank);
     first = false;
-    SafeAppend(text, NumberWord(group, k));
-    SafeAppend(text, ScaleWord(group, k));
+    const Piece number = NumberWord(group, wordsLength[k], k);
+    const Piece scale = ScaleWord(group, k);
+    length = SafePut(text, length, number.text, number.length);
+    length = SafePut(text, length, scale.text, scale.length);
   }
-  SafeAppend(text, fraction);
+  SafePut(text, length, fraction, fractionLength);
 
   GlobalUnlock(block);
   return block;

@@ -3,35 +3,91 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "text/safe_text.h"
 #include "wording/vocabulary.h"
 
-char* GroupToWords(unsigned value, bool aboveUnits) {
+namespace {
+
+constexpr unsigned GroupValues = 1000;
+constexpr std::size_t MaxGroupLength = 32;
+
+struct GroupText {
+  char text[MaxGroupLength + 1];
+  unsigned char length;
+};
+
+constexpr void Put(GroupText& group, const char* word, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) group.text[group.length++] = word[i];
+}
+
+constexpr std::size_t LiteralLength(const char* literal) { return std::char_traits<char>::length(literal); }
+
+// One group's words by the rules in group_words.h, piece by piece from the
+// vocabulary.
+constexpr GroupText SpellGroup(unsigned value, bool aboveUnits) {
   const unsigned h = value / 100;
   const unsigned t = value / 10 % 10;
   const unsigned u = value % 10;
-  char text[41] = {};
+  GroupText group{};
 
   if (h == 1) {
-    SafeAppend(text, t == 0 && u == 0 ? HundredExactly : HundredAndMore);
+    const char* hundred = t == 0 && u == 0 ? HundredExactly : HundredAndMore;
+    Put(group, hundred, LiteralLength(hundred));
   } else {
-    SafeAppend(text, HundredsWords[h]);
+    Put(group, HundredsWords[h], HundredsLengths[h]);
   }
-  if (h > 0 && (t != 0 || u != 0)) SafeAppend(text, Blank);
+  if (h > 0 && (t != 0 || u != 0)) Put(group, Blank, LiteralLength(Blank));
   if (t >= 3) {
-    SafeAppend(text, TensWords[t]);
-    if (u != 0) SafeAppend(text, TensAndUnits);
+    Put(group, TensWords[t], TensLengths[t]);
+    if (u != 0) Put(group, TensAndUnits, LiteralLength(TensAndUnits));
   }
-  if (t == 2) {
-    SafeAppend(text, aboveUnits && u == 1 ? TwentyOneBeforeScale : OnesWords[20 + u]);
-  } else if (t == 1) {
-    SafeAppend(text, OnesWords[10 + u]);
+  if (t == 2 && aboveUnits && u == 1) {
+    Put(group, TwentyOneBeforeScale, LiteralLength(TwentyOneBeforeScale));
+  } else if (t == 1 || t == 2) {
+    Put(group, OnesWords[10 * t + u], OnesLengths[10 * t + u]);
   } else if (u != 0) {
-    SafeAppend(text, OnesWords[u]);
+    Put(group, OnesWords[u], OnesLengths[u]);
   }
+  return group;
+}
 
-  const std::size_t size = SafeLength(text) + 1;
-  char* words = static_cast<char*>(std::malloc(size));
-  if (words != nullptr) std::memcpy(words, text, size);
+struct GroupTable {
+  GroupText groups[GroupValues];
+};
+
+constexpr GroupTable SpellEveryGroup() {
+  GroupTable table{};
+  for (unsigned value = 0; value < GroupValues; ++value) table.groups[value] = SpellGroup(value, false);
+  return table;
+}
+
+// The words of every value of the units group, spelled when compiling, so
+// that a call copies one row instead of choosing and joining the pieces.
+constexpr GroupTable UnitsGroupWords = SpellEveryGroup();
+
+// Above the units, the only change is a final 21: "veintiun" is the units'
+// "veintiuno" less its last letter. Checked here for every value.
+constexpr bool AboveUnitsIsUnitsLessFinalLetterOf21() {
+  for (unsigned value = 0; value < GroupValues; ++value) {
+    const GroupText above = SpellGroup(value, true);
+    const GroupText& units = UnitsGroupWords.groups[value];
+    if (above.length != units.length - (value % 100 == 21 ? 1 : 0)) return false;
+    for (std::size_t i = 0; i < above.length; ++i) {
+      if (above.text[i] != units.text[i]) return false;
+    }
+  }
+  return true;
+}
+static_assert(AboveUnitsIsUnitsLessFinalLetterOf21(),
+              "a group above the units differs from the units group only in a final 21");
+
+}  // namespace
+
+char* GroupToWords(unsigned value, bool aboveUnits) {
+  const GroupText& group = UnitsGroupWords.groups[value];
+  const std::size_t length = group.length - (aboveUnits && value % 100 == 21 ? 1 : 0);
+  char* words = static_cast<char*>(std::malloc(length + 1));
+  if (words == nullptr) return nullptr;
+  std::memcpy(words, group.text, length);
+  words[length] = '\0';
   return words;
 }

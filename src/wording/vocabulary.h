@@ -16,8 +16,16 @@
 //                     without a number word. Each power of 1000 from 10^12
 //                     on has its own word: 10^15 is " trill\xF3n".
 // Example: ScalePlural[2] is " millones"; OnesWords[16] is "diecis\xE9is".
+//
+// OnesLengths, TensLengths, HundredsLengths, ScaleSingularLengths and
+// ScalePluralLengths hold the byte count of each entry of the table of the
+// same name, counted when compiling: OnesLengths[16] is 9.
 #ifndef LETRADO_WORDING_VOCABULARY_H
 #define LETRADO_WORDING_VOCABULARY_H
+
+#include <array>
+#include <cstddef>
+#include <string>
 
 #include "amount/amount_group.h"
 
@@ -50,6 +58,19 @@ constexpr const char* ScalePlural[MaxGroups] = {
     " trillones", " cuatrillones", " quintillones", " sextillones",  " septillones",
     " octillones", " nonillones",  " decillones",
 };
+
+template <std::size_t Count>
+constexpr std::array<std::size_t, Count> LengthsOf(const char* const (&words)[Count]) {
+  std::array<std::size_t, Count> lengths{};
+  for (std::size_t i = 0; i < Count; ++i) lengths[i] = std::char_traits<char>::length(words[i]);
+  return lengths;
+}
+
+constexpr auto OnesLengths = LengthsOf(OnesWords);
+constexpr auto TensLengths = LengthsOf(TensWords);
+constexpr auto HundredsLengths = LengthsOf(HundredsWords);
+constexpr auto ScaleSingularLengths = LengthsOf(ScaleSingular);
+constexpr auto ScalePluralLengths = LengthsOf(ScalePlural);
 
 constexpr const char MinusWord[] = "menos ";
 constexpr const char Blank[] = " ";
