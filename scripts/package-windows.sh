@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the 32-bit and 64-bit Windows DLLs and commands (presets win32 and
+# win64, in build/package/), installs each into a staging prefix and packs
+#
+#   x86/letrado.dll  x86/letrado.lib  x86/libletrado.dll.a  x86/letrado.exe
+#   x64/letrado.dll  x64/letrado.lib  x64/libletrado.dll.a  x64/letrado.exe
+#   include/letrado.h  letrado.def  README.md  CHANGELOG.md  docs/
+#
+# into build/package/letrado-VERSION-windows.zip, VERSION being the
+# project() version. Then checks the ZIP as a user would, from its contents
+# alone (scripts/check-windows-package.sh). Needs mingw-w64 and Wine
+# (scripts/install-deps.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=$root/build/package
+
+declare -A arch_of=([win32]=x86 [win64]=x64)
+for preset in win32 win64; do
+  echo "=== $preset ==="
+  cmake --preset "$preset" -B "$out/$preset" -DLETRADO_TESTS=OFF
+  cmake --build "$out/$preset"
+  rm -rf "$out/stage/$preset"
+  cmake --install "$out/$preset" --prefix "$out/stage/$preset"
+done
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/win32/CMakeCache.txt")
+[ -n "$version" ] || { echo "no project version in $out/win32/CMakeCache.txt" >&2; exit 1; }
+name=letrado-$version-windows
+layout=$out/$name
+rm -rf "$layout" "$out/$name.zip"
+mkdir -p "$layout/include"
+
+for preset in win32 win64; do
+  stage=$out/stage/$preset
+  arch=${arch_of[$preset]}
+  mkdir -p "$layout/$arch"
+  cp "$stage/bin/letrado.dll" "$stage/bin/letrado.exe" \
+     "$stage/lib/letrado.lib" "$stage/lib/libletrado.dll.a" "$layout/$arch/"
+done
+cp "$out/stage/win32/include/letrado.h" "$layout/include/"
+cp "$out/stage/win32/lib/letrado.def" "$layout/"
+cp README.md CHANGELOG.md "$layout/"
+mkdir -p "$layout/docs/examples"
+cp docs/*.md "$layout/docs/"
+cp docs/examples/* "$layout/docs/examples/"
+
+(cd "$layout" && cmake -E tar cf "../$name.zip" --format=zip -- \
+  x86 x64 include letrado.def README.md CHANGELOG.md docs)
+echo "packed $out/$name.zip"
+
+LETRADO_WINEPREFIX=$out/win64/wineprefix \
+  scripts/check-windows-package.sh "$out/$name.zip"
