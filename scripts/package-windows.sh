@@ -21,7 +21,7 @@ for preset in win32 win64; do
   cmake --preset "$preset" -B "$out/$preset" -DLETRADO_TESTS=OFF
   cmake --build "$out/$preset"
   rm -rf "$out/stage/$preset"
-  cmake --install "$out/$preset" --prefix "$out/stage/$preset"
+  cmake --install "$out/$preset" --prefix "$out/stage/$preset" --strip
 done
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/win32/CMakeCache.txt")
@@ -42,7 +42,8 @@ cp "$out/stage/win32/include/letrado.h" "$layout/include/"
 cp "$out/stage/win32/lib/letrado.def" "$layout/"
 cp README.md CHANGELOG.md "$layout/"
 mkdir -p "$layout/docs/examples"
-cp docs/*.md "$layout/docs/"
+cp docs/README.md docs/results.md docs/c-cpp.md docs/csharp.md docs/vba-vb6.md \
+   docs/delphi-freepascal.md docs/python.md "$layout/docs/"
 cp docs/examples/* "$layout/docs/examples/"
 
 (cd "$layout" && cmake -E tar cf "../$name.zip" --format=zip -- \

@@ -1,0 +1,71 @@
+Attribute VB_Name = "SpellAmount"
+' SpellAmount.bas - calling letrado from VBA (Office 32-bit and 64-bit) and
+' from VB6. Import the module, then in a cell or the Immediate window:
+'
+'   ? SpellAmount(1234.56)   ->   mil doscientos treinta y cuatro 56 / 100
+'
+' "letrado.dll" is looked for in the host's own folder (EXCEL.EXE's), the
+' system folders, the current folder and PATH; give the full path in Lib
+' when it lies elsewhere. 64-bit Office needs x64\letrado.dll, 32-bit Office
+' and VB6 x86\letrado.dll.
+Option Explicit
+
+#If VBA7 Then
+' Office 2010 and later, 32-bit and 64-bit: handles and pointers are LongPtr.
+Private Declare PtrSafe Function TranslateNumberToWords Lib "letrado.dll" _
+    (ByVal amount As Double, ByVal places As Long) As LongPtr
+Private Declare PtrSafe Function GlobalLock Lib "kernel32" (ByVal hMem As LongPtr) As LongPtr
+Private Declare PtrSafe Function GlobalUnlock Lib "kernel32" (ByVal hMem As LongPtr) As Long
+Private Declare PtrSafe Function GlobalFree Lib "kernel32" (ByVal hMem As LongPtr) As LongPtr
+Private Declare PtrSafe Function lstrlenA Lib "kernel32" (ByVal lpString As LongPtr) As Long
+Private Declare PtrSafe Sub CopyMemory Lib "kernel32" Alias "RtlMoveMemory" _
+    (ByRef Destination As Any, ByVal Source As LongPtr, ByVal Length As LongPtr)
+#Else
+' VB6 and Office 2007 and older, 32-bit only: handles and pointers are Long.
+Private Declare Function TranslateNumberToWords Lib "letrado.dll" _
+    (ByVal amount As Double, ByVal places As Long) As Long
+Private Declare Function GlobalLock Lib "kernel32" (ByVal hMem As Long) As Long
+Private Declare Function GlobalUnlock Lib "kernel32" (ByVal hMem As Long) As Long
+Private Declare Function GlobalFree Lib "kernel32" (ByVal hMem As Long) As Long
+Private Declare Function lstrlenA Lib "kernel32" (ByVal lpString As Long) As Long
+Private Declare Sub CopyMemory Lib "kernel32" Alias "RtlMoveMemory" _
+    (ByRef Destination As Any, ByVal Source As Long, ByVal Length As Long)
+#End If
+
+' The words for amount. The block the library returns belongs to the
+' caller and is freed here with GlobalFree, also when reading it fails.
+Public Function SpellAmount(ByVal amount As Double, Optional ByVal places As Long = 2) As String
+#If VBA7 Then
+    Dim block As LongPtr
+    Dim text As LongPtr
+#Else
+    Dim block As Long
+    Dim text As Long
+#End If
+    Dim length As Long
+    Dim bytes() As Byte
+
+    block = TranslateNumberToWords(amount, places)
+    If block = 0 Then
+        Err.Raise 7, "SpellAmount", "letrado could not allocate the result block"
+    End If
+
+    On Error GoTo FreeBlock
+    text = GlobalLock(block)
+    If text <> 0 Then
+        length = lstrlenA(text)
+        If length > 0 Then
+            ReDim bytes(0 To length - 1)
+            CopyMemory bytes(0), text, length
+            ' Windows-1252 bytes to a VBA string. StrConv uses the machine's
+            ' ANSI code page, which is 1252 on Western-European and American
+            ' Windows; see the guide for other machines.
+            SpellAmount = StrConv(bytes, vbUnicode)
+        End If
+        GlobalUnlock block
+    End If
+
+FreeBlock:
+    GlobalFree block
+    If Err.Number <> 0 Then Err.Raise Err.Number, Err.Source, Err.Description
+End Function
