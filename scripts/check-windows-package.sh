@@ -73,8 +73,9 @@ for arch in x86 x64; do
   done
 
   first=$(head -n 1 "$expected")
-  got=$(cd "$dir" && wine ./letrado.exe --encoding cp1252 123456.78 2 | tr -d '\r')
-  if [ "$got" = "$first" ]; then
+  if ! got=$(cd "$dir" && wine ./letrado.exe --encoding cp1252 123456.78 2 | tr -d '\r'); then
+    fail "$arch/letrado.exe failed under Wine"
+  elif [ "$got" = "$first" ]; then
     echo "ok: $arch/letrado.exe spells 123456.78"
   else
     fail "$arch/letrado.exe 123456.78 2 wrote '$got'"
