@@ -114,19 +114,38 @@ std::vector<Allocation> AllocationsOf(const Case& c) {
   return order;
 }
 
-// Reads the block in place and frees it, so that the reading allocates
-// nothing and the live count can be compared right after.
-void ExpectTextAndFree(HGLOBAL block, const std::string& expected, const std::string& row) {
-  ASSERT_NE(block, nullptr) << row;
-  EXPECT_EQ(GlobalFlags(block) & GMEM_LOCKCOUNT, 0u) << row << ": left locked";
+// A result block as read in place and freed, without allocating, so that
+// the live count can be taken right after the call and before any check
+// (a failed check allocates).
+struct Reading {
+  bool present = false;
+  unsigned lockCount = 0;
+  bool terminated = false;
+  char text[600] = {};
+};
+
+Reading ReadAndFree(HGLOBAL block) {
+  Reading reading;
+  if (block == nullptr) return reading;
+  reading.present = true;
+  reading.lockCount = GlobalFlags(block) & GMEM_LOCKCOUNT;
   const SIZE_T size = GlobalSize(block);
   const char* text = static_cast<const char*>(GlobalLock(block));
-  ASSERT_NE(text, nullptr) << row;
-  const std::size_t length = strnlen(text, size);
-  EXPECT_LT(length, size) << row << ": no NUL inside the block";
-  EXPECT_EQ(std::string_view(text, length), expected) << row;
-  GlobalUnlock(block);
+  if (text != nullptr) {
+    const std::size_t length = strnlen(text, size);
+    reading.terminated = length < size;
+    std::memcpy(reading.text, text, length < sizeof reading.text ? length : sizeof reading.text - 1);
+    GlobalUnlock(block);
+  }
   GlobalFree(block);
+  return reading;
+}
+
+void ExpectText(const Reading& reading, const std::string& expected, const std::string& row) {
+  ASSERT_TRUE(reading.present) << row << ": a null block";
+  EXPECT_EQ(reading.lockCount, 0u) << row << ": left locked";
+  EXPECT_TRUE(reading.terminated) << row << ": no NUL inside the block";
+  EXPECT_EQ(std::string(reading.text), expected) << row;
 }
 
 TEST(AllocationFailure, TheCaseTableSpellsAsItsPiecesSay) {
@@ -146,12 +165,14 @@ TEST(AllocationFailure, EachAllocationOfACallFailingInTurn) {
       FailAllocation(static_cast<long>(i + 1));
       HGLOBAL block = TranslateNumberToWords(AmountOf(c), c.places);
       FailAllocation(0);
+      const Reading reading = ReadAndFree(block);
+      const long after = LiveAllocations();
       if (failing.blockMissing) {
-        EXPECT_EQ(block, nullptr) << row;
+        EXPECT_FALSE(reading.present) << row << ": a block where none could be allocated";
       } else {
-        ExpectTextAndFree(block, failing.expected, row);
+        ExpectText(reading, failing.expected, row);
       }
-      EXPECT_EQ(LiveAllocations(), before) << row << ": the call leaked";
+      EXPECT_EQ(after, before) << row << ": the call leaked";
     }
     // One allocation past the last one the call makes changes nothing: the
     // list above holds every allocation of the call.
@@ -160,8 +181,10 @@ TEST(AllocationFailure, EachAllocationOfACallFailingInTurn) {
     FailAllocation(static_cast<long>(order.size() + 1));
     HGLOBAL block = TranslateNumberToWords(AmountOf(c), c.places);
     FailAllocation(0);
-    ExpectTextAndFree(block, FullText(c), row);
-    EXPECT_EQ(LiveAllocations(), before) << row << ": the call leaked";
+    const Reading reading = ReadAndFree(block);
+    const long after = LiveAllocations();
+    ExpectText(reading, FullText(c), row);
+    EXPECT_EQ(after, before) << row << ": the call leaked";
   }
 }
 
@@ -187,8 +210,9 @@ TEST(AllocationFailure, ABlockThatCannotBeAllocatedIsANullHandle) {
     FailStandInCall(StandInCall::GlobalAlloc, 1);
     HGLOBAL block = TranslateNumberToWords(amount, places);
     FailStandInCall(StandInCall::GlobalAlloc, 0);
+    const long after = LiveAllocations();
     EXPECT_EQ(block, nullptr) << Describe(amount, places);
-    EXPECT_EQ(LiveAllocations(), before) << Describe(amount, places) << ": the call leaked";
+    EXPECT_EQ(after, before) << Describe(amount, places) << ": the call leaked";
   }
 }
 
@@ -205,16 +229,19 @@ TEST(AllocationFailure, ABlockThatCannotBeLockedComesBackZeroFilled) {
     HGLOBAL block = TranslateNumberToWords(amount, places);
     FailStandInCall(StandInCall::GlobalLock, 0);
     ASSERT_NE(block, nullptr) << row;
-    EXPECT_EQ(GlobalFlags(block) & GMEM_LOCKCOUNT, 0u) << row << ": left locked";
-    EXPECT_EQ(GlobalSize(block), writtenSize) << row;
+    const unsigned lockCount = GlobalFlags(block) & GMEM_LOCKCOUNT;
+    const SIZE_T size = GlobalSize(block);
     const unsigned char* bytes = static_cast<const unsigned char*>(GlobalLock(block));
     ASSERT_NE(bytes, nullptr) << row;
     std::size_t nonZero = 0;
-    for (SIZE_T i = 0; i < GlobalSize(block); ++i) nonZero += bytes[i] != 0;
-    EXPECT_EQ(nonZero, 0u) << row << ": the unlocked block was written";
+    for (SIZE_T i = 0; i < size; ++i) nonZero += bytes[i] != 0;
     GlobalUnlock(block);
     GlobalFree(block);
-    EXPECT_EQ(LiveAllocations(), before) << row << ": the call leaked";
+    const long after = LiveAllocations();
+    EXPECT_EQ(lockCount, 0u) << row << ": left locked";
+    EXPECT_EQ(size, writtenSize) << row;
+    EXPECT_EQ(nonZero, 0u) << row << ": the unlocked block was written";
+    EXPECT_EQ(after, before) << row << ": the call leaked";
   }
 }
 
