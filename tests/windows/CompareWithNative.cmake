@@ -1,7 +1,9 @@
 # Runs the Windows command (under EMULATOR, i.e. Wine) and the native one on
 # the same batch of input lines, in each output encoding, and fails unless
 # standard output and the exit status are the same to the byte: the parser
-# must round decimal text as natively, and line ends must stay "\n".
+# must round decimal text as natively, and line ends must stay "\n". Their
+# --version lines must match too. Standard error is not compared: the C
+# runtime writes it in text mode on Windows, with "\r\n" line ends.
 # Usage: cmake "-DEMULATOR=..." -DWINDOWS_COMMAND=... -DNATIVE_COMMAND=...
 #              -DINPUT=... -DWORK_DIR=... -P CompareWithNative.cmake
 if(NOT NATIVE_COMMAND OR NOT EXISTS "${NATIVE_COMMAND}")
@@ -53,6 +55,14 @@ foreach(encoding IN ITEMS utf-8 cp1252)
     message(STATUS "${encoding}: ${size} bytes, identical, exit status ${native_status}")
   endif()
 endforeach()
+
+# The version the command reports comes from the same CMake number.
+execute_process(COMMAND ${NATIVE_COMMAND} --version OUTPUT_VARIABLE native_version)
+execute_process(COMMAND ${EMULATOR} ${WINDOWS_COMMAND} --version OUTPUT_VARIABLE windows_version)
+if(NOT native_version STREQUAL windows_version)
+  string(APPEND failures
+    "  --version: \"${windows_version}\" under Wine, \"${native_version}\" natively\n")
+endif()
 
 if(failures)
   message(FATAL_ERROR "The Windows command differs from the native one:\n${failures}")
