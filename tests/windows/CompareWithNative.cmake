@@ -1,9 +1,10 @@
 # Runs the Windows command (under EMULATOR, i.e. Wine) and the native one on
 # the same batch of input lines, in each output encoding, and fails unless
 # standard output and the exit status are the same to the byte: the parser
-# must round decimal text as natively, and line ends must stay "\n". Their
-# --version lines must match too. Standard error is not compared: the C
-# runtime writes it in text mode on Windows, with "\r\n" line ends.
+# must round decimal text as natively, and line ends must stay "\n". So
+# must a few invocations with the amount as an argument, and --version.
+# Standard error is not compared: the C runtime writes it in text mode on
+# Windows, with "\r\n" line ends.
 # Usage: cmake "-DEMULATOR=..." -DWINDOWS_COMMAND=... -DNATIVE_COMMAND=...
 #              -DINPUT=... -DWORK_DIR=... -P CompareWithNative.cmake
 if(NOT NATIVE_COMMAND OR NOT EXISTS "${NATIVE_COMMAND}")
@@ -53,6 +54,22 @@ foreach(encoding IN ITEMS utf-8 cp1252)
   else()
     file(SIZE ${native_output} size)
     message(STATUS "${encoding}: ${size} bytes, identical, exit status ${native_status}")
+  endif()
+endforeach()
+
+# Amounts given as arguments go through the C runtime's command-line
+# splitting on Windows; each set below is one invocation.
+foreach(arguments IN ITEMS
+    "123456.78|2" "-0.4|0" "--places|3|1e21" "--encoding|cp1252|1001000000|0"
+    "0x1.8p+3" "--|-inf" "12,50" "--places")
+  string(REPLACE "|" ";" arguments "${arguments}")
+  execute_process(COMMAND ${NATIVE_COMMAND} ${arguments}
+    OUTPUT_VARIABLE native_output RESULT_VARIABLE native_status ERROR_QUIET)
+  execute_process(COMMAND ${EMULATOR} ${WINDOWS_COMMAND} ${arguments}
+    OUTPUT_VARIABLE windows_output RESULT_VARIABLE windows_status ERROR_QUIET)
+  if(NOT native_output STREQUAL windows_output OR NOT native_status STREQUAL windows_status)
+    string(APPEND failures "  letrado ${arguments}: \"${windows_output}\" (exit ${windows_status})"
+      " under Wine, \"${native_output}\" (exit ${native_status}) natively\n")
   endif()
 endforeach()
 
