@@ -35,11 +35,11 @@ typedef HGLOBAL(WINAPI *TranslateFunction)(double amount, int places);
 static TranslateFunction Translate;
 static LONG Failures;
 
-#define FAIL(...)                          \
-  do {                                     \
-    printf("FAIL: " __VA_ARGS__);          \
-    printf("\n");                          \
-    InterlockedIncrement(&Failures);       \
+#define FAIL(...)                    \
+  do {                               \
+    printf("FAIL: " __VA_ARGS__);    \
+    printf("\n");                    \
+    InterlockedIncrement(&Failures); \
   } while (0)
 
 /* ---- the case table ---------------------------------------------------- */
@@ -84,8 +84,7 @@ static const struct Case Cases[] = {
     {"-inf/2", -INFINITY, 2, "menos  00 / 100"},
     {"0.1/20", 0.1, 20, "cero 10000000000000000000 / 100000000000000000000"},
     {"0.1/21", 0.1, 21, "cero 10000000000000000000 / 100000000000000000000"},
-    {"0.1/2147483647", 0.1, 2147483647,
-     "cero 10000000000000000000 / 100000000000000000000"},
+    {"0.1/2147483647", 0.1, 2147483647, "cero 10000000000000000000 / 100000000000000000000"},
     {"2^53+1/0", 9007199254740993.0, 0,
      "nueve trillones siete billones ciento noventa y nueve mil millones doscientos "
      "cincuenta y cuatro millones setecientos cuarenta mil novecientos noventa y dos"},
@@ -126,8 +125,8 @@ static const struct FloatState HostileStates[] = {
     {"x87 rounding down", 0x067F, 0, 0x1F80},
     {"MXCSR rounding down", 0x027F, 0, 0x3F80},
     {"MXCSR exceptions unmasked", 0x027F, 0, 0x0000},
-    {"everything at once: x87 unmasked 24-bit toward zero, MXCSR unmasked up FTZ DAZ",
-     0x0C40, 0, 0xC040},
+    {"everything at once: x87 unmasked 24-bit toward zero, MXCSR unmasked up FTZ DAZ", 0x0C40, 0,
+     0xC040},
     {"flags left raised by the caller", 0x027F, 0x003D, 0x1FBD},
 };
 #define STATE_COUNT ((int)(sizeof HostileStates / sizeof HostileStates[0]))
@@ -165,8 +164,7 @@ static struct ObservedState ObserveFloatState(void) {
 
 static int SameFloatState(struct ObservedState a, struct ObservedState b) {
   return a.x87Control == b.x87Control &&
-         (a.x87Status & X87_STATUS_FLAGS) == (b.x87Status & X87_STATUS_FLAGS) &&
-         a.mxcsr == b.mxcsr;
+         (a.x87Status & X87_STATUS_FLAGS) == (b.x87Status & X87_STATUS_FLAGS) && a.mxcsr == b.mxcsr;
 }
 
 /* A trap the library lets through would kill the host; say where it
@@ -176,13 +174,13 @@ static const char *volatile CurrentCase = "";
 
 static LONG CALLBACK ReportException(EXCEPTION_POINTERS *exception) {
   const DWORD code = exception->ExceptionRecord->ExceptionCode;
-  const int floatingPoint = (code >= EXCEPTION_FLT_DENORMAL_OPERAND &&
-                             code <= EXCEPTION_FLT_UNDERFLOW) ||
-                            code == 0xC00002B4 /* STATUS_FLOAT_MULTIPLE_FAULTS */ ||
-                            code == 0xC00002B5 /* STATUS_FLOAT_MULTIPLE_TRAPS */;
+  const int floatingPoint =
+      (code >= EXCEPTION_FLT_DENORMAL_OPERAND && code <= EXCEPTION_FLT_UNDERFLOW) ||
+      code == 0xC00002B4 /* STATUS_FLOAT_MULTIPLE_FAULTS */ ||
+      code == 0xC00002B5 /* STATUS_FLOAT_MULTIPLE_TRAPS */;
   if (!floatingPoint) return EXCEPTION_CONTINUE_SEARCH;
-  printf("FAIL: exception 0x%08lX during case %s under state \"%s\"\n",
-         (unsigned long)code, CurrentCase, CurrentState);
+  printf("FAIL: exception 0x%08lX during case %s under state \"%s\"\n", (unsigned long)code,
+         CurrentCase, CurrentState);
   fflush(stdout);
   ExitProcess(3);
 }
@@ -193,8 +191,7 @@ static LONG CALLBACK ReportException(EXCEPTION_POINTERS *exception) {
 /* Calls through the raw stack with `misalign` extra bytes below the
  * caller's frame, and measures what the callee pops: the Windows API
  * convention wants exactly the 12 bytes of the double and the int. */
-static HGLOBAL CallCountingPops(double amount, int places, unsigned misalign,
-                                unsigned *popped) {
+static HGLOBAL CallCountingPops(double amount, int places, unsigned misalign, unsigned *popped) {
   unsigned halves[2];
   HGLOBAL result;
   unsigned before, after;
@@ -247,11 +244,11 @@ static void CheckAndFreeBlock(HGLOBAL block, const struct Case *c, const char *e
   }
   /* A movable block's handle is not its address, and locking it counts. */
   if ((const void *)text == (const void *)block)
-    FAIL("%s [%s]: handle is the text's address: a fixed block, not a movable one", c->name,
-         state);
+    FAIL("%s [%s]: handle is the text's address: a fixed block, not a movable one", c->name, state);
   if ((GlobalFlags(block) & GMEM_LOCKCOUNT) != 1)
     FAIL("%s [%s]: GlobalLock did not count a lock: not a movable block", c->name, state);
-  if (GlobalHandle(text) != block) FAIL("%s [%s]: GlobalHandle does not give the handle back", c->name, state);
+  if (GlobalHandle(text) != block)
+    FAIL("%s [%s]: GlobalHandle does not give the handle back", c->name, state);
 
   const size_t length = strnlen(text, size);
   const size_t expectedLength = strlen(expected);
@@ -294,8 +291,7 @@ static int FindExport(const char *path) {
   if (byOrdinal == NULL) FAIL("no export at ordinal 1");
   if (byName != byOrdinal) FAIL("the export by name and ordinal 1 are different functions");
   if (GetProcAddress(module, MAKEINTRESOURCEA(2)) != NULL) FAIL("an export at ordinal 2");
-  static const char *const Decorated[] = {"_TranslateNumberToWords@12",
-                                          "TranslateNumberToWords@12",
+  static const char *const Decorated[] = {"_TranslateNumberToWords@12", "TranslateNumberToWords@12",
                                           "_TranslateNumberToWords"};
   for (size_t i = 0; i < sizeof Decorated / sizeof Decorated[0]; ++i)
     if (GetProcAddress(module, Decorated[i]) != NULL) FAIL("exported as %s", Decorated[i]);
@@ -350,10 +346,11 @@ static void CheckCasesUnderHostileStates(void) {
         LoadFloatState(&WindowsDefault);
 #endif
         if (!SameFloatState(before, after))
-          FAIL("%s [%s]: caller's state changed: x87 control 0x%04X -> 0x%04X, "
-               "x87 status 0x%04X -> 0x%04X, MXCSR 0x%08X -> 0x%08X",
-               c->name, state->name, before.x87Control, after.x87Control, before.x87Status,
-               after.x87Status, before.mxcsr, after.mxcsr);
+          FAIL(
+              "%s [%s]: caller's state changed: x87 control 0x%04X -> 0x%04X, "
+              "x87 status 0x%04X -> 0x%04X, MXCSR 0x%08X -> 0x%08X",
+              c->name, state->name, before.x87Control, after.x87Control, before.x87Status,
+              after.x87Status, before.mxcsr, after.mxcsr);
         CheckAndFreeBlock(block, c, Reference[i], state->name);
       }
     }
@@ -386,7 +383,8 @@ static void CheckThreadsAtOnce(void) {
   StartTogether = CreateEventA(NULL, TRUE, FALSE, NULL);
   for (size_t t = 0; t < ThreadCount; ++t) {
     threads[t] = CreateThread(NULL, 0, CallFromThread, (void *)t, 0, NULL);
-    if (threads[t] == NULL) FAIL("CreateThread failed with error %lu", (unsigned long)GetLastError());
+    if (threads[t] == NULL)
+      FAIL("CreateThread failed with error %lu", (unsigned long)GetLastError());
   }
   SetEvent(StartTogether);
   WaitForMultipleObjects(ThreadCount, threads, TRUE, INFINITE);

@@ -19,8 +19,7 @@ __declspec(dllimport) void *__stdcall GlobalFree(void *block);
 int _fltused = 0x9875;
 
 void __stdcall Start(void) {
-  static const char expected[] =
-      "ciento veintitr\xE9s mil cuatrocientos cincuenta y seis 78 / 100";
+  static const char expected[] = "ciento veintitr\xE9s mil cuatrocientos cincuenta y seis 78 / 100";
   void *block = TranslateNumberToWords(123456.78, 2);
   if (block == 0) ExitProcess(2);
   const char *text = (const char *)GlobalLock(block);
