@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs what the tests need, then builds and runs every test suite: the
-# native library and command, and the 32-bit and 64-bit DLLs under Wine.
+# native library and command, the same under the address, undefined-
+# behaviour and thread sanitizers, a minute of fuzzing, and the 32-bit and
+# 64-bit DLLs under Wine (whose command is compared with the native one, so
+# native comes first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-for preset in native win32 win64; do
+for preset in native sanitize tsan fuzz win32 win64; do
   echo "=== $preset ==="
   cmake --workflow --preset "$preset" --fresh
 done
+
+echo "=== windows package ==="
+scripts/package-windows.sh

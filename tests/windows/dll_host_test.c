@@ -16,8 +16,9 @@
  *     MXCSR come back as they were; on 32-bit the callee pops exactly its
  *     12 bytes of arguments, whatever the stack's alignment;
  *   - 8 threads calling at once get the same results;
- *   - a million calls, each block freed, leave the process's private memory
- *     where it was, while keeping 100000 blocks visibly grows it.
+ *   - a million calls from 8 threads at once, each block freed, leave the
+ *     process's private memory where it was, while keeping 100000 blocks
+ *     visibly grows it.
  *
  * Usage: letrado_host_test [path of letrado.dll]   (default "letrado.dll")
  * Exit status 0 when every check passes; each failure is one line on stdout.
@@ -415,6 +416,17 @@ enum { Calls = 1000000, WarmUpCalls = 20000, KeptBlocks = 100000 };
  * the heap's own slack. */
 static const SIZE_T GrowthBound = 1u << 20;
 
+static volatile LONG BadBlocks;
+
+/* Thread t makes calls t, t + ThreadCount, ... below Calls, freeing each. */
+static DWORD WINAPI CallAndFreeSlice(void *argument) {
+  for (int i = (int)(size_t)argument; i < Calls; i += ThreadCount) {
+    HGLOBAL block = CallNumber(i);
+    if (block == NULL || GlobalFree(block) != NULL) InterlockedIncrement(&BadBlocks);
+  }
+  return 0;
+}
+
 static void CheckMemoryStaysFlat(void) {
   for (int i = 0; i < WarmUpCalls; ++i) GlobalFree(CallNumber(i));
   const SIZE_T start = PrivateBytes();
@@ -423,18 +435,21 @@ static void CheckMemoryStaysFlat(void) {
     return;
   }
   const ULONGLONG ticks = GetTickCount64();
-  int nulls = 0;
-  for (int i = 0; i < Calls; ++i) {
-    HGLOBAL block = CallNumber(i);
-    if (block == NULL) ++nulls;
-    if (GlobalFree(block) != NULL) ++nulls;
+  HANDLE threads[ThreadCount];
+  for (size_t t = 0; t < ThreadCount; ++t) {
+    threads[t] = CreateThread(NULL, 0, CallAndFreeSlice, (void *)t, 0, NULL);
+    if (threads[t] == NULL)
+      FAIL("CreateThread failed with error %lu", (unsigned long)GetLastError());
   }
+  WaitForMultipleObjects(ThreadCount, threads, TRUE, INFINITE);
+  for (int t = 0; t < ThreadCount; ++t) CloseHandle(threads[t]);
   const ULONGLONG elapsed = GetTickCount64() - ticks;
   const SIZE_T end = PrivateBytes();
   const long long growth = (long long)end - (long long)start;
-  printf("%d calls in %llu ms: private bytes %lu -> %lu (%+lld)\n", Calls,
-         (unsigned long long)elapsed, (unsigned long)start, (unsigned long)end, growth);
-  if (nulls != 0) FAIL("%d of %d calls gave a null or unfreeable block", nulls, Calls);
+  printf("%d calls from %d threads in %llu ms: private bytes %lu -> %lu (%+lld)\n", Calls,
+         ThreadCount, (unsigned long long)elapsed, (unsigned long)start, (unsigned long)end,
+         growth);
+  if (BadBlocks != 0) FAIL("%ld of %d calls gave a null or unfreeable block", (long)BadBlocks, Calls);
   if (growth > (long long)GrowthBound)
     FAIL("private bytes grew by %lld over %d calls (bound %lu)", growth, Calls,
          (unsigned long)GrowthBound);
