@@ -10,14 +10,8 @@
 
 namespace {
 
-struct Case {
-  double amount;
-  int places;
-  const char* expected;
-};
-
 TEST(AmountSentence, Examples) {
-  const Case cases[] = {
+  const SpellCase cases[] = {
       {1, 0, "un"},
       {2, 0, "dos"},
       {21, 0, "veintiuno"},
@@ -57,9 +51,7 @@ TEST(AmountSentence, Examples) {
       {-1000000, 0, "menos un millón"},
       {2.5, 0, "tres"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SpellUtf8(c.amount, c.places), c.expected) << c.amount << " with " << c.places;
-  }
+  ExpectSpelled(cases);
 }
 
 // One group of the given value at place k, every other group zero: the

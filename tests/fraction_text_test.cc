@@ -51,16 +51,14 @@ TEST(FractionText, LengthAndZeroFilledBuffer) {
 }
 
 TEST(FractionText, ThroughTheExport) {
-  const Case cases[] = {
+  const SpellCase cases[] = {
       {0.1, 10, "cero 1000000000 / 10000000000"},
       {1.5, 10, "un 5000000000 / 10000000000"},
       {0.75, 12, "cero 750000000000 / 1000000000000"},
       {0.1, 20, "cero 10000000000000000000 / 100000000000000000000"},
       {123456.78, 2, "ciento veintitrés mil cuatrocientos cincuenta y seis 78 / 100"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SpellUtf8(c.value, c.places), c.expected) << c.value << " with " << c.places;
-  }
+  ExpectSpelled(cases);
 }
 
 #if defined(__SIZEOF_INT128__)

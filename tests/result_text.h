@@ -5,8 +5,12 @@
 // takes its text. Utf8(text) turns a Windows-1252 result into UTF-8 so that
 // expectations read as Spanish ("diecis\xC3\xA9is"); the vocabulary uses
 // only Latin-1 letters, so any byte 0x80..0x9F is kept as '?' and shows.
+// ExpectSpelled(cases) checks a table of amounts, places and UTF-8 texts
+// through the export, naming the failing row.
 #ifndef LETRADO_TESTS_RESULT_TEXT_H
 #define LETRADO_TESTS_RESULT_TEXT_H
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
@@ -43,5 +47,18 @@ inline std::string Utf8(const std::string& cp1252) {
 }
 
 inline std::string SpellUtf8(double amount, int places) { return Utf8(Spell(amount, places)); }
+
+struct SpellCase {
+  double amount;
+  int places;
+  const char* expected;
+};
+
+template <std::size_t Rows>
+void ExpectSpelled(const SpellCase (&cases)[Rows]) {
+  for (const SpellCase& c : cases) {
+    EXPECT_EQ(SpellUtf8(c.amount, c.places), c.expected) << c.amount << " with " << c.places;
+  }
+}
 
 #endif

@@ -13,14 +13,8 @@ namespace {
 constexpr double Inf = std::numeric_limits<double>::infinity();
 const double NaN = std::nan("");
 
-struct Case {
-  double amount;
-  int places;
-  const char* expected;
-};
-
 TEST(ZeroForm, AmountsThatRoundToZero) {
-  const Case cases[] = {
+  const SpellCase cases[] = {
       {0, 0, "cero"},
       {0, 2, "cero 00 / 100"},
       {0.004, 2, "cero 00 / 100"},
@@ -33,22 +27,18 @@ TEST(ZeroForm, AmountsThatRoundToZero) {
       {0.49999999999999994, 1, "cero 5 / 10"},
       {0.0, 20, "cero 00000000000000000000 / 100000000000000000000"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SpellUtf8(c.amount, c.places), c.expected) << c.amount << " with " << c.places;
-  }
+  ExpectSpelled(cases);
 }
 
 TEST(SignRules, NegativeAmountsThatRoundAwayFromZero) {
-  const Case cases[] = {
+  const SpellCase cases[] = {
       {-0.5, 0, "menos un"},
       {-0.4, 0, "cero"},
       {-1, 0, "menos un"},
       {-1, 2, "menos un 00 / 100"},
       {-0.995, 2, "menos un 00 / 100"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SpellUtf8(c.amount, c.places), c.expected) << c.amount << " with " << c.places;
-  }
+  ExpectSpelled(cases);
 }
 
 TEST(PlacesClamping, AboveTwentyActsAsTwentyAndBelowZeroAsZero) {
@@ -67,7 +57,7 @@ TEST(PlacesClamping, AboveTwentyActsAsTwentyAndBelowZeroAsZero) {
 }
 
 TEST(NotFinite, NaNAndInfinitiesFollowTheSameRules) {
-  const Case cases[] = {
+  const SpellCase cases[] = {
       {NaN, 2, "menos cero 00 / 100"},
       {NaN, 0, "cero"},
       {-NaN, 2, "menos cero 00 / 100"},
@@ -76,9 +66,7 @@ TEST(NotFinite, NaNAndInfinitiesFollowTheSameRules) {
       {-Inf, 0, "menos "},
       {-Inf, 2, "menos  00 / 100"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SpellUtf8(c.amount, c.places), c.expected) << c.amount << " with " << c.places;
-  }
+  ExpectSpelled(cases);
 }
 
 TEST(NotFinite, InfinityGivesAOneByteBlock) {
