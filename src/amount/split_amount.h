@@ -8,7 +8,7 @@
 //   integral = floor(rounded / scale)
 // The product is rounded before 0.5 is added, so 0.15 with 1 place gives
 // the fraction 2 (0.15 * 10 is exactly 1.5 as a double), and
-// 0.49999999999999994 with 0 places gives the integral part 1.
+// 0.49999999999999994 with 0 places rounds up to the integral 1.
 // Example: SplitAmount(123456.78, 2) == {123456.0, 78.0}.
 // An amount whose scaled value overflows gives an infinite integral part
 // and a NaN fraction; a NaN amount gives NaN for both.
