@@ -77,6 +77,20 @@ TEST(SplitAmount, MatchesThePlainComputationOnEveryMagnitudeAndPlaces) {
   }
 }
 
+TEST(SplitAmount, MatchesThePlainComputationWhereTheIntegerPathEnds) {
+  for (int places = 0; places <= 20; ++places) {
+    for (double whole : {0x1p52 - 3, 0x1p52 - 1, 0x1p52, 0x1p52 + 2, 0x1p53 - 1, 0x1p53}) {
+      for (double nudge : {-0.5, -0.25, 0.0, 0.25, 0.5}) {
+        const double amount = (whole + nudge) / std::pow(10.0, places);
+        const AmountParts fast = SplitAmount(amount, places);
+        const AmountParts plain = PlainSplit(amount, places);
+        ASSERT_EQ(fast.integral, plain.integral) << amount << " with " << places;
+        ASSERT_EQ(fast.fraction, plain.fraction) << amount << " with " << places;
+      }
+    }
+  }
+}
+
 TEST(SplitAmount, OverflowAndNaN) {
   const AmountParts huge = SplitAmount(1e300, 20);
   EXPECT_EQ(huge.integral, std::numeric_limits<double>::infinity());

@@ -11,7 +11,9 @@ constexpr double TwoTo53 = 9007199254740992.0;
 }  // namespace
 
 GroupList SplitIntoGroups(double integral) {
-  GroupList list{};
+  // Only the groups below count are ever read: the rest stay unset.
+  GroupList list;
+  list.count = 0;
   double v = integral;
   // From 2^53 up, v - g and the product by 0.001 round, and the groups are
   // whatever that rounding leaves: keep those steps in doubles. An infinite
