@@ -54,7 +54,9 @@ extern "C" {
 #if !defined(_WIN32)
 /* Stand-in for the Win32 global memory and ANSI string calls. A movable
  * block's handle is not its text pointer: GlobalLock gives the pointer and
- * counts the lock, GlobalUnlock drops it, GlobalFree releases the block. */
+ * counts the lock, GlobalUnlock drops it, GlobalFree releases the block.
+ * Unlike Windows, the stand-in makes every block movable, GMEM_FIXED ones
+ * too: their pointer also comes from GlobalLock. */
 typedef void *HGLOBAL;
 typedef int BOOL;
 typedef unsigned int UINT;
