@@ -82,7 +82,10 @@ def main():
         "  Windows-1252 text or block is made, so this is a lower bound for that alternative;",
         "- **floor**: `GlobalAlloc` of a block of our block's size, `GlobalLock`, a copy of the",
         "  ready result text, `GlobalUnlock`, `GlobalFree`: what any speller handing back a block",
-        "  must do. On Linux `GlobalAlloc` is the library's stand-in, a `calloc` with a header.",
+        "  must do. On Linux `GlobalAlloc` is the library's stand-in, a `calloc` with a header;",
+        "- **allocations** (corpora only): the heap texts a call of ours makes (the fraction text",
+        "  when there are places, one text a group, the block), made and freed with nothing",
+        "  written. No speller that keeps them can be faster than this.",
         "",
         f"Times are CPU ns a call, the median of {args.repetitions} repetitions run in random"
         " interleaving order.",
@@ -99,6 +102,12 @@ def main():
         "",
     ]
     out += trio_table(times, CORPORA, "corpus", base, args.baseline_name)
+    out += ["", "What the heap texts alone cost, against ours and against a fifth of ICU's time:", "",
+            "| corpus | allocations | ours | ICU / 5 | allocations / (ICU / 5) |",
+            "|---|---:|---:|---:|---:|"]
+    for key, text in CORPORA:
+        alloc, ours, icu = (times[f"{key}/{s}"] for s in ("allocations", "ours", "icu"))
+        out.append(f"| {text} | {fmt(alloc)} | {fmt(ours)} | {fmt(icu / 5)} | {alloc / (icu / 5):.2f} |")
 
     groups = [(f"groups/{g}", str(g)) for g in range(1, 14)]
     out += ["", "## Cost and number of groups", "",
@@ -125,7 +134,7 @@ def main():
         out.append(f"| {key.split('/')[1]} | {fmt(c['median_ns'])} | {fmt(c['p99_ns'])} | {fmt(c['max_ns'])} | "
                    f"{c['max_over_median']:.2f} | {c['slowest_amount']:.17g} with {c['slowest_places']:.0f} places |")
 
-    ours, icu, floor = (times[f"corpus/cheque_2/{s}"] for s in ("ours", "icu", "floor"))
+    ours, icu, floor, alloc = (times[f"corpus/cheque_2/{s}"] for s in ("ours", "icu", "floor", "allocations"))
     spread = counters["spread/cheque_2"]["max_over_median"]
     verdict = lambda ok: "met" if ok else "**not met**"
     out += ["", "## Targets on the cheque corpus", "",
@@ -139,7 +148,9 @@ def main():
             "- Every call makes the heap texts the design asks for: the fraction text (when there are",
             "  places), one text for each group and the result block, and frees all but the block. On",
             "  the cheque corpus that is two to five allocations a call; the floor, which makes one,",
-            "  already costs about a quarter of our time. This keeps ours from five times ICU's speed.",
+            f"  already costs about a quarter of our time, and the allocations alone take {fmt(alloc)} ns,",
+            f"  {100 * alloc / (icu / 5):.0f}% of the {fmt(icu / 5)} ns a call that five times ICU's speed would leave.",
+            "  While the heap texts stay, that target is out of reach.",
             "- The floor on the 200 000-amount corpora also pays for cache misses reading the ready",
             "  texts (some 20 MB with 20 places); the 20 000-amount sweeps stay in the caches.",
             "- Up to 5 groups the groups are cut with integer arithmetic; from 6 groups (above 2^53)",

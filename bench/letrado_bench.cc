@@ -9,6 +9,9 @@
 //   floor  GlobalAlloc of a block the size ours returns, GlobalLock, a copy
 //          of the ready result text, GlobalUnlock, GlobalFree: what every
 //          speller must at least do.
+//   allocations (corpora only) the heap texts a call of ours makes, made
+//          and freed with nothing written: the fraction text, one text a
+//          group, and the block. No speller that keeps them can be faster.
 // Each speller cycles through its corpus in the same order. The spread
 // benchmarks time each amount of a corpus on its own and report the median
 // and the slowest amount.
@@ -22,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -41,6 +45,7 @@ struct Prepared {
   std::vector<icu::UnicodeString> fraction;  // " 78 / 100", or empty
   std::vector<std::string> text;            // our result, for the floor
   std::vector<std::size_t> blockSize;       // the size of our block
+  std::vector<int> groupCount;              // the groups ours spells
 };
 
 std::string TextOf(HGLOBAL block) {
@@ -75,6 +80,9 @@ std::shared_ptr<Prepared> Prepare(std::vector<Call> calls) {
     prepared->fraction.push_back(fraction);
     prepared->text.push_back(TextOf(block));
     prepared->blockSize.push_back(GlobalSize(block));
+    int groups = 0;
+    for (double rest = integral; rest >= 1.0 && groups < 13; rest = std::floor(rest / 1000)) ++groups;
+    prepared->groupCount.push_back(groups);
     GlobalFree(block);
   }
   prepared->calls = std::move(calls);
@@ -130,6 +138,30 @@ void Floor(benchmark::State& state, std::shared_ptr<Prepared> p) {
   }
 }
 
+// A group's words are at most 32 bytes and most are 8 to 30: one size
+// class of the allocator for all of them.
+constexpr std::size_t TypicalWordsSize = 24;
+
+void Allocations(benchmark::State& state, std::shared_ptr<Prepared> p) {
+  const std::size_t n = p->calls.size();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const int places = p->calls[i].places;
+    char* fraction = places > 0 ? static_cast<char*>(std::malloc(2 * static_cast<std::size_t>(places) + 8)) : nullptr;
+    char* words[13];
+    for (int k = 0; k < p->groupCount[i]; ++k) words[k] = static_cast<char*>(std::malloc(TypicalWordsSize));
+    HGLOBAL block = GlobalAlloc(GHND, p->blockSize[i]);
+    benchmark::DoNotOptimize(GlobalLock(block));
+    GlobalUnlock(block);
+    benchmark::DoNotOptimize(words);
+    benchmark::DoNotOptimize(fraction);
+    for (int k = p->groupCount[i] - 1; k >= 0; --k) std::free(words[k]);
+    std::free(fraction);
+    GlobalFree(block);
+    if (++i == n) i = 0;
+  }
+}
+
 // Each amount timed alone: the fastest of several rounds of a few calls,
 // the rounds interleaved across the corpus so that a slow moment of the
 // machine does not land on one amount only.
@@ -172,6 +204,11 @@ void AddTrio(const std::string& name, const std::shared_ptr<Prepared>& p) {
   benchmark::RegisterBenchmark((name + "/floor").c_str(), Floor, p);
 }
 
+void AddCorpus(const std::string& name, const std::shared_ptr<Prepared>& p) {
+  AddTrio(name, p);
+  benchmark::RegisterBenchmark((name + "/allocations").c_str(), Allocations, p);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,11 +216,11 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   const auto cheque = Prepare(ChequeAmounts(CorpusSize, 2));
-  AddTrio("corpus/cheque_2", cheque);
-  AddTrio("corpus/whole_0", Prepare(WholeAmounts(CorpusSize, 0)));
-  AddTrio("corpus/cheque_20", Prepare(ChequeAmounts(CorpusSize, 20)));
-  AddTrio("corpus/whole_20", Prepare(WholeAmounts(CorpusSize, 20)));
-  AddTrio("corpus/huge_0", Prepare(HugeAmounts(CorpusSize)));
+  AddCorpus("corpus/cheque_2", cheque);
+  AddCorpus("corpus/whole_0", Prepare(WholeAmounts(CorpusSize, 0)));
+  AddCorpus("corpus/cheque_20", Prepare(ChequeAmounts(CorpusSize, 20)));
+  AddCorpus("corpus/whole_20", Prepare(WholeAmounts(CorpusSize, 20)));
+  AddCorpus("corpus/huge_0", Prepare(HugeAmounts(CorpusSize)));
   for (int groups = 1; groups <= 13; ++groups) {
     AddTrio("groups/" + std::to_string(groups), Prepare(AmountsWithGroups(SweepSize, groups)));
   }

@@ -16,3 +16,8 @@ done
 
 echo "=== windows package ==="
 scripts/package-windows.sh
+
+echo "=== benchmark builds and runs ==="
+cmake --preset bench --fresh
+cmake --build --preset bench
+build/bench/letrado_bench --benchmark_filter='corpus/cheque_2/' --benchmark_min_time=0.01
