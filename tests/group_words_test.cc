@@ -2,7 +2,9 @@
 // above it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "result_text.h"
@@ -64,19 +66,25 @@ TEST(GroupWords, EveryValueReadsBackAndDiffersAboveUnitsOnlyForTwentyOne) {
     const std::string above = Words(value, true);
     std::uint64_t read = 0;
     EXPECT_TRUE(ReadSpokenNumber(units, read) && read == value) << value << ": " << units;
+    // Above the units the words stand before a scale word.
+    const std::string millions = above + (value == 1 ? " millón" : " millones");
+    EXPECT_TRUE(ReadSpokenNumber(millions, read) && read == value * 1000000ull)
+        << value << ": " << millions;
     EXPECT_EQ(units != above, value % 100 == 21) << value << ": " << units << " / " << above;
-    EXPECT_LE(units.size(), 32u + 1) << units;  // one accented letter is two UTF-8 bytes
   }
 }
 
-TEST(GroupWords, LongestTextFitsItsBuffer) {
-  char* text = GroupToWords(474, false);
-  ASSERT_NE(text, nullptr);
-  EXPECT_STREQ(text, "cuatrocientos setenta y cuatro");
-  std::free(text);
-  text = GroupToWords(454, false);
-  EXPECT_EQ(std::string(text).size(), 32u);
-  std::free(text);
+TEST(GroupWords, LongestTextIs32Bytes) {
+  std::size_t longest = 0;
+  for (unsigned value = 0; value < 1000; ++value) {
+    for (bool aboveUnits : {false, true}) {
+      char* text = GroupToWords(value, aboveUnits);
+      ASSERT_NE(text, nullptr);
+      longest = std::max(longest, std::strlen(text));
+      std::free(text);
+    }
+  }
+  EXPECT_EQ(longest, 32u);
 }
 
 }  // namespace
