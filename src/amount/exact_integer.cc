@@ -1,23 +1,14 @@
 #include "amount/exact_integer.h"
 
-#include <cstring>
 #include <limits>
 
 namespace {
 
-struct BinaryWhole {
-  std::uint64_t mantissa;  // odd, or zero
-  int exponent;            // value == mantissa * 2^exponent
-};
-
 // A finite whole double >= 1 as an odd mantissa times a power of two.
 BinaryWhole Decompose(double x) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1075;
-  const int trailing_zeros = __builtin_ctzll(mantissa);
-  return {mantissa >> trailing_zeros, exponent + trailing_zeros};
+  const BinaryWhole parts = BinaryParts(x);
+  const int trailing_zeros = __builtin_ctzll(parts.mantissa);
+  return {parts.mantissa >> trailing_zeros, parts.exponent + trailing_zeros};
 }
 
 int BitWidth(std::uint64_t v) { return 64 - __builtin_clzll(v); }

@@ -12,12 +12,15 @@
 //                  and exponent instead of fmod's bit-at-a-time loop.
 // WholeToUnsigned(x)  x truncated toward zero for 0 <= x < 2^64; 0 for a NaN
 //                  and anything else (converting those is undefined in C++).
+// BinaryParts(x)   a finite double x >= 1 as its 53-bit mantissa and the
+//                  power of two it is scaled by: x == mantissa * 2^exponent.
 // Example: ExactFmod(1e21, 1000.0) == 0.0, ExactFmod(0x1p70, 1e20)
 //          == 80591165533389373440.0 (that is, 2^70 - 11 * 10^20).
 #ifndef LETRADO_AMOUNT_EXACT_INTEGER_H
 #define LETRADO_AMOUNT_EXACT_INTEGER_H
 
 #include <cstdint>
+#include <cstring>
 
 constexpr double TwoTo52 = 4503599627370496.0;
 constexpr double TwoTo64 = 18446744073709551616.0;
@@ -31,6 +34,18 @@ inline double ExactFloor(double x) {
 
 inline std::uint64_t WholeToUnsigned(double x) {
   return (x >= 0.0 && x < TwoTo64) ? static_cast<std::uint64_t>(x) : 0;
+}
+
+struct BinaryWhole {
+  std::uint64_t mantissa;
+  int exponent;
+};
+
+inline BinaryWhole BinaryParts(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return {(bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52),
+          static_cast<int>((bits >> 52) & 0x7FF) - 1075};
 }
 
 double ExactFmodOfLarge(double x, double y);

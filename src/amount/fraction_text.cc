@@ -22,12 +22,9 @@ void SplitIntoHalves(double fraction, std::uint64_t& high, std::uint64_t& low) {
     low = whole % TenTo10;
     return;
   }
-  std::uint64_t bits;
-  std::memcpy(&bits, &fraction, sizeof bits);
-  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  const int shift = static_cast<int>((bits >> 52) & 0x7FF) - 1075;
-  const std::uint64_t low_part = (mantissa % TenTo10) << shift;
-  high = ((mantissa / TenTo10) << shift) + low_part / TenTo10;
+  const BinaryWhole parts = BinaryParts(fraction);
+  const std::uint64_t low_part = (parts.mantissa % TenTo10) << parts.exponent;
+  high = ((parts.mantissa / TenTo10) << parts.exponent) + low_part / TenTo10;
   low = low_part % TenTo10;
 }
 
