@@ -41,6 +41,13 @@
 #ifndef LETRADO_H
 #define LETRADO_H
 
+/* The library's version; the build, the DLL's version resource and the
+ * CMake package take it from here. */
+#define LETRADO_VERSION_MAJOR 1
+#define LETRADO_VERSION_MINOR 1
+#define LETRADO_VERSION_PATCH 0
+#define LETRADO_VERSION "1.1.0"
+
 #include <stddef.h>
 
 /* __stdcall is a keyword to MSVC and clang-cl and a predefined macro of the
@@ -66,7 +73,7 @@ extern "C" {
 #endif
 
 #if !defined(_WIN32)
-/* Stand-in for the Win32 global memory and ANSI string calls. A movable
+/* Stand-in for the Win32 global memory calls. A movable
  * block's handle is not its text pointer: GlobalLock gives the pointer and
  * counts the lock, GlobalUnlock drops it, GlobalFree releases the block.
  * Unlike Windows, the stand-in makes every block movable, GMEM_FIXED ones
@@ -89,9 +96,6 @@ LETRADO_API BOOL GlobalUnlock(HGLOBAL block);
 LETRADO_API HGLOBAL GlobalFree(HGLOBAL block);
 LETRADO_API SIZE_T GlobalSize(HGLOBAL block);
 LETRADO_API UINT GlobalFlags(HGLOBAL block);
-LETRADO_API char *lstrcpyA(char *destination, const char *source);
-LETRADO_API char *lstrcatA(char *destination, const char *source);
-LETRADO_API int lstrlenA(const char *text);
 #endif
 
 /* The block's handle (an HGLOBAL), or NULL. The caller owns the block and

@@ -5,12 +5,23 @@
 
 #include <cmath>
 #include <limits>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "result_text.h"
 #include "wording/amount_sentence.h"
+#include "wording/vocabulary.h"
 
 namespace {
+
+// What JoinAmountText writes for a list, into a buffer of the size
+// AmountTextSize asks for.
+std::string JoinedText(const GroupList& list, const char* fraction, bool negative) {
+  std::vector<char> text(AmountTextSize(list, fraction, negative), '\x7F');
+  JoinAmountText(text.data(), list, fraction, negative);
+  return std::string(text.data());
+}
 
 TEST(AmountSentence, Examples) {
   const SpellCase cases[] = {
@@ -64,10 +75,10 @@ std::string Joined(int k, double value, bool negative = false, const char* fract
   list.count = k + 1;
   char words[8];
   char empty[1] = "";
-  for (int i = 0; i < k; ++i) list.groups[i] = {0, empty};
+  for (int i = 0; i < k; ++i) list.groups[i] = {0, empty, 0};
   std::snprintf(words, sizeof words, "%s", value == 1 ? "un" : "dos");
-  list.groups[k] = {value, words};
-  return Utf8(TakeBlockText(JoinAmountText(list, fraction, negative)));
+  list.groups[k] = {value, words, std::strlen(words)};
+  return Utf8(JoinedText(list, fraction, negative));
 }
 
 TEST(AmountSentence, EveryScaleInItsValueOneAndPluralForms) {
@@ -90,12 +101,31 @@ TEST(AmountSentence, MissingGroupWordsAreLeftOutLikeZero) {
   char units[] = "dos";
   char thousands[] = "tres";
   list.count = 3;
-  list.groups[0] = {2, units};
-  list.groups[1] = {3, thousands};
-  list.groups[2] = {5, nullptr};
-  EXPECT_EQ(TakeBlockText(JoinAmountText(list, " 00 / 100", false)), "tres mil dos 00 / 100");
-  list.groups[1].words = nullptr;
-  EXPECT_EQ(TakeBlockText(JoinAmountText(list, nullptr, true)), "menos dos");
+  list.groups[0] = {2, units, 3};
+  list.groups[1] = {3, thousands, 4};
+  list.groups[2] = {5, nullptr, 0};
+  EXPECT_EQ(JoinedText(list, " 00 / 100", false), "tres mil dos 00 / 100");
+  list.groups[1] = {3, nullptr, 0};
+  EXPECT_EQ(JoinedText(list, nullptr, true), "menos dos");
+}
+
+TEST(AmountSentence, TheMeasuredSizeHoldsTheTextWithThePluralScaleWords) {
+  // The words of the list SpellGroups fills, for value-one groups that take
+  // the singular, shorter scale word and for plural ones.
+  for (double integral : {1001001001001.0, 2002002002002.0, 1e36, 7.0, 0x1p70}) {
+    GroupList list = SplitIntoGroups(integral);
+    ASSERT_TRUE(SpellGroups(list)) << integral;
+    std::size_t plural = 1;
+    int written = 0;
+    for (int k = 0; k < list.count; ++k) {
+      if (list.groups[k].length == 0) continue;
+      plural += list.groups[k].length + std::strlen(ScalePlural[k]) + (written++ > 0 ? 1 : 0);
+    }
+    EXPECT_EQ(AmountTextSize(list, nullptr, false), plural) << integral;
+    EXPECT_EQ(AmountTextSize(list, " 5 / 10", true), plural + 6 + 7) << integral;
+    EXPECT_GE(plural, JoinedText(list, nullptr, false).size() + 1) << integral;
+    FreeGroupWords(list);
+  }
 }
 
 TEST(AmountSentence, LargeIntegralPartsNameTheDoublesExactValue) {

@@ -13,6 +13,7 @@
 
 #include "amount/amount_group.h"
 #include "amount/split_amount.h"
+#include "plain_rounding.h"
 
 namespace {
 
@@ -20,10 +21,8 @@ namespace {
 // pow, floor and fmod, step by step in doubles: what the fast paths must
 // reproduce bit for bit.
 AmountParts PlainSplit(double amount, int places) {
-  const double scale = std::pow(10.0, places);
-  volatile double scaled = amount * scale;
-  const double rounded = std::floor(scaled + 0.5);
-  return {std::floor(rounded / scale), std::fmod(rounded, scale)};
+  const PlainRounding plain = PlainRound(amount, places);
+  return {plain.integral, plain.fraction};
 }
 
 std::vector<double> PlainGroups(double v) {

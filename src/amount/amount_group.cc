@@ -13,7 +13,7 @@ constexpr int GroupsPerBillion = 3;
 constexpr int Words = 5;
 
 void Append(GroupList& list, std::uint64_t group) {
-  list.groups[list.count++] = {static_cast<double>(group), nullptr};
+  list.groups[list.count++] = {static_cast<double>(group), nullptr, 0};
 }
 
 // The groups of a whole number below 2^64, which one integer holds exactly.

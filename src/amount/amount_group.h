@@ -18,10 +18,12 @@
 // next double up lies above it).
 //
 // GroupInteger(value) is the group's value as an integer 0..999 (a NaN or
-// out-of-range value gives 0). The words are filled in later by the
-// sentence assembly and start out null.
+// out-of-range value gives 0). The words and their length are filled in
+// later by the sentence assembly, and start out null and 0.
 #ifndef LETRADO_AMOUNT_AMOUNT_GROUP_H
 #define LETRADO_AMOUNT_AMOUNT_GROUP_H
+
+#include <cstddef>
 
 constexpr int MaxGroups = 13;
 
@@ -30,6 +32,7 @@ constexpr double LargestWordedIntegral = 1e39;
 struct AmountGroup {
   double value;
   char* words;
+  std::size_t length;  // the bytes of words
 };
 
 struct GroupList {

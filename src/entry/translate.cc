@@ -7,12 +7,29 @@
 #include "amount/fraction_text.h"
 #include "amount/powers_of_ten.h"
 #include "amount/split_amount.h"
+#include "entry/result_block.h"
 #include "entry/zero_text.h"
 #include "platform/fp_guard.h"
 #include "wording/amount_sentence.h"
 #include "wording/vocabulary.h"
 
 namespace {
+
+// Without places a negative amount that rounds to zero is plain "cero".
+HGLOBAL ZeroForm(const char* fraction, bool minus) {
+  const ResultBlock block = OpenResultBlock(ZeroTextSize(OnesWords[0], fraction, minus));
+  if (block.text != nullptr) MakeZeroText(block.text, OnesWords[0], fraction, minus);
+  return HandOverResultBlock(block);
+}
+
+HGLOBAL AmountInWords(double integral, bool negative, const char* fraction) {
+  GroupList list = SplitIntoGroups(integral);
+  if (list.count == 0 || !SpellGroups(list)) return nullptr;
+  const ResultBlock block = OpenResultBlock(AmountTextSize(list, fraction, negative));
+  if (block.text != nullptr) JoinAmountText(block.text, list, fraction, negative);
+  FreeGroupWords(list);
+  return HandOverResultBlock(block);
+}
 
 // The whole text of the amount, or null: a call never hands over a text
 // that names another amount or lacks a piece.
@@ -33,10 +50,8 @@ HGLOBAL Translate(double amount, int places) {
 
   char* fraction = FormatFractionText(parts.fraction, places);
   if (places > 0 && fraction == nullptr) return nullptr;
-  // Without places a negative amount that rounds to zero is plain "cero".
-  HGLOBAL block = parts.integral == 0.0
-                      ? MakeZeroText(OnesWords[0], fraction, negative && places > 0)
-                      : MakeAmountText(parts.integral, negative, fraction);
+  HGLOBAL block = parts.integral == 0.0 ? ZeroForm(fraction, negative && places > 0)
+                                        : AmountInWords(parts.integral, negative, fraction);
   std::free(fraction);
   return block;
 }

@@ -24,6 +24,8 @@ void *Spell(double amount) {
 
 /* On Windows the memory calls are windows.h's, off Windows the header's. */
 #if !defined(_WIN32) || defined(LETRADO_WITH_WINDOWS_H)
+#include <string.h>
+
 int SpellAndFree(double amount);
 int SpellAndFree(double amount) {
   void *block = Spell(amount);
@@ -31,7 +33,7 @@ int SpellAndFree(double amount) {
   if (block != NULL) {
     const char *text = (const char *)GlobalLock(block);
     if (text != NULL) {
-      length = lstrlenA(text);
+      length = (int)strlen(text);
       GlobalUnlock(block);
     }
     GlobalFree(block);

@@ -20,8 +20,8 @@
 // mantissa and exponent (DecimalOf), apart from the library's arithmetic.
 // Example: CheckResult(123456.78, 2, &text) == nullptr, text
 //          "ciento veintitr\xE9s mil cuatrocientos cincuenta y seis 78 / 100".
-#ifndef LETRADO_FUZZ_RESULT_CHECK_H
-#define LETRADO_FUZZ_RESULT_CHECK_H
+#ifndef LETRADO_TESTS_RESULT_CHECK_H
+#define LETRADO_TESTS_RESULT_CHECK_H
 
 #include <cmath>
 #include <cstdint>
@@ -30,6 +30,7 @@
 #include <string>
 
 #include "letrado.h"
+#include "plain_rounding.h"
 #include "platform/win32.h"
 #include "result_text.h"
 #include "spoken_number.h"
@@ -60,18 +61,6 @@ struct Alphabet {
   }
 };
 
-// The rounding written plainly, each step in doubles.
-struct Rounded {
-  double integral;
-  double fraction;
-};
-
-inline Rounded PlainRound(double magnitude, int places) {
-  const double scale = std::pow(10.0, places);
-  volatile double scaled = magnitude * scale;
-  const double rounded = std::floor(scaled + 0.5);
-  return {std::floor(rounded / scale), std::fmod(rounded, scale)};
-}
 
 // The decimal digits of a whole double >= 0: its mantissa, doubled once
 // for each power of two it is scaled by. "0" for zero.
@@ -98,7 +87,7 @@ inline std::string DecimalOf(double whole) {
 constexpr std::size_t MostDigits = 39;
 
 // Whether the call must fail: no words for the amount as rounded here.
-inline bool HasNoWords(double magnitude, const Rounded& rounded) {
+inline bool HasNoWords(double magnitude, const PlainRounding& rounded) {
   return !std::isfinite(magnitude) || !std::isfinite(rounded.integral) ||
          DecimalOf(rounded.integral).size() > MostDigits;
 }
@@ -123,7 +112,7 @@ inline const char* CheckText(double amount, int places, const std::string& text)
 
   const int clamped = places < 0 ? 0 : places > MostPlaces ? MostPlaces : places;
   const bool negative = !(amount >= 0.0);
-  const Rounded rounded = PlainRound(negative ? -amount : amount, clamped);
+  const PlainRounding rounded = PlainRound(negative ? -amount : amount, clamped);
   if (HasNoWords(negative ? -amount : amount, rounded)) return "a text for an amount that has no words";
   const bool zeroForm = !(rounded.integral > 0.0);
 
