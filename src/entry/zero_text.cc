@@ -10,7 +10,10 @@ HGLOBAL MakeZeroText(const char* word, const char* fraction, bool minus) {
   HGLOBAL block = GlobalAlloc(ResultBlockFlags, size);
   if (block == nullptr) return nullptr;
   char* text = static_cast<char*>(GlobalLock(block));
-  if (text == nullptr) return block;
+  if (text == nullptr) {
+    GlobalFree(block);
+    return nullptr;
+  }
 
   std::size_t length = minus ? SafePut(text, 0, MinusWord) : 0;
   length = SafePut(text, length, word, wordLength);

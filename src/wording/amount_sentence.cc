@@ -42,7 +42,10 @@ HGLOBAL JoinAmountText(const GroupList& list, const char* fraction, bool negativ
   HGLOBAL block = GlobalAlloc(ResultBlockFlags, size);
   if (block == nullptr) return nullptr;
   char* text = static_cast<char*>(GlobalLock(block));
-  if (text == nullptr) return block;
+  if (text == nullptr) {
+    GlobalFree(block);
+    return nullptr;
+  }
 
   std::size_t length = negative ? SafePut(text, 0, MinusWord) : 0;
   bool first = true;
@@ -64,10 +67,13 @@ HGLOBAL JoinAmountText(const GroupList& list, const char* fraction, bool negativ
 
 HGLOBAL MakeAmountText(double integral, bool negative, const char* fraction) {
   GroupList list = SplitIntoGroups(integral);
+  bool spelled = list.count > 0;
   for (int k = 0; k < list.count; ++k) {
     list.groups[k].words = GroupToWords(GroupInteger(list.groups[k].value), k != 0);
+    spelled = spelled && list.groups[k].words != nullptr;
   }
-  HGLOBAL block = JoinAmountText(list, fraction, negative);
+  // A group left out would name another amount.
+  HGLOBAL block = spelled ? JoinAmountText(list, fraction, negative) : nullptr;
   for (int k = list.count - 1; k >= 0; --k) std::free(list.groups[k].words);
   return block;
 }
