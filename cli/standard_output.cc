@@ -37,7 +37,11 @@ WriteResult WriteHandle(HANDLE handle, const char* bytes, std::size_t size) {
     DWORD written = 0;
     if (!WriteFile(handle, bytes, chunk, &written, nullptr)) {
       const DWORD code = GetLastError();
-      if (code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE) return Failure(WriteResult::Kind::ReaderGone);
+      // Windows says ERROR_NO_DATA for an anonymous pipe whose reader has
+      // closed it; Wine says ERROR_PIPE_NOT_CONNECTED.
+      if (code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE || code == ERROR_PIPE_NOT_CONNECTED) {
+        return Failure(WriteResult::Kind::ReaderGone);
+      }
       return Failure(WriteResult::Kind::Failed, SystemMessage(code));
     }
     bytes += written;

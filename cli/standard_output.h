@@ -8,7 +8,8 @@
  *       EPIPE is ReaderGone (the command ignores SIGPIPE, so that a broken
  *       pipe ends it the same way whatever signal disposition it inherited);
  *     - on Windows, WriteFile on the standard output handle, the bytes
- *       unchanged; ERROR_NO_DATA and ERROR_BROKEN_PIPE are ReaderGone. When
+ *       unchanged; ERROR_NO_DATA, ERROR_BROKEN_PIPE and
+ *       ERROR_PIPE_NOT_CONNECTED (what Wine gives) are ReaderGone. When
  *       the handle is a console, the text goes through windows_console.h
  *       instead, so that accents show whatever the console's code page.
  *   Any other error is Failed, with the system's message for it.
