@@ -29,18 +29,21 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 // A field that reads as the thousands group of an amount written with
 // blanks: "000" in "1 000", "345.50" in "12 345.50".
 bool LooksLikeThousandsGroup(std::string_view field) {
-  if (field.size() < 3 || !IsDecimalDigit(field[0]) || !IsDecimalDigit(field[1]) || !IsDecimalDigit(field[2])) {
+  if (field.size() < 3 || !IsDecimalDigit(field[0]) || !IsDecimalDigit(field[1]) ||
+      !IsDecimalDigit(field[2])) {
     return false;
   }
   return field.size() == 3 || field[3] == '.' || field[3] == ',';
 }
 
-constexpr const char ThousandsQuestion[] = "; were thousands written with a blank? write 1000, not 1 000";
+constexpr const char ThousandsQuestion[] =
+    "; were thousands written with a blank? write 1000, not 1 000";
 
 }  // namespace
 
-std::optional<Request> ParseOperands(std::string_view amountText, std::optional<std::string_view> placesText,
-                                     int defaultPlaces, std::string* error) {
+std::optional<Request> ParseOperands(std::string_view amountText,
+                                     std::optional<std::string_view> placesText, int defaultPlaces,
+                                     std::string* error) {
   std::string reason;
   const std::optional<double> amount = ParseAmount(amountText, &reason);
   if (!amount) {
@@ -76,14 +79,16 @@ std::optional<Request> ParseRequest(std::string_view line, int defaultPlaces, st
   return ParseOperands(fields[0], places, defaultPlaces, error);
 }
 
-std::optional<std::string> SpellRequest(const Request& request, const Speller& speller, std::string* error) {
+std::optional<std::string> SpellRequest(const Request& request, const Speller& speller,
+                                        std::string* error) {
   std::optional<std::string> words = speller(request.amount, request.places);
-  if (!words) *error = std::string("cannot be spelled: ") + NullResultCause(request.amount, request.places);
+  if (!words)
+    *error = std::string("cannot be spelled: ") + NullResultCause(request.amount, request.places);
   return words;
 }
 
-BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors, const BatchSettings& settings,
-                      const Speller& speller) {
+BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
+                      const BatchSettings& settings, const Speller& speller) {
   BatchOutcome outcome;
   std::string line;
   std::string error;
@@ -104,14 +109,16 @@ BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors
       std::optional<std::string> words;
       if (status == LineReader::Status::TooLong) {
         error = "line too long (more than " + std::to_string(lines.MaxLine()) + " bytes)";
-      } else if (const std::optional<Request> request = ParseRequest(line, settings.places, &error)) {
+      } else if (const std::optional<Request> request =
+                     ParseRequest(line, settings.places, &error)) {
         words = SpellRequest(*request, speller, &error);
       }
       if (words) {
         output.Write(EncodeText(*words, settings.encoding));
       } else {
         ++outcome.badLines;
-        const unsigned long long fullSize = status == LineReader::Status::TooLong ? lines.LastLength() : line.size();
+        const unsigned long long fullSize =
+            status == LineReader::Status::TooLong ? lines.LastLength() : line.size();
         std::fprintf(errors, "letrado: line %lld: \"%s\": %s\n", outcome.lines,
                      PrintableText(line, MessageTextLimit, fullSize).c_str(), error.c_str());
       }

@@ -74,13 +74,15 @@ struct BatchOutcome {
 // library gave no text.
 using Speller = std::function<std::optional<std::string>(double amount, int places)>;
 
-std::optional<Request> ParseOperands(std::string_view amountText, std::optional<std::string_view> placesText,
-                                     int defaultPlaces, std::string* error);
+std::optional<Request> ParseOperands(std::string_view amountText,
+                                     std::optional<std::string_view> placesText, int defaultPlaces,
+                                     std::string* error);
 std::optional<Request> ParseRequest(std::string_view line, int defaultPlaces, std::string* error);
-std::optional<std::string> SpellRequest(const Request& request, const Speller& speller, std::string* error);
+std::optional<std::string> SpellRequest(const Request& request, const Speller& speller,
+                                        std::string* error);
 
-BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors, const BatchSettings& settings,
-                      const Speller& speller);
+BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
+                      const BatchSettings& settings, const Speller& speller);
 
 }  // namespace letrado_cli
 

@@ -57,7 +57,7 @@ void InputDecoder::TellForm(bool atEnd) {
     head_.erase(0, 2);
     form_ = Form::Utf16Be;
   } else if (atEnd || !(CouldBecome(head_, Utf8Mark) || CouldBecome(head_, Utf16LeMark) ||
-                         CouldBecome(head_, Utf16BeMark))) {
+                        CouldBecome(head_, Utf16BeMark))) {
     form_ = Form::Bytes;
   }
 }
@@ -68,7 +68,8 @@ std::size_t InputDecoder::DecodeUtf16(const unsigned char* bytes, std::size_t co
   const auto emit = [&](std::uint32_t unit) {
     if (highSurrogate_ != 0) {
       if (unit >= 0xDC00 && unit <= 0xDFFF) {
-        written += PutUtf8(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00), out + written);
+        written +=
+            PutUtf8(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00), out + written);
         highSurrogate_ = 0;
         return;
       }

@@ -48,9 +48,9 @@ class InputDecoder {
 
   RawRead read_;
   Form form_ = Form::Unknown;
-  std::string head_;             // the first bytes, until they tell the form
+  std::string head_;  // the first bytes, until they tell the form
   std::vector<unsigned char> raw_;
-  int oddByte_ = -1;             // half of a UTF-16 unit carried to the next read
+  int oddByte_ = -1;  // half of a UTF-16 unit carried to the next read
   std::uint32_t highSurrogate_ = 0;
   bool ended_ = false;
 };

@@ -15,7 +15,9 @@
 namespace letrado_cli {
 namespace {
 
-WriteResult Failure(WriteResult::Kind kind, std::string reason = {}) { return {kind, std::move(reason)}; }
+WriteResult Failure(WriteResult::Kind kind, std::string reason = {}) {
+  return {kind, std::move(reason)};
+}
 
 #ifdef _WIN32
 
@@ -83,7 +85,9 @@ Sink StandardOutputSink(OutputEncoding encoding) {
   return [handle](const char* bytes, std::size_t size) { return WriteHandle(handle, bytes, size); };
 #else
   (void)encoding;
-  return [](const char* bytes, std::size_t size) { return WriteDescriptor(STDOUT_FILENO, bytes, size); };
+  return [](const char* bytes, std::size_t size) {
+    return WriteDescriptor(STDOUT_FILENO, bytes, size);
+  };
 #endif
 }
 

@@ -14,7 +14,8 @@ bool WriteConsoleText(HANDLE console, const char* bytes, std::size_t size, unsig
   const int length = MultiByteToWideChar(codePage, 0, bytes, static_cast<int>(size), nullptr, 0);
   if (length <= 0) return false;
   std::vector<wchar_t> wide(static_cast<std::size_t>(length));
-  if (MultiByteToWideChar(codePage, 0, bytes, static_cast<int>(size), wide.data(), length) != length) {
+  if (MultiByteToWideChar(codePage, 0, bytes, static_cast<int>(size), wide.data(), length) !=
+      length) {
     return false;
   }
   // Large writes to a console can fail with ERROR_NOT_ENOUGH_MEMORY on
@@ -25,7 +26,8 @@ bool WriteConsoleText(HANDLE console, const char* bytes, std::size_t size, unsig
     // A surrogate pair stays within one piece.
     if (count == Piece && wide[at + count - 1] >= 0xD800 && wide[at + count - 1] <= 0xDBFF) --count;
     DWORD written = 0;
-    if (!WriteConsoleW(console, wide.data() + at, count, &written, nullptr) || written == 0) return false;
+    if (!WriteConsoleW(console, wide.data() + at, count, &written, nullptr) || written == 0)
+      return false;
     at += written;
   }
   return true;

@@ -33,7 +33,8 @@ TEST(NullResultCause, NamesTheCause) {
       {"places above 20 act as 20", 1e290, 1000, "the amount times 10^places overflows"},
       {"the largest double, no places", DBL_MAX, 0, "too large to spell (10^39 or more)"},
       {"1e300 with 2 places", 1e300, 2, "too large to spell (10^39 or more)"},
-      {"just above the double nearest 1e39", AboveNearest1e39, 0, "too large to spell (10^39 or more)"},
+      {"just above the double nearest 1e39", AboveNearest1e39, 0,
+       "too large to spell (10^39 or more)"},
       {"its negative", -AboveNearest1e39, 0, "too large to spell (10^39 or more)"},
       {"1e39 with 19 places", AboveNearest1e39, 19, "too large to spell (10^39 or more)"},
       {"the double nearest 1e39 is spelled", 1e39, 0, "out of memory"},
@@ -43,7 +44,8 @@ TEST(NullResultCause, NamesTheCause) {
       {"negative places act as 0", 1e38, -5, "out of memory"},
   };
   for (const auto& row : rows) {
-    EXPECT_STREQ(NullResultCause(row.amount, row.places), row.cause) << "row \"" << row.name << "\"";
+    EXPECT_STREQ(NullResultCause(row.amount, row.places), row.cause)
+        << "row \"" << row.name << "\"";
   }
 }
 

@@ -33,7 +33,8 @@ std::string Utf16Be(const std::u16string& text) {
 
 // Everything the decoder gives for `input` read `chunk` raw bytes at a time
 // into reads of `room` bytes.
-std::string Decoded(const std::string& input, std::size_t chunk, std::size_t room, bool* utf16 = nullptr) {
+std::string Decoded(const std::string& input, std::size_t chunk, std::size_t room,
+                    bool* utf16 = nullptr) {
   std::size_t offset = 0;
   InputDecoder decoder([&](char* buffer, std::size_t size) -> long {
     const std::size_t count = std::min({chunk, size, input.size() - offset});
@@ -61,27 +62,40 @@ struct DecodeCase {
 const DecodeCase DecodeCases[] = {
     {"no mark", "12.5 2\n", "12.5 2\n", false},
     {"empty input", "", "", false},
-    {"utf-8 mark", "\xEF\xBB\xBF" "7\n8\n", "7\n8\n", false},
+    {"utf-8 mark",
+     "\xEF\xBB\xBF"
+     "7\n8\n",
+     "7\n8\n", false},
     {"only a utf-8 mark", "\xEF\xBB\xBF", "", false},
     {"a utf-8 mark cut short", "\xEF\xBB", "\xEF\xBB", false},
-    {"a mark later is kept", "7\n\xEF\xBB\xBF" "8\n", "7\n\xEF\xBB\xBF" "8\n", false},
+    {"a mark later is kept",
+     "7\n\xEF\xBB\xBF"
+     "8\n",
+     "7\n\xEF\xBB\xBF"
+     "8\n",
+     false},
     {"windows-1252 bytes", "\xE9\xFF\n", "\xE9\xFF\n", false},
     {"one byte", "\xFF", "\xFF", false},
     {"utf-16le", Utf16Le(u"123.45 2\r\n7\r\n"), "123.45 2\r\n7\r\n", true},
     {"utf-16be", Utf16Be(u"1 0\n"), "1 0\n", true},
     {"utf-16 accents and a pair", Utf16Le(u"mill\u00F3n \u20AC \U0001F600\n"),
      "mill\xC3\xB3n \xE2\x82\xAC \xF0\x9F\x98\x80\n", true},
-    {"a lone high surrogate", Utf16Le(std::u16string(u"1") + char16_t(0xD800) + u"2\n"), "1\xEF\xBF\xBD" "2\n",
+    {"a lone high surrogate", Utf16Le(std::u16string(u"1") + char16_t(0xD800) + u"2\n"),
+     "1\xEF\xBF\xBD"
+     "2\n",
      true},
-    {"a lone low surrogate", Utf16Le(std::u16string(u"1") + char16_t(0xDC00) + u"\n"), "1\xEF\xBF\xBD\n", true},
-    {"a high surrogate at the end", Utf16Le(std::u16string(u"1\n") + char16_t(0xD83D)), "1\n\xEF\xBF\xBD", true},
+    {"a lone low surrogate", Utf16Le(std::u16string(u"1") + char16_t(0xDC00) + u"\n"),
+     "1\xEF\xBF\xBD\n", true},
+    {"a high surrogate at the end", Utf16Le(std::u16string(u"1\n") + char16_t(0xD83D)),
+     "1\n\xEF\xBF\xBD", true},
     {"an odd byte at the end", Utf16Le(u"1\n") + "5", "1\n\xEF\xBF\xBD", true},
     {"nothing after the mark", "\xFF\xFE", "", true},
 };
 
 TEST(InputDecoder, DecodesAtEveryReadSize) {
   for (const DecodeCase& row : DecodeCases) {
-    for (const std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, std::size_t{4096}}) {
+    for (const std::size_t chunk :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, std::size_t{4096}}) {
       for (const std::size_t room : {std::size_t{32}, std::size_t{65536}}) {
         bool utf16 = false;
         EXPECT_EQ(Decoded(row.input, chunk, room, &utf16), row.output)

@@ -59,19 +59,28 @@ const SplitCase SplitCases[] = {
     {"a lone cr at the end", "1\n\r", {"1", ""}},
     {"lone cr inside kept", "1\r2\n", {"1\r2"}},
     {"only one cr removed", "1\r\r\n", {"1\r"}},
-    {"nul bytes kept", std::string("1\0" "2\n\0\n", 6), {std::string("1\0" "2", 3), std::string(1, '\0')}},
+    {"nul bytes kept",
+     std::string("1\0"
+                 "2\n\0\n",
+                 6),
+     {std::string("1\0"
+                  "2",
+                  3),
+      std::string(1, '\0')}},
     {"exactly the limit", "1234\n5", {"1234", "5"}},
     {"the limit and a crlf", "1234\r\n1234\r", {"1234", "1234"}},
     {"one byte over", "12345\n6\n", {"<too long 5: 1234>", "6"}},
     {"one byte over with a crlf", "1234\r\r\n6", {"<too long 5: 1234>", "6"}},
     {"over the limit at the end", "1\n123456789", {"1", "<too long 9: 1234>"}},
-    {"long lines in a row", "123456\n\n1234567\n7", {"<too long 6: 1234>", "", "<too long 7: 1234>", "7"}},
+    {"long lines in a row",
+     "123456\n\n1234567\n7",
+     {"<too long 6: 1234>", "", "<too long 7: 1234>", "7"}},
 };
 
 TEST(LineReader, SplitsAtEveryChunkSize) {
   for (const SplitCase& row : SplitCases) {
-    for (const std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7},
-                                    std::size_t{1} << 20}) {
+    for (const std::size_t chunk :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, std::size_t{1} << 20}) {
       LineReader reader = ReaderOver(row.input, chunk, 4);
       EXPECT_EQ(AllLines(reader), row.lines) << "row \"" << row.name << "\", reads of " << chunk;
       EXPECT_FALSE(reader.Failed()) << "row \"" << row.name << "\"";

@@ -62,7 +62,7 @@ TEST(OutputWriter, StopsAtTheFirstFailure) {
       OutputWriter output(sink.AsSink(), 4);
       EXPECT_TRUE(output.Write("1\n"));
       EXPECT_TRUE(output.Write("2\n"));
-      EXPECT_TRUE(output.Write("3\n"));  // hands "1\n2\n"
+      EXPECT_TRUE(output.Write("3\n"));      // hands "1\n2\n"
       EXPECT_FALSE(output.Write("4\n4\n"));  // hands "3\n", which fails
       EXPECT_TRUE(output.Stopped());
       EXPECT_FALSE(output.Write("5\n"));
