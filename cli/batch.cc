@@ -82,8 +82,9 @@ std::optional<Request> ParseRequest(std::string_view line, int defaultPlaces, st
 std::optional<std::string> SpellRequest(const Request& request, const Speller& speller,
                                         std::string* error) {
   std::optional<std::string> words = speller(request.amount, request.places);
-  if (!words)
+  if (!words) {
     *error = std::string("cannot be spelled: ") + NullResultCause(request.amount, request.places);
+  }
   return words;
 }
 

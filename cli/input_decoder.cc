@@ -122,7 +122,10 @@ long InputDecoder::Read(char* buffer, std::size_t size) {
       head_.erase(0, count);
       return static_cast<long>(count);
     }
-    return ended_ ? 0 : read_(buffer, size);
+    if (ended_) return 0;
+    const long got = read_(buffer, size);
+    ended_ = got == 0;
+    return got;
   }
   // Each two bytes give at most three of UTF-8 (a surrogate pair four for
   // four), and a broken pair or an odd end adds a U+FFFD or two: reading

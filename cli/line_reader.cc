@@ -45,8 +45,6 @@ LineReader::Status LineReader::Next(std::string* line) {
     if (newline != nullptr) {
       ++begin_;
       lineEnded = true;
-      // An empty line before the newline still counts as a line.
-      if (length == 0) break;
     }
   }
   if (last == '\r') --length;
