@@ -45,9 +45,46 @@ bool Fail(std::string* error, std::string reason) {
   return false;
 }
 
-// Checks that `body` (after the sign and any "0x") is exactly
-// digits [. digits] [exponent], and splits it into a Numeral.
-bool ScanNumeral(std::string_view body, bool hex, Numeral* numeral, std::string* error) {
+// What a "," in a number means to the person who wrote it: a thousands
+// separator ("1,000.50", "1,000,000", "1.000,50") or a decimal comma
+// ("12,50"); "1,000" may be either. The reason shows the number as the
+// command reads it.
+std::string CommaReason(std::string_view body) {
+  const std::string decimalComma = "use \".\" as the decimal point, not \",\"";
+  const std::size_t comma = body.find(',');
+  const std::size_t point = body.find('.');
+  const bool severalCommas = body.find(',', comma + 1) != std::string_view::npos;
+  std::string plain;
+  if (severalCommas || (point != std::string_view::npos && point > comma)) {
+    for (const char c : body) {
+      if (c != ',') plain += c;
+    }
+    return "thousands separators are not accepted (write " + PrintableText(plain, 40) + ")";
+  }
+  if (point != std::string_view::npos) {
+    for (const char c : body) {
+      if (c != '.') plain += c == ',' ? '.' : c;
+    }
+    return "thousands separators are not accepted, and " + decimalComma + " (write " + PrintableText(plain, 40) +
+           ")";
+  }
+  const std::string_view after = body.substr(comma + 1);
+  if (after.size() == 3 && std::all_of(after.begin(), after.end(), IsDecimalDigit)) {
+    return decimalComma + "; thousands separators are not accepted either";
+  }
+  return decimalComma;
+}
+
+// Whether the text from a "," on is made of digits, "," and "." only, as
+// a number written with a comma is.
+bool OnlyNumberMarks(std::string_view rest) {
+  return std::all_of(rest.begin(), rest.end(), [](char c) { return IsDecimalDigit(c) || c == ',' || c == '.'; });
+}
+
+// Checks that `body` (the field `written` after its sign and any "0x") is
+// exactly digits [. digits] [exponent], and splits it into a Numeral.
+bool ScanNumeral(std::string_view written, std::string_view body, bool hex, Numeral* numeral,
+                 std::string* error) {
   const auto isDigit = hex ? IsHexDigit : IsDecimalDigit;
   std::size_t at = 0;
   while (at < body.size() && isDigit(body[at])) ++at;
@@ -59,9 +96,7 @@ bool ScanNumeral(std::string_view body, bool hex, Numeral* numeral, std::string*
     numeral->fraction = body.substr(fractionBegin, at - fractionBegin);
   }
   if (numeral->integral.empty() && numeral->fraction.empty()) {
-    if (at < body.size() && body[at] == ',') {
-      return Fail(error, "use \".\" as the decimal point, not \",\"");
-    }
+    if (at < body.size() && body[at] == ',') return Fail(error, CommaReason(written));
     return Fail(error, hex ? "no hexadecimal digits" : "not a number");
   }
   const char exponentLetter = hex ? 'p' : 'e';
@@ -80,7 +115,9 @@ bool ScanNumeral(std::string_view body, bool hex, Numeral* numeral, std::string*
   if (at == body.size()) return true;
 
   const std::string rest = PrintableText(body.substr(at), 12);
-  if (body[at] == ',') return Fail(error, "use \".\" as the decimal point, not \",\"");
+  if (body.find(',', at) != std::string_view::npos && OnlyNumberMarks(body.substr(at))) {
+    return Fail(error, CommaReason(written));
+  }
   if (body[at] == '.' && hasPoint) return Fail(error, "more than one \".\" (at \"" + rest + "\")");
   return Fail(error, "unexpected characters \"" + rest + "\" after the number");
 }
@@ -136,7 +173,7 @@ std::optional<double> ParseAmount(std::string_view text, std::string* error) {
   const bool hex = body.size() >= 2 && body[0] == '0' && LowerAscii(body[1]) == 'x';
   if (hex) body.remove_prefix(2);
   Numeral numeral;
-  if (!ScanNumeral(body, hex, &numeral, error)) return std::nullopt;
+  if (!ScanNumeral(text, body, hex, &numeral, error)) return std::nullopt;
 
   const std::string digits = hex ? std::string(body) : ExactPathNumeral(numeral);
   double magnitude = 0.0;
@@ -162,23 +199,26 @@ std::optional<int> ParsePlaces(std::string_view text, std::string* error) {
     Fail(error, "empty places");
     return std::nullopt;
   }
-  std::string_view digits = text;
-  if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
-  bool allDigits = !digits.empty();
-  for (const char c : digits) allDigits = allDigits && IsDecimalDigit(c);
+  const bool hasSign = text.front() == '+' || text.front() == '-';
+  const std::string_view digits = hasSign ? text.substr(1) : text;
+  const bool allDigits = !digits.empty() && std::all_of(digits.begin(), digits.end(), IsDecimalDigit);
   if (!allDigits) {
-    Fail(error, "places must be a whole number such as 2");
+    Fail(error, "places must be a whole number from 0 to 20, such as 2");
     return std::nullopt;
   }
-  // from_chars takes a leading "-" but not a "+".
-  const std::string_view number = text.front() == '+' ? digits : text;
-  int places = 0;
-  const auto [stop, status] = std::from_chars(number.data(), number.data() + number.size(), places);
-  if (status != std::errc() || stop != number.data() + number.size()) {
-    Fail(error, "places outside the signed 32-bit range -2147483648..2147483647");
+  if (hasSign) {
+    Fail(error, "places must be a whole number from 0 to 20, written without a sign");
     return std::nullopt;
   }
-  return places;
+  if (digits.size() > 1 && digits.front() == '0') {
+    Fail(error, "places must be a whole number from 0 to 20, written without leading zeros");
+    return std::nullopt;
+  }
+  if (digits.size() > 2 || (digits.size() == 2 && (digits[0] > '2' || (digits[0] == '2' && digits[1] > '0')))) {
+    Fail(error, "places must be from 0 to 20");
+    return std::nullopt;
+  }
+  return digits.size() == 1 ? digits[0] - '0' : (digits[0] - '0') * 10 + (digits[1] - '0');
 }
 
 }  // namespace letrado_cli

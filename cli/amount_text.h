@@ -17,15 +17,18 @@
  *   rounds past the largest double is an error ("1e400": write inf to mean
  *   infinity); one too small for the smallest subnormal becomes a zero of its
  *   sign ("1e-400" is 0, "4.9e-324" is the smallest subnormal).
- *   Errors: an empty field, "," as a decimal point ("12,50"), a second "."
- *   ("1.2.3"), any other character ("abc", "12x"), a sign or exponent with no
- *   digits ("-", "1e").
+ *   Errors: an empty field, "," as a decimal point ("12,50"), thousands
+ *   separators ("1,000.50", "1,000,000", "1.000,50": "thousands separators
+ *   are not accepted"), a second "." ("1.2.3"), any other character ("abc",
+ *   "12x"), a sign or exponent with no digits ("-", "1e").
  *
  * ParsePlaces(text, error)
- *   Takes the whole text of a PLACES field: optional sign and decimal digits
- *   in the signed 32-bit range ("2", "-5", "+2147483647"); gives the int, or
- *   nothing with a reason ("99999999999" is out of range, "2.0" is not an
- *   integer). The value is not clamped here; the library does that.
+ *   Takes the whole text of a PLACES field: a whole number from 0 to 20,
+ *   written with decimal digits only, without a sign or leading zeros ("0",
+ *   "2", "20"); gives the int, or nothing with a reason ("-1", "+2" and "02"
+ *   are refused, as are "21", "2.0" and "345"). The library clamps places to
+ *   0..20; the command is stricter, so that "1 000" (a thousand written with
+ *   a blank) is not read as the amount 1 with places 0.
  */
 #ifndef LETRADO_CLI_AMOUNT_TEXT_H
 #define LETRADO_CLI_AMOUNT_TEXT_H

@@ -1,35 +1,60 @@
 #include "line_reader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace letrado_cli {
 
-bool LineReader::Next(std::string* line) {
-  for (;;) {
-    const std::size_t newline = pending_.find('\n', scanned_);
-    if (newline != std::string::npos) {
-      const bool crlf = newline > start_ && pending_[newline - 1] == '\r';
-      line->assign(pending_, start_, (crlf ? newline - 1 : newline) - start_);
-      start_ = scanned_ = newline + 1;
-      return true;
+LineReader::LineReader(Refill refill, std::size_t maxLine)
+    : refill_(std::move(refill)), maxLine_(maxLine), buffer_(ChunkSize) {}
+
+LineReader::Status LineReader::Next(std::string* line) {
+  line->clear();
+  // One byte beyond the limit is kept, for a "\r" that turns out to be half
+  // of a CRLF; the full length is counted, not kept.
+  const std::size_t keep = maxLine_ + 1;
+  if (line->capacity() < keep) line->reserve(keep);
+  unsigned long long length = 0;
+  char last = '\0';
+  bool lineEnded = false;
+  while (!lineEnded) {
+    if (begin_ == end_) {
+      if (!ended_) {
+        const long got = refill_(buffer_.data(), buffer_.size());
+        if (got > 0) {
+          begin_ = 0;
+          end_ = static_cast<std::size_t>(got);
+          continue;
+        }
+        ended_ = true;
+        failed_ = got < 0;
+      }
+      if (failed_ || length == 0) return Status::End;
+      break;
     }
-    if (ended_) {
-      // A read error leaves a partial line behind; it is not answered.
-      if (failed_ || start_ == pending_.size()) return false;
-      const bool cr = pending_.back() == '\r';
-      line->assign(pending_, start_, pending_.size() - start_ - (cr ? 1 : 0));
-      start_ = scanned_ = pending_.size();
-      return true;
-    }
-    pending_.erase(0, start_);
-    start_ = 0;
-    scanned_ = pending_.size();
-    chunk_.resize(ChunkSize);
-    const long got = refill_(chunk_.data(), chunk_.size());
-    if (got > 0) pending_.append(chunk_.data(), static_cast<std::size_t>(got));
-    if (got <= 0) {
-      ended_ = true;
-      failed_ = got < 0;
+    const char* const from = buffer_.data() + begin_;
+    const std::size_t available = end_ - begin_;
+    const void* const newline = std::memchr(from, '\n', available);
+    const std::size_t count =
+        newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - from)
+                           : available;
+    if (line->size() < keep) line->append(from, std::min(count, keep - line->size()));
+    if (count > 0) last = from[count - 1];
+    length += count;
+    begin_ += count;
+    if (newline != nullptr) {
+      ++begin_;
+      lineEnded = true;
     }
   }
+  if (last == '\r') --length;
+  lastLength_ = length;
+  if (length > maxLine_) {
+    line->resize(maxLine_);
+    return Status::TooLong;
+  }
+  line->resize(static_cast<std::size_t>(length));
+  return Status::Line;
 }
 
 }  // namespace letrado_cli

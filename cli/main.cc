@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,16 +21,19 @@
 #include "amount_text.h"
 #include "batch.h"
 #include "cp1252.h"
+#include "input_decoder.h"
 #include "letrado.h"
 #include "line_reader.h"
+#include "output_writer.h"
 #include "printable.h"
 #include "spell.h"
+#include "standard_output.h"
 
 namespace letrado_cli {
 namespace {
 
 constexpr int ExitSuccess = 0;
-constexpr int ExitBadInput = 1;
+constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
 constexpr const char HelpText[] =
@@ -42,20 +46,27 @@ constexpr const char HelpText[] =
     "\n"
     "With no AMOUNT, reads standard input: each line holds AMOUNT or AMOUNT PLACES\n"
     "separated by blanks or tabs (CRLF line ends accepted), and gets exactly one\n"
-    "output line, in order. A line that cannot be read gets an empty output line\n"
-    "and a message on standard error naming its line number; the other lines are\n"
-    "still answered.\n"
+    "output line, in order. A line that cannot be read or spelled gets an empty\n"
+    "output line and a message on standard error naming its line number; the\n"
+    "other lines are still answered. Lines of more than 4096 bytes are refused\n"
+    "(\"line too long\") without being kept. A UTF-8 byte order mark at the start\n"
+    "is skipped; input that starts with a UTF-16 byte order mark is read as UTF-16.\n"
     "\n"
-    "AMOUNT   a decimal number with \".\" as the decimal point, optional sign and\n"
-    "         exponent (-1234.56, 1e6), rounded to the nearest double; a\n"
-    "         hexadecimal floating literal for exact bits (0x1.8p+3, -0x0p+0);\n"
-    "         or inf, infinity, nan in any case, with an optional sign. A decimal\n"
-    "         too large for a double is an error (write inf); one too small\n"
-    "         becomes the nearest double (zero or a subnormal). Apart from -h,\n"
-    "         an argument beginning with a single \"-\" is an amount (-5, -inf).\n"
-    "PLACES   decimal places, an integer in -2147483648..2147483647 given to the\n"
-    "         library as is (it uses 0..20). Default 2; on a line it overrides\n"
-    "         --places.\n"
+    "AMOUNT   a decimal number with \".\" as the decimal point and no thousands\n"
+    "         separators, optional sign and exponent (-1234.56, 1e6), rounded to\n"
+    "         the nearest double; a hexadecimal floating literal for exact bits\n"
+    "         (0x1.8p+3, -0x0p+0); or inf, infinity, nan in any case, with an\n"
+    "         optional sign. A decimal too large for a double is an error (write\n"
+    "         inf); one too small becomes the nearest double (zero or a\n"
+    "         subnormal). The library spells no NaN, no infinity and nothing of\n"
+    "         10^39 or more: such an amount gets a message naming the cause.\n"
+    "         Apart from -h, an argument beginning with a single \"-\" is an\n"
+    "         amount (-5, -inf).\n"
+    "PLACES   decimal places, a whole number from 0 to 20 written without a sign\n"
+    "         or leading zeros. Default 2; on a line it overrides --places. The\n"
+    "         library clamps any other number into 0..20; this command is\n"
+    "         stricter and refuses it, so that \"1 000\" is not read as 1 with 0\n"
+    "         places.\n"
     "\n"
     "Options:\n"
     "  --places N      places for amounts that give none (default 2)\n"
@@ -65,32 +76,40 @@ constexpr const char HelpText[] =
     "  --version       show the version and exit\n"
     "  --              ends the options: every argument after it is an operand\n"
     "\n"
-    "Output lines end with \"\\n\" on every platform.\n"
+    "Output lines end with \"\\n\" on every platform. On a Windows console the\n"
+    "words show with their accents whatever the console's code page.\n"
     "\n"
     "Exit status: 0 when every amount was spelled; 1 when an amount, places or\n"
-    "input line could not be read, the library gave no text, or standard input\n"
-    "or output failed (e.g. standard input is a directory); 2 on a usage error\n"
-    "(unknown option, missing or bad option value, too many arguments).\n";
+    "input line could not be read or spelled, or standard input or output failed\n"
+    "(e.g. standard input is a directory, or the disk is full); 1 also, with no\n"
+    "message, when the reader of standard output goes away (a closed pipe, as in\n"
+    "letrado < FILE | head -1): the command stops at the first write that fails,\n"
+    "on Windows as elsewhere; 2 on a usage error (unknown option, missing or bad\n"
+    "option value, too many arguments).\n";
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "letrado: %s; try \"letrado --help\"\n", message.c_str());
   return ExitUsage;
 }
 
-// Writes what was buffered and reports a failed write, which would
-// otherwise pass silently.
-int FinishOutput(int status) {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "letrado: cannot write standard output: %s\n", std::strerror(errno));
-    return ExitBadInput;
+// Writes what is still buffered and gives the exit status: `status` when
+// every write went out, ExitFailure when one failed. A reader that has gone
+// away needs no message; any other failure is named.
+int FinishOutput(OutputWriter& output, int status) {
+  output.Flush();
+  const WriteResult& result = output.Result();
+  if (result.kind == WriteResult::Kind::Written) return status;
+  if (result.kind == WriteResult::Kind::Failed) {
+    std::fprintf(stderr, "letrado: cannot write standard output: %s\n", result.reason.c_str());
   }
-  return status;
+  return ExitFailure;
 }
 
 // Flushes the answers so far before waiting for more input, so that a
-// program feeding lines one at a time reads each answer as it comes.
-long ReadStandardInput(char* buffer, std::size_t size, int* readErrno) {
-  std::fflush(stdout);
+// program feeding lines one at a time reads each answer as it comes. Once
+// the output has failed there is nothing more to read for.
+long ReadStandardInput(OutputWriter& output, char* buffer, std::size_t size, int* readErrno) {
+  if (!output.Flush()) return 0;
   for (;;) {
 #ifdef _WIN32
     const long got = _read(0, buffer, static_cast<unsigned>(size));
@@ -107,44 +126,44 @@ long ReadStandardInput(char* buffer, std::size_t size, int* readErrno) {
 
 int SpellArguments(std::string_view amountText, std::optional<std::string_view> placesText,
                    const BatchSettings& settings) {
-  std::string reason;
-  const std::optional<double> amount = ParseAmount(amountText, &reason);
-  if (!amount) {
-    std::fprintf(stderr, "letrado: bad amount \"%s\": %s\n", PrintableText(amountText).c_str(), reason.c_str());
-    return ExitBadInput;
+  std::string error;
+  const std::optional<Request> request = ParseOperands(amountText, placesText, settings.places, &error);
+  if (!request) {
+    std::fprintf(stderr, "letrado: %s\n", error.c_str());
+    return ExitFailure;
   }
-  int places = settings.places;
-  if (placesText) {
-    const std::optional<int> parsed = ParsePlaces(*placesText, &reason);
-    if (!parsed) {
-      std::fprintf(stderr, "letrado: bad places \"%s\": %s\n", PrintableText(*placesText).c_str(), reason.c_str());
-      return ExitBadInput;
-    }
-    places = *parsed;
-  }
-  const std::optional<std::string> words = SpellAmount(*amount, places);
+  const std::optional<std::string> words = SpellRequest(*request, SpellAmount, &error);
   if (!words) {
-    std::fprintf(stderr, "letrado: the library gave no result text\n");
-    return ExitBadInput;
+    std::fprintf(stderr, "letrado: \"%s\": %s\n", PrintableText(amountText).c_str(), error.c_str());
+    return ExitFailure;
   }
-  const std::string text = EncodeText(*words, settings.encoding) + "\n";
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  return FinishOutput(ExitSuccess);
+  OutputWriter output(StandardOutputSink(settings.encoding));
+  output.Write(EncodeText(*words, settings.encoding) + "\n");
+  return FinishOutput(output, ExitSuccess);
 }
 
 int SpellStandardInput(const BatchSettings& settings) {
+  OutputWriter output(StandardOutputSink(settings.encoding));
   int readErrno = 0;
-  LineReader lines([&readErrno](char* buffer, std::size_t size) {
-    return ReadStandardInput(buffer, size, &readErrno);
+  InputDecoder input([&output, &readErrno](char* buffer, std::size_t size) {
+    return ReadStandardInput(output, buffer, size, &readErrno);
   });
-  const BatchOutcome outcome = RunBatch(lines, stdout, stderr, settings, SpellAmount);
-  int status = outcome.badLines > 0 ? ExitBadInput : ExitSuccess;
+  LineReader lines([&input](char* buffer, std::size_t size) { return input.Read(buffer, size); });
+  const BatchOutcome outcome = RunBatch(lines, output, stderr, settings, SpellAmount);
+  int status = outcome.badLines > 0 ? ExitFailure : ExitSuccess;
   if (lines.Failed()) {
     std::fprintf(stderr, "letrado: cannot read standard input after line %lld: %s\n", outcome.lines,
                  std::strerror(readErrno));
-    status = ExitBadInput;
+    status = ExitFailure;
   }
-  return FinishOutput(status);
+  return FinishOutput(output, status);
+}
+
+// Help and version are UTF-8 text whatever --encoding says.
+int ShowText(const char* text) {
+  OutputWriter output(StandardOutputSink(OutputEncoding::Utf8));
+  output.Write(text);
+  return FinishOutput(output, ExitSuccess);
 }
 
 int Run(int argc, char** argv) {
@@ -162,14 +181,8 @@ int Run(int argc, char** argv) {
       optionsEnded = true;
       continue;
     }
-    if (argument == "--help" || argument == "-h") {
-      std::fputs(HelpText, stdout);
-      return FinishOutput(ExitSuccess);
-    }
-    if (argument == "--version") {
-      std::fputs("letrado " LETRADO_VERSION "\n", stdout);
-      return FinishOutput(ExitSuccess);
-    }
+    if (argument == "--help" || argument == "-h") return ShowText(HelpText);
+    if (argument == "--version") return ShowText("letrado " LETRADO_VERSION "\n");
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
     if (name != "--places" && name != "--encoding") {
@@ -215,8 +228,12 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stderr), _O_BINARY);
   _setmode(_fileno(stdin), _O_BINARY);
 #endif
+  letrado_cli::IgnoreBrokenPipeSignal();
   try {
     return letrado_cli::Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "letrado: out of memory\n");
+    return 1;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "letrado: %s\n", failure.what());
     return 1;

@@ -1,8 +1,10 @@
 #include "printable.h"
 
+#include <algorithm>
+
 namespace letrado_cli {
 
-std::string PrintableText(std::string_view bytes, std::size_t limit) {
+std::string PrintableText(std::string_view bytes, std::size_t limit, unsigned long long fullSize) {
   static const char HexDigits[] = "0123456789ABCDEF";
   const std::string_view shown = bytes.substr(0, limit);
   std::string text;
@@ -25,9 +27,8 @@ std::string PrintableText(std::string_view bytes, std::size_t limit) {
         }
     }
   }
-  if (shown.size() < bytes.size()) {
-    text += "... (" + std::to_string(bytes.size()) + " bytes)";
-  }
+  const unsigned long long size = std::max<unsigned long long>(fullSize, bytes.size());
+  if (shown.size() < size) text += "... (" + std::to_string(size) + " bytes)";
   return text;
 }
 

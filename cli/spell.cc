@@ -13,7 +13,15 @@ std::optional<std::string> SpellAmount(double amount, int places) {
   if (block == nullptr) return std::nullopt;
   std::optional<std::string> text;
   if (const char* locked = static_cast<const char*>(GlobalLock(block))) {
-    text.emplace(locked);
+    // Out of memory for the copy, the block is still handed back before
+    // the failure goes on to the line that asked.
+    try {
+      text.emplace(locked);
+    } catch (...) {
+      GlobalUnlock(block);
+      GlobalFree(block);
+      throw;
+    }
     GlobalUnlock(block);
   }
   GlobalFree(block);

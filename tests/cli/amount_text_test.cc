@@ -112,6 +112,13 @@ const BadCase InvalidAmounts[] = {
     {"", "empty"},
     {"12,50", "\".\" as the decimal point"},
     {",5", "\".\" as the decimal point"},
+    {"1,000.50", "thousands separators are not accepted (write 1000.50)"},
+    {"-1,000,000", "thousands separators are not accepted (write -1000000)"},
+    {"1,000,000.5e3", "unexpected characters"},
+    {"1.000,50", "thousands separators are not accepted, and use \".\" as the decimal point, not \",\" (write 1000.50)"},
+    {"1.000.000,50", "thousands separators are not accepted, and use"},
+    {"1,000", "use \".\" as the decimal point, not \",\"; thousands separators are not accepted either"},
+    {"1,5x", "unexpected characters \",5x\""},
     {"1.2.3", "more than one \".\""},
     {"abc", "not a number"},
     {"12x", "unexpected characters \"x\""},
@@ -152,40 +159,41 @@ TEST(ParseAmount, RejectsWithAReason) {
   }
 }
 
-TEST(ParsePlaces, ReadsSigned32BitIntegers) {
-  const struct {
-    const char* text;
-    int expected;
-  } rows[] = {{"2", 2},
-              {"0", 0},
-              {"-5", -5},
-              {"+7", 7},
-              {"007", 7},
-              {"21", 21},
-              {"2147483647", 2147483647},
-              {"-2147483648", std::numeric_limits<int>::min()}};
-  for (const auto& row : rows) {
+TEST(ParsePlaces, ReadsZeroToTwenty) {
+  for (int places = 0; places <= 20; ++places) {
     std::string error;
-    const std::optional<int> places = ParsePlaces(row.text, &error);
-    ASSERT_TRUE(places.has_value()) << "row \"" << row.text << "\": " << error;
-    EXPECT_EQ(*places, row.expected) << "row \"" << row.text << "\"";
+    const std::optional<int> parsed = ParsePlaces(std::to_string(places), &error);
+    ASSERT_TRUE(parsed.has_value()) << "places " << places << ": " << error;
+    EXPECT_EQ(*parsed, places);
   }
 }
 
+// The library would clamp every one of these into 0..20; the command
+// refuses them, so that a thousand written "1 000" is not the amount 1.
 TEST(ParsePlaces, RejectsWithAReason) {
   const BadCase rows[] = {
       {"", "empty"},
-      {"2.0", "whole number"},
+      {"21", "from 0 to 20"},
+      {"99", "from 0 to 20"},
+      {"345", "from 0 to 20"},
+      {"2147483647", "from 0 to 20"},
+      {"99999999999", "from 0 to 20"},
+      {"123456789012345678901234567890", "from 0 to 20"},
+      {"-1", "without a sign"},
+      {"-0", "without a sign"},
+      {"+2", "without a sign"},
+      {"-2147483648", "without a sign"},
+      {"00", "without leading zeros"},
+      {"02", "without leading zeros"},
+      {"000", "without leading zeros"},
+      {"2.0", "whole number from 0 to 20"},
       {"abc", "whole number"},
       {"1e3", "whole number"},
       {"+", "whole number"},
       {"-", "whole number"},
       {"+-1", "whole number"},
       {" 2", "whole number"},
-      {"2147483648", "32-bit range"},
-      {"-2147483649", "32-bit range"},
-      {"99999999999", "32-bit range"},
-      {"123456789012345678901234567890", "32-bit range"},
+      {"\xD9\xA2", "whole number"},  // ARABIC-INDIC DIGIT TWO
   };
   for (const BadCase& row : rows) {
     std::string error;

@@ -126,7 +126,7 @@ TEST(Command, SpellsItsArguments) {
       {{"--places=0", "1e6"}, "un millón\n"},
       {{"--places", "5", "21", "0"}, "veintiuno\n"},
       {{"--", "21", "0"}, "veintiuno\n"},
-      {{"1", "-2147483648"}, "un\n"},
+      {{"1", "20"}, "un 00000000000000000000 / 100000000000000000000\n"},
       {{"--encoding", "cp1252", "1000000", "0"}, "un mill\xF3n\n"},
       {{"--encoding=CP1252", "123456.78"}, std::string(Words123456Cp1252) + "\n"},
       {{"--encoding", "utf-8", "123456.78"}, std::string(Words123456) + "\n"},
@@ -149,8 +149,8 @@ TEST(Command, GivesOneAnswerForEqualRequests) {
       {{"0x1.8p+3", "0"}, {"12", "0"}},
       {{"0X18P-1", "1"}, {"12", "1"}},
       {{"9007199254740993", "0"}, {"9007199254740992", "0"}},
-      {{"1", "2147483647"}, {"1", "20"}},
-      {{"0.5", "-7"}, {"0.5", "0"}},
+      {{"--places=20", "1"}, {"1", "20"}},
+      {{"0.5", "0"}, {"--places", "0", "0.5"}},
   };
   for (const auto& row : rows) {
     const CommandRun run = RunArguments(row.arguments);
@@ -175,9 +175,15 @@ TEST(Command, RejectsBadArgumentsWithAReason) {
       {{"1e400"}, 1, "too large for a double (write inf to mean infinity)"},
       {{"-1e400"}, 1, "write inf"},
       {{"\x1B[2J"}, 1, "bad amount \"\\x1B[2J\""},
-      {{"1", "99999999999"}, 1, "bad places \"99999999999\": places outside the signed 32-bit range"},
+      {{"1,000.50"}, 1, "bad amount \"1,000.50\": thousands separators are not accepted (write 1000.50)"},
+      {{"1", "99999999999"}, 1, "bad places \"99999999999\": places must be from 0 to 20"},
       {{"1", "2.5"}, 1, "bad places \"2.5\""},
+      {{"1", "-2147483648"}, 1, "bad places \"-2147483648\": places must be a whole number from 0 to 20, written without a sign"},
+      {{"1", "000"}, 1, "bad places \"000\": places must be a whole number from 0 to 20, written without leading "
+                        "zeros; were thousands written with a blank? write 1000, not 1 000"},
+      {{"12", "345"}, 1, "bad places \"345\": places must be from 0 to 20; were thousands written with a blank?"},
       {{"--places", "99999999999", "1"}, 2, "bad --places \"99999999999\""},
+      {{"--places", "-1", "1"}, 2, "bad --places \"-1\": places must be a whole number from 0 to 20, written without a sign"},
       {{"--places", "x"}, 2, "bad --places \"x\""},
       {{"1", "--places"}, 2, "option --places needs a value"},
       {{"--encoding"}, 2, "option --encoding needs a value"},
@@ -212,6 +218,14 @@ TEST(Command, ShowsHelpAndVersion) {
   EXPECT_EQ(version.output, "letrado " LETRADO_EXPECTED_VERSION "\n");
 }
 
+// ASCII text as UTF-16LE with its byte order mark, as PowerShell 5 writes
+// files.
+std::string Utf16Le(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : ascii) bytes += std::string(1, c) + '\0';
+  return bytes;
+}
+
 struct BatchCase {
   const char* name;
   std::string input;
@@ -243,10 +257,21 @@ const BatchCase BatchCases[] = {
     {"control and high bytes", "\x1B[31m\xFF\n1 0\n", {}, "\nun\n", 1, {"line 1: \"\\x1B[31m\\xFF\""}},
     {"a tiny amount", "1e-400\n-4.9e-324 0\n", {}, "cero 00 / 100\ncero\n", 0, {}},
     {"a megabyte of digits", "1" + std::string(1 << 20, '7') + "\n21 0\n", {}, "\nveintiuno\n", 1,
-     {"line 1: \"17777", "(1048577 bytes)", "too large"}},
-    {"a megabyte of zeros", "0." + std::string(1 << 20, '0') + "1\n21 0", {}, "cero 00 / 100\nveintiuno\n", 0, {}},
+     {"line 1: \"17777", "(1048577 bytes)\": line too long (more than 4096 bytes)"}},
+    {"a line of 4096 bytes", std::string(4092, '0') + "21 0\n1 0\n", {}, "veintiuno\nun\n", 0, {}},
+    {"a line of 4097 bytes", "0." + std::string(4092, '0') + "1 0\n1 0\n", {}, "\nun\n", 1,
+     {"line 1: \"0.000", "(4097 bytes)\": line too long"}},
     {"a megabyte of junk, no newline", "1 0\n" + std::string(1 << 20, '\x01'), {}, "un\n\n", 1,
-     {"line 2: \"\\x01\\x01", "(1048576 bytes)"}},
+     {"line 2: \"\\x01\\x01", "(1048576 bytes)\": line too long"}},
+    {"a utf-8 byte order mark", "\xEF\xBB\xBF" "1 0\n21 0\n", {}, "un\nveintiuno\n", 0, {}},
+    {"utf-16le from a Windows editor", Utf16Le("123456.78\r\n1000000 0\r\n12,50\r\n21 0"), {},
+     std::string(Words123456) + "\nun millón\n\nveintiuno\n", 1, {"line 3: \"12,50\": bad amount"}},
+    {"utf-16be", "\xFE\xFF" + std::string("\0" "1\0 \0" "0\0\n", 8), {}, "un\n", 0, {}},
+    {"thousands written with blanks", "1 000\n12 345\n1 000 000\n", {}, "\n\n\n", 1,
+     {"line 1: \"1 000\": bad places \"000\"", "line 2: \"12 345\": bad places \"345\"",
+      "line 3: \"1 000 000\": more than two fields", "were thousands written with a blank?"}},
+    {"places the library would clamp", "5 -1\n5 21\n5 02\n5 20\n", {}, "\n\n\ncinco 00000000000000000000 / 100000000000000000000\n", 1,
+     {"line 1: \"5 -1\"", "line 2: \"5 21\"", "line 3: \"5 02\""}},
 };
 
 TEST(Command, AnswersEachInputLine) {
@@ -334,6 +359,73 @@ TEST(Command, ReportsAFailedWrite) {
   const CommandRun batch = RunCommand({{}, "21 0\n", "", "/dev/full"});
   EXPECT_EQ(batch.status, 1);
   EXPECT_NE(batch.errors.find("cannot write standard output"), std::string::npos) << batch.errors;
+}
+
+// The library gives no text for amounts it cannot spell, and the command
+// names the cause.
+TEST(Command, NamesWhyAnAmountCannotBeSpelled) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } rows[] = {
+      {{"nan"}, "letrado: \"nan\": cannot be spelled: not a number\n"},
+      {{"-NaN", "0"}, "letrado: \"-NaN\": cannot be spelled: not a number\n"},
+      {{"inf"}, "letrado: \"inf\": cannot be spelled: infinite\n"},
+      {{"--", "-infinity", "0"}, "letrado: \"-infinity\": cannot be spelled: infinite\n"},
+      {{"1e39", "0"}, ""},
+      {{"1.0000000000000001e39", "0"}, "letrado: \"1.0000000000000001e39\": cannot be spelled: too large to spell (10^39 or more)\n"},
+      {{"1e300", "2"}, "letrado: \"1e300\": cannot be spelled: too large to spell (10^39 or more)\n"},
+      {{"1e300", "10"}, "letrado: \"1e300\": cannot be spelled: the amount times 10^places overflows\n"},
+  };
+  for (const auto& row : rows) {
+    const CommandRun run = RunArguments(row.arguments);
+    EXPECT_EQ(run.errors, row.message) << "row \"" << Joined(row.arguments) << "\"";
+    EXPECT_EQ(run.status, row.message[0] == '\0' ? 0 : 1) << "row \"" << Joined(row.arguments) << "\"";
+    EXPECT_EQ(run.output.empty(), row.message[0] != '\0') << "row \"" << Joined(row.arguments) << "\"";
+  }
+
+  const CommandRun batch = RunBatch("nan\n21 0\n-inf 0\n1e40 0\n1e300 10\n1 0\n");
+  EXPECT_EQ(batch.output, "\nveintiuno\n\n\n\nun\n");
+  EXPECT_EQ(batch.errors,
+            "letrado: line 1: \"nan\": cannot be spelled: not a number\n"
+            "letrado: line 3: \"-inf 0\": cannot be spelled: infinite\n"
+            "letrado: line 4: \"1e40 0\": cannot be spelled: too large to spell (10^39 or more)\n"
+            "letrado: line 5: \"1e300 10\": cannot be spelled: the amount times 10^places overflows\n");
+  EXPECT_EQ(batch.status, 1);
+}
+
+// Endless input to a reader that takes one line and goes. The command must
+// notice at its next write and stop quietly with status 1, whether it
+// inherited SIGPIPE ignored (as under many supervisors and Python's
+// subprocess) or not. `timeout` turns a command that never stops into a
+// status of 124.
+TEST(Command, StopsWhenTheReaderGoes) {
+  for (const bool ignored : {false, true}) {
+    const std::string statusFile = TempFile("");
+    const std::string errorFile = TempFile("");
+    const std::string outputFile = TempFile("");
+    const std::string pipeline = std::string(ignored ? "trap '' PIPE; " : "") + "{ yes '21 0' 2>/dev/null | timeout 30 " +
+                                 ShellQuoted(LETRADO_COMMAND) + " 2>" + ShellQuoted(errorFile) + "; echo $? >" +
+                                 ShellQuoted(statusFile) + "; } | head -n 1 >" + ShellQuoted(outputFile);
+    const int waitStatus = std::system(("sh -c " + ShellQuoted(pipeline)).c_str());
+    EXPECT_TRUE(WIFEXITED(waitStatus)) << "SIGPIPE ignored: " << ignored;
+    EXPECT_EQ(Slurp(statusFile), "1\n") << "SIGPIPE ignored: " << ignored;
+    EXPECT_EQ(Slurp(errorFile), "") << "SIGPIPE ignored: " << ignored;
+    EXPECT_EQ(Slurp(outputFile), "veintiuno\n") << "SIGPIPE ignored: " << ignored;
+    for (const std::string& path : {statusFile, errorFile, outputFile}) std::remove(path.c_str());
+  }
+}
+
+// A full disk is noticed at the first write, not after the whole input.
+TEST(Command, StopsAtAFullDisk) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  const std::string errorFile = TempFile("");
+  const std::string pipeline = "yes '21 0' 2>/dev/null | timeout 30 " + ShellQuoted(LETRADO_COMMAND) +
+                               " >/dev/full 2>" + ShellQuoted(errorFile);
+  const int waitStatus = std::system(("sh -c " + ShellQuoted(pipeline)).c_str());
+  EXPECT_TRUE(WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 1) << "wait status " << waitStatus;
+  EXPECT_EQ(Slurp(errorFile), "letrado: cannot write standard output: No space left on device\n");
+  std::remove(errorFile.c_str());
 }
 
 }  // namespace

@@ -106,11 +106,17 @@ TEST(HostileInput, LinesOnStandardInput) {
        ExitBadInput,
        {Answer(7, 2), "", Answer(8, 3)},
        {"line 2: \"9999"}},
-      {"an amount after a megabyte of blanks is still an amount",
+      {"a megabyte of blanks around an amount is a line too long",
        {},
        "7\n" + megabyteOfBlanks + "5" + megabyteOfBlanks + "1\n8\n",
+       ExitBadInput,
+       {Answer(7, 2), "", Answer(8, 2)},
+       {"line 2: \"    "}},
+      {"blanks around an amount within the limit",
+       {},
+       std::string(2000, ' ') + "5" + std::string(2000, '\t') + "1" + std::string(94, ' ') + "\n",
        ExitSuccess,
-       {Answer(7, 2), Answer(5, 1), Answer(8, 2)},
+       {Answer(5, 1)},
        {}},
       {"a megabyte line without a final line end",
        {},
@@ -149,12 +155,12 @@ TEST(HostileInput, LinesOnStandardInput) {
        ExitBadInput,
        {"", "", Answer(0, 2), Answer(6, 2)},
        {"line 1: \"1e400\"", "line 2: \"-1e400\""}},
-      {"places beyond 32 bits on a line",
+      {"places the library would clamp",
        {},
-       "5 99999999999\n5 -99999999999\n5 2147483647\n",
+       "5 99999999999\n5 -99999999999\n5 2147483647\n5 -1\n5 21\n5 20\n",
        ExitBadInput,
-       {"", "", Answer(5, 20)},
-       {"line 1:", "line 2:"}},
+       {"", "", "", "", "", Answer(5, 20)},
+       {"line 1:", "line 2:", "line 3:", "line 4:", "line 5:"}},
       {"options on a line are not options",
        {},
        "--places 3\n-h\n9\n",
@@ -229,11 +235,49 @@ TEST(HostileInput, ManyLinesKeepTheirOrder) {
     // same double the answer is made from.
     char amount[64];
     std::snprintf(amount, sizeof amount, "%.17g", std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
+    // Places -1 and 21 would be clamped by the library; the command refuses
+    // them.
     const int places = static_cast<int>(random() % 23) - 1;
     input += std::string(amount) + (i % 5 ? " " + std::to_string(places) : "") + (i % 7 ? "\n" : "\r\n");
+    if (i % 5 != 0 && (places < 0 || places > 20)) {
+      answers.push_back("");
+      messages.push_back("line " + std::to_string(i) + ":");
+      continue;
+    }
     answers.push_back(Answer(std::strtod(amount, nullptr), i % 5 ? places : 2));
   }
   Check({"20000 lines", {}, input, ExitBadInput, answers, messages});
+}
+
+// The command keeps one line of at most 4 KiB and fixed buffers, so its
+// peak memory must not follow the input: not a line of 256 MiB, nor two
+// million lines. (AddressSanitizer keeps freed memory aside, so its build
+// says nothing here.)
+TEST(HostileInput, MemoryStaysFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "peak memory under AddressSanitizer is not the command's";
+#endif
+  const ProgramRun one = RunProgram({LETRADO_COMMAND}, Stdin::Bytes("7\n"), seconds(30));
+  ASSERT_TRUE(one.exited && one.status == ExitSuccess) << one.Describe() << one.errors;
+  ASSERT_GT(one.maxResidentKiB, 0);
+  const struct {
+    const char* name;
+    Stdin input;
+    int status;
+  } rows[] = {
+      {"a line of 256 MiB", Stdin::Repeated(std::string(1 << 16, 'x'), 4096), ExitBadInput},
+      {"256 MiB of NUL bytes", Stdin::Repeated(std::string(1 << 16, '\0'), 4096), ExitBadInput},
+      {"two million lines", Stdin::Repeated(Repeat("7 0\n", 1 << 14), 122), ExitSuccess},
+  };
+  constexpr long AllowedGrowthKiB = 4096;
+  for (const auto& row : rows) {
+    const ProgramRun run = RunProgram({LETRADO_COMMAND}, row.input, seconds(120));
+    ASSERT_TRUE(run.exited && !run.timedOut) << row.name << ": " << run.Describe();
+    EXPECT_EQ(run.status, row.status) << row.name << ": " << run.errors.substr(0, 300);
+    EXPECT_LE(run.maxResidentKiB - one.maxResidentKiB, AllowedGrowthKiB)
+        << row.name << ": peak " << run.maxResidentKiB << " KiB, against " << one.maxResidentKiB
+        << " KiB for one line";
+  }
 }
 
 }  // namespace

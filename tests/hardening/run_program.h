@@ -8,9 +8,13 @@
 // `limit`. Input is written while output is read, so that neither side can
 // block the other whatever their sizes.
 //   Stdin::Bytes(text)   a pipe carrying exactly these bytes, then closed
+//   Stdin::Repeated(piece, times)  a pipe carrying `piece` `times` times
+//                        over, made as it is written (a gigabyte costs the
+//                        test nothing), then closed
 //   Stdin::Path(path)    the file (or directory) opened read-only
-// Stdout::Path(path) sends standard output to a file (e.g. /dev/full)
-// instead of capturing it.
+// `outputPath` sends standard output to a file (e.g. /dev/full) instead
+// of capturing it. maxResidentKiB is the program's peak resident memory, as
+// wait4 reports it.
 // Example: RunProgram({"/bin/cat"}, Stdin::Bytes("a\n"), std::chrono::seconds(5))
 //          -> output "a\n", exited true, status 0.
 #ifndef LETRADO_TESTS_HARDENING_RUN_PROGRAM_H
@@ -19,6 +23,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,9 +35,11 @@
 struct Stdin {
   std::string bytes;
   std::string path;
+  unsigned long long times = 1;
 
-  static Stdin Bytes(std::string text) { return {std::move(text), ""}; }
-  static Stdin Path(std::string file) { return {"", std::move(file)}; }
+  static Stdin Bytes(std::string text) { return {std::move(text), "", 1}; }
+  static Stdin Repeated(std::string piece, unsigned long long count) { return {std::move(piece), "", count}; }
+  static Stdin Path(std::string file) { return {"", std::move(file), 1}; }
 };
 
 struct ProgramRun {
@@ -41,6 +48,7 @@ struct ProgramRun {
   bool exited = false;  // ended by exit(), not by a signal
   int status = -1;      // the exit status, or the signal's number
   bool timedOut = false;
+  long maxResidentKiB = 0;
   std::string Describe() const {
     if (timedOut) return "killed after the time limit";
     return exited ? "exit " + std::to_string(status) : "signal " + std::to_string(status);
@@ -74,7 +82,8 @@ inline ProgramRun RunProgram(const std::vector<std::string>& argv, const Stdin& 
   close(err[1]);
   signal(SIGPIPE, SIG_IGN);  // the program may stop reading early
   fcntl(in[1], F_SETFL, O_NONBLOCK);
-  std::size_t written = 0;
+  const unsigned long long total = input.bytes.size() * input.times;
+  unsigned long long written = 0;
   int toChild = in[1];
   if (!input.path.empty() || input.bytes.empty()) {
     close(toChild);
@@ -105,9 +114,10 @@ inline ProgramRun RunProgram(const std::vector<std::string>& argv, const Stdin& 
       }
     }
     if (toChild >= 0 && fds[2].revents != 0) {
-      const ssize_t put = write(toChild, input.bytes.data() + written, input.bytes.size() - written);
-      if (put > 0) written += static_cast<std::size_t>(put);
-      if ((put < 0 && errno != EAGAIN && errno != EINTR) || written == input.bytes.size()) {
+      const std::size_t at = static_cast<std::size_t>(written % input.bytes.size());
+      const ssize_t put = write(toChild, input.bytes.data() + at, input.bytes.size() - at);
+      if (put > 0) written += static_cast<unsigned long long>(put);
+      if ((put < 0 && errno != EAGAIN && errno != EINTR) || written == total) {
         close(toChild);
         toChild = -1;
       }
@@ -117,7 +127,9 @@ inline ProgramRun RunProgram(const std::vector<std::string>& argv, const Stdin& 
     if (fd >= 0) close(fd);
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  run.maxResidentKiB = usage.ru_maxrss;
   run.exited = WIFEXITED(status);
   run.status = run.exited ? WEXITSTATUS(status) : WTERMSIG(status);
   return run;

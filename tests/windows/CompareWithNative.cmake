@@ -1,30 +1,34 @@
 # Runs the Windows command (under EMULATOR, i.e. Wine) and the native one on
-# the same batch of input lines, in each output encoding, and fails unless
+# the same batch of input lines (INPUT, then UTF16_INPUT: a file as a Windows
+# editor saves it, UTF-16LE with its byte order mark and CRLF line ends), in
+# each output encoding, and fails unless
 # standard output and the exit status are the same to the byte: the parser
 # must round decimal text as natively, and line ends must stay "\n". So
 # must a few invocations with the amount as an argument, and --version.
 # Standard error is not compared: the C runtime writes it in text mode on
 # Windows, with "\r\n" line ends.
 # Usage: cmake "-DEMULATOR=..." -DWINDOWS_COMMAND=... -DNATIVE_COMMAND=...
-#              -DINPUT=... -DWORK_DIR=... -P CompareWithNative.cmake
+#              -DINPUT=... -DUTF16_INPUT=... -DWORK_DIR=... -P CompareWithNative.cmake
 if(NOT NATIVE_COMMAND OR NOT EXISTS "${NATIVE_COMMAND}")
   message("SKIPPED: no native command at \"${NATIVE_COMMAND}\"; build the native preset first")
   return()
 endif()
 
 set(failures "")
+foreach(input IN ITEMS ${INPUT} ${UTF16_INPUT})
+get_filename_component(input_name ${input} NAME_WE)
 foreach(encoding IN ITEMS utf-8 cp1252)
-  set(native_output ${WORK_DIR}/native-${encoding}.out)
-  set(windows_output ${WORK_DIR}/windows-${encoding}.out)
+  set(native_output ${WORK_DIR}/native-${input_name}-${encoding}.out)
+  set(windows_output ${WORK_DIR}/windows-${input_name}-${encoding}.out)
   execute_process(COMMAND ${NATIVE_COMMAND} --encoding ${encoding}
-    INPUT_FILE ${INPUT} OUTPUT_FILE ${native_output} ERROR_VARIABLE native_errors
+    INPUT_FILE ${input} OUTPUT_FILE ${native_output} ERROR_VARIABLE native_errors
     RESULT_VARIABLE native_status)
   execute_process(COMMAND ${EMULATOR} ${WINDOWS_COMMAND} --encoding ${encoding}
-    INPUT_FILE ${INPUT} OUTPUT_FILE ${windows_output} ERROR_VARIABLE windows_errors
+    INPUT_FILE ${input} OUTPUT_FILE ${windows_output} ERROR_VARIABLE windows_errors
     RESULT_VARIABLE windows_status)
   if(NOT native_status STREQUAL windows_status)
     string(APPEND failures
-      "  ${encoding}: exit status ${windows_status} under Wine, ${native_status} natively\n")
+      "  ${input_name}, ${encoding}: exit status ${windows_status} under Wine, ${native_status} natively\n")
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${native_output} ${windows_output}
     RESULT_VARIABLE different)
@@ -34,7 +38,7 @@ foreach(encoding IN ITEMS utf-8 cp1252)
     file(SIZE ${native_output} native_size)
     file(SIZE ${windows_output} windows_size)
     string(APPEND failures
-      "  ${encoding}: outputs differ (${native_size} bytes natively, ${windows_size} under Wine)\n")
+      "  ${input_name}, ${encoding}: outputs differ (${native_size} bytes natively, ${windows_size} under Wine)\n")
     list(LENGTH native_lines count)
     math(EXPR last "${count} - 1")
     foreach(i RANGE ${last})
@@ -53,8 +57,9 @@ foreach(encoding IN ITEMS utf-8 cp1252)
     endforeach()
   else()
     file(SIZE ${native_output} size)
-    message(STATUS "${encoding}: ${size} bytes, identical, exit status ${native_status}")
+    message(STATUS "${input_name}, ${encoding}: ${size} bytes, identical, exit status ${native_status}")
   endif()
+endforeach()
 endforeach()
 
 # Amounts given as arguments go through the C runtime's command-line
