@@ -27,7 +27,11 @@
 #ifndef LETRADO_H
 #define LETRADO_H
 
-#include <stddef.h>
+#if defined(_WIN32)
+#  include <windows.h>
+#else
+#  include <stddef.h>
+#endif
 
 /* __stdcall is a keyword to MSVC and clang-cl and a predefined macro of the
  * mingw-w64 compilers, so the one spelling serves all three. */
@@ -82,7 +86,7 @@ LETRADO_API int lstrlenA(const char *text);
 
 /* The block's handle (an HGLOBAL), or NULL. The caller owns the block and
  * releases it with GlobalFree; the library never touches it again. */
-LETRADO_API void *LETRADO_CALL TranslateNumberToWords(double amount, int places);
+LETRADO_API HGLOBAL LETRADO_CALL TranslateNumberToWords(double amount, int places);
 
 #ifdef __cplusplus
 }
