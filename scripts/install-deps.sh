@@ -11,10 +11,11 @@ packages=(
   libclang-rt-14-dev llvm lld valgrind
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   wine wine64 wine32:i386
-  # The guides' C# and Pascal examples: mcs and Mono, and the Free Pascal
-  # compiler with its run-time units (the fpc package would add the IDE,
-  # GTK and multimedia units, which nothing here uses).
-  mono-mcs mono-runtime fp-compiler
+  # The guides' C# and Pascal examples: mcs and Mono; the Free Pascal
+  # compiler with its run-time units, and its sources, from which
+  # scripts/fpc-windows.sh builds the Windows units (the fpc package would
+  # add the IDE, GTK and multimedia units, which nothing here uses).
+  mono-mcs mono-runtime fp-compiler fpc-source
 )
 
 sudo_cmd=()

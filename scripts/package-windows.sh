@@ -7,7 +7,8 @@
 #   include/letrado.h  letrado.def  README.md  CHANGELOG.md  docs/
 #
 # into build/package/letrado-VERSION-windows.zip, VERSION being the
-# project() version. Then checks the ZIP as a user would, from its contents
+# project() version. Its README.md is README-windows-zip.md, written for the
+# ZIP's users; docs/ holds the guides and their examples. Then checks the ZIP as a user would, from its contents
 # alone (scripts/check-windows-package.sh). Needs mingw-w64 and Wine
 # (scripts/install-deps.sh).
 set -euo pipefail
@@ -40,7 +41,8 @@ for preset in win32 win64; do
 done
 cp "$out/stage/win32/include/letrado.h" "$layout/include/"
 cp "$out/stage/win32/lib/letrado.def" "$layout/"
-cp README.md CHANGELOG.md "$layout/"
+cp README-windows-zip.md "$layout/README.md"
+cp CHANGELOG.md "$layout/"
 mkdir -p "$layout/docs/examples"
 cp docs/README.md docs/results.md docs/c-cpp.md docs/csharp.md docs/vba-vb6.md \
    docs/delphi-freepascal.md docs/python.md "$layout/docs/"
