@@ -20,13 +20,10 @@
 #include "amount_text.h"
 #include "batch.h"
 #include "cp1252.h"
+#include "letrado.h"
 #include "line_reader.h"
 #include "printable.h"
 #include "spell.h"
-
-#ifndef LETRADO_VERSION
-#error "LETRADO_VERSION must be defined by the build"
-#endif
 
 namespace letrado_cli {
 namespace {

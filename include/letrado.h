@@ -2,11 +2,11 @@
  * letrado.h - spell an amount of money in Spanish words.
  *
  * TranslateNumberToWords(amount, places)
- *   Takes an amount (any double, NaN and infinities included) and a number
- *   of decimal places (any int; counts above 20 act as 20, below 0 as 0).
- *   Rounds the amount half up to that many places and gives the integral
- *   part in Spanish words, with "menos " in front of a negative amount, and
- *   the fraction as digits over a power of ten:
+ *   Takes an amount (a double) and a number of decimal places (any int;
+ *   counts above 20 act as 20, below 0 as 0). Rounds the amount half up to
+ *   that many places and gives the integral part in Spanish words, with
+ *   "menos " in front of a negative amount, and the fraction as digits over
+ *   a power of ten:
  *
  *     TranslateNumberToWords(123456.78, 2)
  *       -> "ciento veintitr\xE9s mil cuatrocientos cincuenta y seis 78 / 100"
@@ -15,10 +15,24 @@
  *
  *   Returns a movable global memory block (an HGLOBAL, allocated with
  *   GMEM_MOVEABLE | GMEM_ZEROINIT) holding the NUL-terminated text in the
- *   Windows-1252 code page, unlocked; or NULL when the block could not be
- *   allocated. The caller owns the block: GlobalLock it to read the text,
- *   GlobalUnlock it, and release it with GlobalFree. The library keeps no
- *   state between calls and may be called from several threads at once.
+ *   Windows-1252 code page, unlocked. The text always names exactly the
+ *   integral part the rounding gives; from 2^53 up, that is the double's
+ *   exact integer value, the digits printf("%.0f") prints.
+ *
+ *   Returns NULL, and leaves nothing allocated, when the amount has no
+ *   words or the text cannot be made:
+ *     - the amount is NaN or an infinity;
+ *     - the amount times 10^places overflows (1e300 with 10 places);
+ *     - the integral part is 10^39 or more, beyond the last scale word
+ *       ("decillones"; 1e39 itself is the double just below 10^39 and is
+ *       spelled);
+ *     - memory for the text or for the block cannot be allocated, or the
+ *       block cannot be locked.
+ *   A NULL result is the only failure signal: a text is never partial.
+ *
+ *   The caller owns the block: GlobalLock it to read the text, GlobalUnlock
+ *   it, and release it with GlobalFree. The library keeps no state between
+ *   calls and may be called from several threads at once.
  *
  * On Windows the memory calls are KERNEL32's. Elsewhere the library brings
  * a stand-in for them, declared below with the same names and meanings, so
@@ -26,6 +40,13 @@
  */
 #ifndef LETRADO_H
 #define LETRADO_H
+
+/* The library's version; the build, the DLL's version resource and the
+ * CMake package take it from here. */
+#define LETRADO_VERSION_MAJOR 1
+#define LETRADO_VERSION_MINOR 1
+#define LETRADO_VERSION_PATCH 0
+#define LETRADO_VERSION "1.1.0"
 
 #if defined(_WIN32)
 #  include <windows.h>
@@ -56,7 +77,7 @@ extern "C" {
 #endif
 
 #if !defined(_WIN32)
-/* Stand-in for the Win32 global memory and ANSI string calls. A movable
+/* Stand-in for the Win32 global memory calls. A movable
  * block's handle is not its text pointer: GlobalLock gives the pointer and
  * counts the lock, GlobalUnlock drops it, GlobalFree releases the block.
  * Unlike Windows, the stand-in makes every block movable, GMEM_FIXED ones
@@ -79,9 +100,6 @@ LETRADO_API BOOL GlobalUnlock(HGLOBAL block);
 LETRADO_API HGLOBAL GlobalFree(HGLOBAL block);
 LETRADO_API SIZE_T GlobalSize(HGLOBAL block);
 LETRADO_API UINT GlobalFlags(HGLOBAL block);
-LETRADO_API char *lstrcpyA(char *destination, const char *source);
-LETRADO_API char *lstrcatA(char *destination, const char *source);
-LETRADO_API int lstrlenA(const char *text);
 #endif
 
 /* The block's handle (an HGLOBAL), or NULL. The caller owns the block and

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Writes docs/results.md: the result text for the amounts a reader tries
-# first, each produced by running the letrado command (build/native/letrado
-# unless another is given), so the table shows what the library gives.
+# Writes the table of result texts for the amounts a reader tries first,
+# each produced by running the letrado command (build/native/letrado unless
+# another is given), so the table shows what the library gives: into
+# docs/results.md, and into README.md between its results-table markers.
+# With --check it writes nothing and fails when either file differs from
+# what the command gives now.
 #
-#   scripts/results-table.sh [path/to/letrado]
+#   scripts/results-table.sh [--check] [path/to/letrado]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+check=false
+if [ "${1:-}" = --check ]; then
+  check=true
+  shift
+fi
 command=${1:-build/native/letrado}
 
 # amount as written in the table | amount for the command | places
@@ -14,6 +22,7 @@ rows=(
   "1 500|1500|2"
   "2 500.50|2500.50|2"
   "0|0|2"
+  "0.25|0.25|2"
   "-0.4|-0.4|0"
   "-0.4|-0.4|2"
   "-1 234.56|-1234.56|2"
@@ -27,14 +36,7 @@ rows=(
   "0.1|0.1|20"
 )
 
-{
-  echo "# Results"
-  echo
-  echo "What \`TranslateNumberToWords\` returns for the amounts a reader tries"
-  echo "first, shown in UTF-8 (the block itself holds Windows-1252: é is 0xE9,"
-  echo "ó is 0xF3). Made by \`scripts/results-table.sh\`, which runs"
-  echo "\`$command\` ($("$command" --version)) on each row."
-  echo
+table() {
   echo "| amount | places | text |"
   echo "|---|---|---|"
   for row in "${rows[@]}"; do
@@ -42,5 +44,35 @@ rows=(
     text=$("$command" "$amount" "$places")
     echo "| $shown | $places | $text |"
   done
-} > docs/results.md
-echo "wrote docs/results.md"
+}
+
+rows_table=$(table)
+
+results=$(
+  echo "# Results"
+  echo
+  echo "What \`TranslateNumberToWords\` returns for the amounts a reader tries"
+  echo "first, shown in UTF-8 (the block itself holds Windows-1252: é is 0xE9,"
+  echo "ó is 0xF3). Made by \`scripts/results-table.sh\`, which runs the"
+  echo "\`letrado\` command on each row."
+  echo
+  echo "$rows_table"
+)
+
+# README.md with the lines between the markers replaced by the table.
+readme=$(awk -v table="$rows_table" '
+  /^<!-- results-table: begin/ { print; print table; skipping = 1; next }
+  /^<!-- results-table: end/ { skipping = 0 }
+  !skipping { print }
+' README.md)
+
+if $check; then
+  status=0
+  [ "$results" = "$(cat docs/results.md)" ] || { echo "docs/results.md is not what $command gives"; status=1; }
+  [ "$readme" = "$(cat README.md)" ] || { echo "README.md's results table is not what $command gives"; status=1; }
+  [ $status -eq 0 ] && echo "docs/results.md and README.md match $command"
+  exit $status
+fi
+printf '%s\n' "$results" > docs/results.md
+printf '%s\n' "$readme" > README.md
+echo "wrote docs/results.md and the table in README.md"

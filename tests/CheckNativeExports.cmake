@@ -1,5 +1,6 @@
-# Checks that the native shared library exports the speller and the
-# stand-in's Win32 calls, and nothing else: every other symbol stays hidden.
+# Checks that the native shared library exports what letrado.h declares for
+# hosts, the speller and the stand-in's memory calls, and nothing else:
+# every other symbol stays hidden.
 #   cmake -DNM=nm -DLIBRARY=libletrado.so -P CheckNativeExports.cmake
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
   OUTPUT_VARIABLE listing RESULT_VARIABLE result)
@@ -8,7 +9,7 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected GlobalAlloc GlobalFlags GlobalFree GlobalLock GlobalSize GlobalUnlock
-  TranslateNumberToWords lstrcatA lstrcpyA lstrlenA)
+  TranslateNumberToWords)
 set(exported)
 string(REPLACE "\n" ";" lines "${listing}")
 foreach(line IN LISTS lines)

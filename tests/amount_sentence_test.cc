@@ -3,12 +3,25 @@
 // and the fraction.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "result_text.h"
 #include "wording/amount_sentence.h"
+#include "wording/vocabulary.h"
 
 namespace {
+
+// What JoinAmountText writes for a list, into a buffer of the size
+// AmountTextSize asks for.
+std::string JoinedText(const GroupList& list, const char* fraction, bool negative) {
+  std::vector<char> text(AmountTextSize(list, fraction, negative), '\x7F');
+  JoinAmountText(text.data(), list, fraction, negative);
+  return std::string(text.data());
+}
 
 TEST(AmountSentence, Examples) {
   const SpellCase cases[] = {
@@ -62,10 +75,10 @@ std::string Joined(int k, double value, bool negative = false, const char* fract
   list.count = k + 1;
   char words[8];
   char empty[1] = "";
-  for (int i = 0; i < k; ++i) list.groups[i] = {0, empty};
+  for (int i = 0; i < k; ++i) list.groups[i] = {0, empty, 0};
   std::snprintf(words, sizeof words, "%s", value == 1 ? "un" : "dos");
-  list.groups[k] = {value, words};
-  return Utf8(TakeBlockText(JoinAmountText(list, fraction, negative)));
+  list.groups[k] = {value, words, std::strlen(words)};
+  return Utf8(JoinedText(list, fraction, negative));
 }
 
 TEST(AmountSentence, EveryScaleInItsValueOneAndPluralForms) {
@@ -88,25 +101,102 @@ TEST(AmountSentence, MissingGroupWordsAreLeftOutLikeZero) {
   char units[] = "dos";
   char thousands[] = "tres";
   list.count = 3;
-  list.groups[0] = {2, units};
-  list.groups[1] = {3, thousands};
-  list.groups[2] = {5, nullptr};
-  EXPECT_EQ(TakeBlockText(JoinAmountText(list, " 00 / 100", false)), "tres mil dos 00 / 100");
-  list.groups[1].words = nullptr;
-  EXPECT_EQ(TakeBlockText(JoinAmountText(list, nullptr, true)), "menos dos");
+  list.groups[0] = {2, units, 3};
+  list.groups[1] = {3, thousands, 4};
+  list.groups[2] = {5, nullptr, 0};
+  EXPECT_EQ(JoinedText(list, " 00 / 100", false), "tres mil dos 00 / 100");
+  list.groups[1] = {3, nullptr, 0};
+  EXPECT_EQ(JoinedText(list, nullptr, true), "menos dos");
 }
 
-TEST(AmountSentence, OnlyThirteenGroupsAreWorded) {
-  // 2^130 needs fourteen groups; its fourteenth, a one, is dropped.
-  const std::string text = SpellUtf8(0x1p130, 0);
-  EXPECT_EQ(text.rfind("trescientos sesenta y un decillones ", 0), 0u) << text;
-  const std::string tenTo40 = SpellUtf8(1e40, 0);
-  EXPECT_EQ(tenTo40.find("diez"), std::string::npos) << tenTo40;
-  EXPECT_EQ(tenTo40.find("decill"), std::string::npos) << tenTo40;
+TEST(AmountSentence, TheMeasuredSizeHoldsTheTextWithThePluralScaleWords) {
+  // The words of the list SpellGroups fills, for value-one groups that take
+  // the singular, shorter scale word and for plural ones.
+  for (double integral : {1001001001001.0, 2002002002002.0, 1e36, 7.0, 0x1p70}) {
+    GroupList list = SplitIntoGroups(integral);
+    ASSERT_TRUE(SpellGroups(list)) << integral;
+    std::size_t plural = 1;
+    int written = 0;
+    for (int k = 0; k < list.count; ++k) {
+      if (list.groups[k].length == 0) continue;
+      plural += list.groups[k].length + std::strlen(ScalePlural[k]) + (written++ > 0 ? 1 : 0);
+    }
+    EXPECT_EQ(AmountTextSize(list, nullptr, false), plural) << integral;
+    EXPECT_EQ(AmountTextSize(list, " 5 / 10", true), plural + 6 + 7) << integral;
+    EXPECT_GE(plural, JoinedText(list, nullptr, false).size() + 1) << integral;
+    FreeGroupWords(list);
+  }
+}
+
+TEST(AmountSentence, LargeIntegralPartsNameTheDoublesExactValue) {
+  // Each double's exact integer value, as printf("%.0f") prints it.
+  const SpellCase cases[] = {
+      // 1 152 921 504 606 846 976
+      {0x1p60, 0,
+       "un cuatrill\xC3\xB3n ciento cincuenta y dos trillones novecientos veintiun billones "
+       "quinientos cuatro mil millones seiscientos seis millones ochocientos cuarenta y seis mil "
+       "novecientos setenta y seis"},
+      // 1 180 591 620 717 411 303 424
+      {0x1p70, 0,
+       "un quintill\xC3\xB3n ciento ochenta cuatrillones quinientos noventa y un trillones "
+       "seiscientos veinte billones setecientos diecisiete mil millones cuatrocientos once millones "
+       "trescientos tres mil cuatrocientos veinticuatro"},
+      // 999 999 999 999 999 983 222 784
+      {1e24, 0,
+       "novecientos noventa y nueve quintillones novecientos noventa y nueve cuatrillones "
+       "novecientos noventa y nueve trillones novecientos noventa y nueve billones novecientos "
+       "noventa y nueve mil millones novecientos ochenta y tres millones doscientos veintid\xC3\xB3s "
+       "mil setecientos ochenta y cuatro"},
+      // 340 282 366 920 938 425 684 442 744 474 606 501 888
+      {0x1.fffffffffffffp+127, 0,
+       "trescientos cuarenta decillones doscientos ochenta y dos nonillones trescientos sesenta y "
+       "seis octillones novecientos veinte septillones novecientos treinta y ocho sextillones "
+       "cuatrocientos veinticinco quintillones seiscientos ochenta y cuatro cuatrillones "
+       "cuatrocientos cuarenta y dos trillones setecientos cuarenta y cuatro billones cuatrocientos "
+       "setenta y cuatro mil millones seiscientos seis millones quinientos un mil ochocientos "
+       "ochenta y ocho"},
+      // The largest worded double, 999 999 999 999 999 939 709 166 371 603 178 586 112: the
+      // double nearest 10^39 lies below it.
+      {1e39, 0,
+       "novecientos noventa y nueve decillones novecientos noventa y nueve nonillones novecientos "
+       "noventa y nueve octillones novecientos noventa y nueve septillones novecientos noventa y "
+       "nueve sextillones novecientos treinta y nueve quintillones setecientos nueve cuatrillones "
+       "ciento sesenta y seis trillones trescientos setenta y un billones seiscientos tres mil "
+       "millones ciento setenta y ocho millones quinientos ochenta y seis mil ciento doce"},
+      // The fraction still comes from the rounded product: 1e21 * 1000 rounds to
+      // 999 999 999 999 999 983 222 784.
+      {1e21, 3, "un quintill\xC3\xB3n 784 / 1000"},
+  };
+  ExpectSpelled(cases);
+}
+
+TEST(AmountSentence, BeyondTheScaleWordsOrOverflowingIsANullHandle) {
+  const double max = std::numeric_limits<double>::max();
+  // The smallest amount whose product by 10^20 overflows.
+  const double firstOverflowing20 = 0x1.79ca10c924223p+957;
+  ASSERT_EQ(firstOverflowing20 * 1e20, std::numeric_limits<double>::infinity());
+  ASSERT_LT(std::nextafter(firstOverflowing20, 0.0) * 1e20, std::numeric_limits<double>::infinity());
+  const struct {
+    double amount;
+    int places;
+  } rows[] = {
+      {std::nextafter(1e39, 1e300), 0},  // the first integral part of more than 13 groups
+      {0x1p130, 0},
+      {1e300, 0},
+      {1e300, 10},  // 1e310 overflows
+      {max, 0},
+      {-max, 20},
+      {firstOverflowing20, 20},
+      {std::nextafter(firstOverflowing20, 0.0), 20},  // a finite product, far beyond 10^39
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(TranslateNumberToWords(row.amount, row.places), nullptr)
+        << row.amount << " with " << row.places;
+  }
 }
 
 TEST(AmountSentence, NegativeAlwaysStartsWithMenos) {
-  for (double amount : {-1.0, -21.0, -1e6, -1e9, -123456.78, -0x1p130}) {
+  for (double amount : {-1.0, -21.0, -1e6, -1e9, -123456.78, -0x1.fffffffffffffp+127}) {
     for (int places : {0, 2, 20}) {
       EXPECT_EQ(Spell(amount, places).rfind("menos ", 0), 0u) << amount << " with " << places;
     }

@@ -77,6 +77,9 @@ TEST(FuzzFindings, TheCheckRefusesWhatIsWrong) {
       {1e6, 0, "un mill\xF3n\x01"},          // a byte no word has
       {1.0 / 0.0, 0, "un"},                  // words for infinity
       {0.0, 2, "un 00 / 100"},               // zero not spelled "cero"
+      {1e300, 0, "un"},                      // words beyond the scale words
+      {0x1p70, 0, "un quintill\xF3n"},      // another large number
+      {0.1, 20, "cero 10000000000000000001 / 100000000000000000000"},  // digits beyond 2^53
   };
   for (const Wrong& wrong : wrongs) {
     EXPECT_NE(result_check::CheckText(wrong.amount, wrong.places, wrong.text), nullptr)

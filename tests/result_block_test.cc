@@ -12,9 +12,12 @@
 
 namespace {
 
-const double Amounts[] = {0.0, -0.4, 1.0, 21000.0, 123456.78, -1234.56, 1e9 + 1e6,
-                          1e15, 0x1p130, 1e300, std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity(), std::nan("")};
+const double Amounts[] = {0.0,  -0.4, 1.0,    21000.0, 123456.78, -1234.56, 1e9 + 1e6,
+                          1e15, 1e24, -1e39, 0x1.fffffffffffffp+127};
+// Amounts that have no words: not finite, overflowing when scaled, or of
+// more groups than there are scale words.
+const double Unspellable[] = {0x1p130, 1e300, std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(), std::nan("")};
 const int Places[] = {0, 2, 20};
 
 TEST(ResultBlock, UnlockedZeroFilledAndLargeEnough) {
@@ -55,6 +58,19 @@ TEST(ResultBlock, TheBlockIsTheOnlyAllocationLeftBehind) {
       GlobalFree(block);
       const long after = LiveAllocations();
       EXPECT_EQ(during, before + 1) << amount << " with " << places;
+      EXPECT_EQ(after, before) << amount << " with " << places;
+    }
+  }
+}
+
+TEST(ResultBlock, ANullHandleLeavesNothingBehind) {
+  if (!AllocationCounterWorks()) GTEST_SKIP() << "no allocation counter on this platform";
+  for (double amount : Unspellable) {
+    for (int places : Places) {
+      const long before = LiveAllocations();
+      HGLOBAL block = TranslateNumberToWords(amount, places);
+      const long after = LiveAllocations();
+      EXPECT_EQ(block, nullptr) << amount << " with " << places;
       EXPECT_EQ(after, before) << amount << " with " << places;
     }
   }

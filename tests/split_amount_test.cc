@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <limits>
 #include <random>
 #include <vector>
 
 #include "amount/amount_group.h"
 #include "amount/split_amount.h"
+#include "plain_rounding.h"
 
 namespace {
 
@@ -16,10 +21,8 @@ namespace {
 // pow, floor and fmod, step by step in doubles: what the fast paths must
 // reproduce bit for bit.
 AmountParts PlainSplit(double amount, int places) {
-  const double scale = std::pow(10.0, places);
-  volatile double scaled = amount * scale;
-  const double rounded = std::floor(scaled + 0.5);
-  return {std::floor(rounded / scale), std::fmod(rounded, scale)};
+  const PlainRounding plain = PlainRound(amount, places);
+  return {plain.integral, plain.fraction};
 }
 
 std::vector<double> PlainGroups(double v) {
@@ -114,29 +117,59 @@ TEST(SplitIntoGroups, UnitsFirst) {
   EXPECT_EQ(Values(SplitIntoGroups(7)), (std::vector<double>{7}));
 }
 
-TEST(SplitIntoGroups, StopsAfterThirteenGroups) {
-  for (double v : {1e39, 1e40, 0x1p130, 1e300}) {
-    const GroupList list = SplitIntoGroups(v);
-    EXPECT_EQ(list.count, MaxGroups) << v;
+// The groups of the double's exact integer value, from the digits the C
+// library prints for it.
+std::vector<double> PrintedGroups(double v) {
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.0f", v);
+  std::vector<double> groups;
+  for (int end = static_cast<int>(std::strlen(digits)); end > 0; end -= 3) {
+    const int begin = end > 3 ? end - 3 : 0;
+    groups.push_back(std::atof(std::string(digits + begin, digits + end).c_str()));
   }
-  EXPECT_EQ(SplitIntoGroups(1e38).count, MaxGroups);
-  EXPECT_EQ(SplitIntoGroups(1e35).count, 12);
+  return groups;
 }
 
-TEST(SplitIntoGroups, MatchesThePlainComputationAboveTwoToThe53) {
+TEST(SplitIntoGroups, BelowTwoToThe53TheStepsByOneThousandthAreExact) {
   std::mt19937_64 random(99);
-  std::uniform_real_distribution<double> exponent(0.0, 60.0);
+  std::uniform_real_distribution<double> exponent(0.0, 15.95);
   for (int i = 0; i < 50000; ++i) {
     const double v = std::floor(std::pow(10.0, exponent(random))) + 1;
     ASSERT_EQ(Values(SplitIntoGroups(v)), PlainGroups(v)) << v;
   }
+  EXPECT_EQ(Values(SplitIntoGroups(0x1p53 - 1)), PlainGroups(0x1p53 - 1));
 }
 
-TEST(SplitIntoGroups, InfinityGivesOneNaNGroup) {
-  const GroupList list = SplitIntoGroups(std::numeric_limits<double>::infinity());
-  ASSERT_EQ(list.count, 1);
-  EXPECT_TRUE(std::isnan(list.groups[0].value));
-  EXPECT_EQ(GroupInteger(list.groups[0].value), 0u);
+TEST(SplitIntoGroups, FromTwoToThe53TheGroupsAreTheExactDigits) {
+  // 2^70 and the double nearest 1e24 are where steps by 0.001 in doubles
+  // went wrong in their low groups.
+  EXPECT_EQ(Values(SplitIntoGroups(0x1p70)),
+            (std::vector<double>{424, 303, 411, 717, 620, 591, 180, 1}));
+  EXPECT_EQ(Values(SplitIntoGroups(1e24)),
+            (std::vector<double>{784, 222, 983, 999, 999, 999, 999, 999}));
+  for (double v : {0x1p53, 0x1p53 + 2, 0x1p60, 0x1p64 - 2048, 0x1p64, 0x1p64 + 4096, 0x1p96,
+                   0x1.fffffffffffffp+127, 1e38, 1e39}) {
+    EXPECT_EQ(Values(SplitIntoGroups(v)), PrintedGroups(v)) << v;
+  }
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> exponent(15.95, 39.0);
+  for (int i = 0; i < 50000; ++i) {
+    const double v = std::floor(std::pow(10.0, exponent(random)));
+    ASSERT_EQ(Values(SplitIntoGroups(v)), PrintedGroups(v)) << v;
+  }
+}
+
+TEST(SplitIntoGroups, ThirteenGroupsReachTheLargestWordedIntegral) {
+  EXPECT_EQ(SplitIntoGroups(LargestWordedIntegral).count, MaxGroups);
+  EXPECT_EQ(SplitIntoGroups(1e35).count, 12);
+  const double beyond = std::nextafter(LargestWordedIntegral, 1e300);
+  // The double nearest 10^39 lies below it, and the next one above it.
+  EXPECT_EQ(PrintedGroups(LargestWordedIntegral).size(), 13u);
+  EXPECT_EQ(PrintedGroups(beyond).size(), 14u);
+  for (double v : {beyond, 0x1p130, 1e300, std::numeric_limits<double>::infinity(), std::nan(""),
+                   0.0}) {
+    EXPECT_EQ(SplitIntoGroups(v).count, 0) << v;
+  }
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // spoken_number.h - reads a spelled integral part back into its integer,
 // so that tests can check the words of any amount without a table of them.
 //
-// ReadSpokenNumber(words) takes the UTF-8 words of an integral part below
-// 10^18 as the library writes them ("mil millones un mill\xC3\xB3n") and
-// returns true with the value, or false when the text is not well formed:
+// ReadSpokenDecimal(words, digits) takes the UTF-8 words of an integral part
+// below 10^39 as the library writes them ("mil millones un mill\xC3\xB3n")
+// and returns true with its decimal digits ("1001000000"), or false when
+// the text is not well formed:
 // an unknown word, words out of order inside a group ("seis cien"),
 // "veintiuno" before a scale word or "veintiun" without one, "un mil", a scale word without a
 // number where one is needed ("mill\xC3\xB3n"), singular and plural mixed up
 // ("dos mill\xC3\xB3n", "un millones"), scales that do not fall, blanks
-// doubled or at the ends.
+// doubled or at the ends. ReadSpokenNumber(words, value) is the same for
+// values below 2^64, as an integer.
 #ifndef LETRADO_TESTS_SPOKEN_NUMBER_H
 #define LETRADO_TESTS_SPOKEN_NUMBER_H
 
@@ -77,24 +79,31 @@ inline bool ReadGroup(const std::vector<std::string>& w, std::size_t& i, std::ui
 struct Scale {
   const char* singular;
   const char* plural;
-  std::uint64_t worth;
+  int group;     // the scale word of the group worth 1000^group
   bool bareOne;  // a value of one is the scale word alone
 };
 
-inline bool ReadSpokenNumber(const std::string& text, std::uint64_t& result) {
+inline bool ReadSpokenDecimal(const std::string& text, std::string& digits) {
   static const Scale scales[] = {
-      {"trillón", "trillones", 1000000000000000ull, false},
-      {"billón", "billones", 1000000000000ull, false},
-      {"mil millones", "mil millones", 1000000000ull, true},
-      {"millón", "millones", 1000000ull, false},
-      {"mil", "mil", 1000ull, true},
+      {"decillón", "decillones", 12, false},
+      {"nonillón", "nonillones", 11, false},
+      {"octillón", "octillones", 10, false},
+      {"septillón", "septillones", 9, false},
+      {"sextillón", "sextillones", 8, false},
+      {"quintillón", "quintillones", 7, false},
+      {"cuatrillón", "cuatrillones", 6, false},
+      {"trillón", "trillones", 5, false},
+      {"billón", "billones", 4, false},
+      {"mil millones", "mil millones", 3, true},
+      {"millón", "millones", 2, false},
+      {"mil", "mil", 1, true},
   };
   bool clean;
   const std::vector<std::string> w = SplitWords(text, clean);
   if (!clean) return false;
+  std::uint64_t groups[13] = {};
   std::size_t i = 0;
-  std::uint64_t total = 0;
-  std::uint64_t lastWorth = UINT64_MAX;
+  int lastGroup = 13;
   while (i < w.size()) {
     std::uint64_t value = 0;
     std::string last;
@@ -127,12 +136,12 @@ inline bool ReadSpokenNumber(const std::string& text, std::uint64_t& result) {
       }
     }
     if (scale == nullptr) {
-      if (!hasNumber || i != w.size() || lastWorth <= 1 || last == "veintiun") return false;
-      total += value;
-      lastWorth = 1;
+      if (!hasNumber || i != w.size() || lastGroup <= 0 || last == "veintiun") return false;
+      groups[0] = value;
+      lastGroup = 0;
       break;
     }
-    if (scale->worth >= lastWorth || last == "veintiuno") return false;
+    if (scale->group >= lastGroup || last == "veintiuno") return false;
     if (!hasNumber) {
       if (!scale->bareOne) return false;
       value = 1;
@@ -141,15 +150,38 @@ inline bool ReadSpokenNumber(const std::string& text, std::uint64_t& result) {
     } else if ((value == 1) == plural) {
       return false;  // "un millones", "dos millón"
     }
-    total += value * scale->worth;
-    lastWorth = scale->worth;
+    groups[scale->group] = value;
+    lastGroup = scale->group;
   }
-  result = total;
-  return lastWorth != UINT64_MAX;
+  if (lastGroup == 13) return false;
+  digits.clear();
+  for (int k = 12; k >= 0; --k) {
+    const std::string group = std::to_string(groups[k]);
+    if (!digits.empty()) {
+      digits += std::string(3 - group.size(), '0') + group;
+    } else if (groups[k] != 0) {
+      digits = group;
+    }
+  }
+  return !digits.empty();
+}
+
+inline bool ReadSpokenNumber(const std::string& text, std::uint64_t& result) {
+  std::string digits;
+  if (!ReadSpokenDecimal(text, digits) || digits.size() > 20) return false;
+  std::uint64_t value = 0;
+  for (char digit : digits) {
+    const std::uint64_t next = value * 10 + static_cast<std::uint64_t>(digit - '0');
+    if (next / 10 != value) return false;
+    value = next;
+  }
+  result = value;
+  return true;
 }
 
 }  // namespace spoken
 
+using spoken::ReadSpokenDecimal;
 using spoken::ReadSpokenNumber;
 
 #endif

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <random>
 
 #include "amount/split_amount.h"
@@ -47,6 +49,21 @@ TEST(SpokenNumber, WordsReadBackToTheIntegralPartBelowTwoToThe53) {
     std::uint64_t read = 0;
     ASSERT_TRUE(ReadSpokenNumber(IntegralWords(text), read)) << amount << ": " << text;
     ASSERT_EQ(read, static_cast<std::uint64_t>(integral)) << amount << ": " << text;
+  }
+}
+
+TEST(SpokenNumber, WordsReadBackToTheDoublesExactDigitsUpToTenTo39) {
+  std::mt19937_64 random(39);
+  // From 2^53 up every double is whole, and rounding leaves it as it is.
+  std::uniform_real_distribution<double> exponent(std::log10(0x1p53), 39.0);
+  for (int i = 0; i < 50000; ++i) {
+    const double integral = std::floor(std::pow(10.0, exponent(random)));
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.0f", integral);
+    const std::string text = SpellUtf8(integral, 0);
+    std::string read;
+    ASSERT_TRUE(ReadSpokenDecimal(text, read)) << printed << ": " << text;
+    ASSERT_EQ(read, printed) << text;
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "result_text.h"
@@ -56,24 +58,24 @@ TEST(PlacesClamping, AboveTwentyActsAsTwentyAndBelowZeroAsZero) {
   EXPECT_EQ(SpellUtf8(-0.4, -1), "cero");
 }
 
-TEST(NotFinite, NaNAndInfinitiesFollowTheSameRules) {
-  const SpellCase cases[] = {
-      {NaN, 2, "menos cero 00 / 100"},
-      {NaN, 0, "cero"},
-      {-NaN, 2, "menos cero 00 / 100"},
-      {Inf, 0, ""},
-      {Inf, 2, " 00 / 100"},
-      {-Inf, 0, "menos "},
-      {-Inf, 2, "menos  00 / 100"},
-  };
-  ExpectSpelled(cases);
-}
-
-TEST(NotFinite, InfinityGivesAOneByteBlock) {
-  HGLOBAL block = TranslateNumberToWords(Inf, 0);
-  ASSERT_NE(block, nullptr);
-  EXPECT_EQ(GlobalSize(block), 1u);
-  EXPECT_EQ(TakeBlockText(block), "");
+TEST(NotFinite, NaNAndInfinitiesGiveANullHandle) {
+  const double nanWithPayload = [] {
+    const std::uint64_t bits = 0x7FF800000000BEEFu;
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }();
+  const double signalling = [] {
+    const std::uint64_t bits = 0xFFF0000000000001u;
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }();
+  for (double amount : {NaN, -NaN, nanWithPayload, signalling, Inf, -Inf}) {
+    for (int places : {0, 2, 20, -1, 1000}) {
+      EXPECT_EQ(TranslateNumberToWords(amount, places), nullptr) << amount << " with " << places;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "amount/exact_integer.h"
 
+#include <cassert>
 #include <limits>
 
 namespace {
@@ -21,6 +22,7 @@ int BitWidth(std::uint64_t v) { return 64 - __builtin_clzll(v); }
 // where every term is a whole number a double holds, so their sum is the
 // exact remainder, which a double also holds.
 double ExactFmodOfLarge(double x, double y) {
+  assert(y >= 1.0 && y <= 1e20);
   if (!(x <= std::numeric_limits<double>::max())) return std::numeric_limits<double>::quiet_NaN();
   const BinaryWhole dividend = Decompose(x);
   const BinaryWhole divisor = Decompose(y);

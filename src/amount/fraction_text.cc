@@ -1,5 +1,6 @@
 #include "amount/fraction_text.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,7 @@ void WriteDigits(double fraction, int places, char* out) {
 }  // namespace
 
 char* FormatFractionText(double fraction, int places) {
+  assert(places <= MaxDigits);
   if (places <= 0) return nullptr;
   const std::size_t places_size = static_cast<std::size_t>(places);
   // Every byte of the buffer is written below, the text and then the zeros

@@ -1,11 +1,13 @@
 #include "amount/split_amount.h"
 
+#include <cassert>
 #include <cstdint>
 
 #include "amount/exact_integer.h"
 #include "amount/powers_of_ten.h"
 
 AmountParts SplitAmount(double amount, int places) {
+  assert(places >= 0 && places <= MaxDecimalPlaces);
   const double scale = PowersOfTen[places];
   const double scaled = amount * scale;
   const double rounded = ExactFloor(scaled + 0.5);

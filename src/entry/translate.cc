@@ -1,36 +1,69 @@
 // The library's one export: sign, places, rounding, and the hand-over of the
 // result block to the caller.
 #include <cstdlib>
+#include <limits>
 
+#include "amount/amount_group.h"
 #include "amount/fraction_text.h"
 #include "amount/powers_of_ten.h"
 #include "amount/split_amount.h"
+#include "entry/result_block.h"
 #include "entry/zero_text.h"
 #include "platform/fp_guard.h"
 #include "wording/amount_sentence.h"
 #include "wording/vocabulary.h"
+
+namespace {
+
+// Without places a negative amount that rounds to zero is plain "cero".
+HGLOBAL ZeroForm(const char* fraction, bool minus) {
+  const ResultBlock block = OpenResultBlock(ZeroTextSize(OnesWords[0], fraction, minus));
+  if (block.text != nullptr) MakeZeroText(block.text, OnesWords[0], fraction, minus);
+  return HandOverResultBlock(block);
+}
+
+HGLOBAL AmountInWords(double integral, bool negative, const char* fraction) {
+  GroupList list = SplitIntoGroups(integral);
+  if (list.count == 0 || !SpellGroups(list)) return nullptr;
+  const ResultBlock block = OpenResultBlock(AmountTextSize(list, fraction, negative));
+  if (block.text != nullptr) JoinAmountText(block.text, list, fraction, negative);
+  FreeGroupWords(list);
+  return HandOverResultBlock(block);
+}
+
+// The whole text of the amount, or null: a call never hands over a text
+// that names another amount or lacks a piece.
+HGLOBAL Translate(double amount, int places) {
+  // A NaN compares false with everything, so it counts as negative; -0.0
+  // compares equal to zero and does not.
+  const bool negative = !(amount >= 0.0);
+  if (negative) amount = -amount;
+  // NaN and the infinities have no words.
+  if (!(amount <= std::numeric_limits<double>::max())) return nullptr;
+  if (places > MaxDecimalPlaces) places = MaxDecimalPlaces;
+  if (places < 0) places = 0;
+
+  // An amount whose scaled value overflows rounds to an infinite integral
+  // part; from 10^39 up there are more groups than scale words.
+  const AmountParts parts = SplitAmount(amount, places);
+  if (!(parts.integral <= LargestWordedIntegral)) return nullptr;
+
+  char* fraction = FormatFractionText(parts.fraction, places);
+  if (places > 0 && fraction == nullptr) return nullptr;
+  HGLOBAL block = parts.integral == 0.0 ? ZeroForm(fraction, negative && places > 0)
+                                        : AmountInWords(parts.integral, negative, fraction);
+  std::free(fraction);
+  return block;
+}
+
+}  // namespace
 
 extern "C" LETRADO_API void* LETRADO_CALL TranslateNumberToWords(double amount,
                                                                  int places) {
   // Before any arithmetic on the amount, even the sign test: the host's
   // floating-point state must neither change the result nor trap.
   const CallerFloatState callerFloatState = EnterLibraryFloatState();
-  // A NaN compares false with everything, so it counts as negative; -0.0
-  // compares equal to zero and does not.
-  const bool negative = !(amount >= 0.0);
-  if (negative) amount = -amount;
-  if (places > MaxDecimalPlaces) places = MaxDecimalPlaces;
-  if (places < 0) places = 0;
-
-  const AmountParts parts = SplitAmount(amount, places);
-  char* fraction = FormatFractionText(parts.fraction, places);
-  // The integral part is never below zero; a NaN one, like zero, takes the
-  // zero form. Without places a negative amount that rounds to zero is
-  // plain "cero".
-  HGLOBAL block = !(parts.integral > 0.0)
-                      ? MakeZeroText(OnesWords[0], fraction, negative && places > 0)
-                      : MakeAmountText(parts.integral, negative, fraction);
-  std::free(fraction);
+  HGLOBAL block = Translate(amount, places);
   RestoreCallerFloatState(callerFloatState);
   return block;
 }

@@ -1,16 +1,19 @@
-// zero_text.h - the result of an amount whose integral part rounds to zero.
+// zero_text.h - the result text of an amount whose integral part rounds to
+// zero: ["menos "] word [fraction].
 //
-// MakeZeroText(word, fraction, minus) writes ["menos "] word [fraction] into
-// a new movable, zero-filled result block of exactly the text's size plus
-// its NUL, and returns the block's handle, unlocked. A missing fraction
-// counts as empty. Null when the block cannot be allocated; a block that
-// cannot be locked is returned zero-filled, which reads as an empty text.
-// Example: MakeZeroText("cero", " 40 / 100", true) -> "menos cero 40 / 100".
+// ZeroTextSize(word, fraction, minus) is the bytes the text and its NUL
+// take. MakeZeroText(text, word, fraction, minus) writes the text at text,
+// which holds at least that many bytes. A missing (null) fraction counts as
+// empty.
+// Example: MakeZeroText(t, "cero", " 40 / 100", true) writes
+//          "menos cero 40 / 100", and ZeroTextSize(...) is 20.
 #ifndef LETRADO_ENTRY_ZERO_TEXT_H
 #define LETRADO_ENTRY_ZERO_TEXT_H
 
-#include "platform/win32.h"
+#include <cstddef>
 
-HGLOBAL MakeZeroText(const char* word, const char* fraction, bool minus);
+std::size_t ZeroTextSize(const char* word, const char* fraction, bool minus);
+
+void MakeZeroText(char* text, const char* word, const char* fraction, bool minus);
 
 #endif

@@ -1,11 +1,10 @@
 // win32.h - the KERNEL32 calls the library makes: the global memory block
-// that carries a result (GlobalAlloc, GlobalLock, GlobalUnlock) and the ANSI
-// string calls behind the text helpers (lstrcpyA, lstrcatA, lstrlenA).
+// that carries a result (GlobalAlloc, GlobalLock, GlobalUnlock, GlobalFree).
 //
 // On Windows they are KERNEL32's own. Elsewhere they are the library's
-// stand-in (stand_in_memory.cc, stand_in_strings.cc), declared in letrado.h
-// with the same names and meanings, so no code above this header needs to
-// know which platform it runs on.
+// stand-in (stand_in_memory.cc), declared in letrado.h with the same names
+// and meanings, so no code above this header needs to know which platform
+// it runs on.
 #ifndef LETRADO_PLATFORM_WIN32_H
 #define LETRADO_PLATFORM_WIN32_H
 
@@ -16,8 +15,5 @@
 #  include <windows.h>
 #endif
 #include "letrado.h"
-
-// Movable and zero-filled: the flags every result block is allocated with.
-constexpr UINT ResultBlockFlags = GMEM_MOVEABLE | GMEM_ZEROINIT;
 
 #endif

@@ -6,6 +6,8 @@
 #include "wording/group_words.h"
 #include "wording/vocabulary.h"
 
+static_assert(ScaleWordCount == MaxGroups, "every group has its scale word");
+
 namespace {
 
 struct Piece {
@@ -13,8 +15,8 @@ struct Piece {
   std::size_t length;
 };
 
-Piece NumberWord(const AmountGroup& group, std::size_t wordsLength, int k) {
-  if (group.value != 1.0 || k == 0) return {group.words, wordsLength};
+Piece NumberWord(const AmountGroup& group, int k) {
+  if (group.value != 1.0 || k == 0) return {group.words, group.length};
   return (k == 1 || k == 3) ? Piece{nullptr, 0} : Piece{OneBeforeScale, sizeof OneBeforeScale - 1};
 }
 
@@ -25,49 +27,50 @@ Piece ScaleWord(const AmountGroup& group, int k) {
 
 }  // namespace
 
-HGLOBAL JoinAmountText(const GroupList& list, const char* fraction, bool negative) {
-  // Each group's words are measured once; a group with none is not written.
-  std::size_t wordsLength[MaxGroups];
-  const std::size_t fractionLength = SafeLength(fraction);
-  std::size_t size = 1 + (negative ? sizeof MinusWord - 1 : 0) + fractionLength;
+bool SpellGroups(GroupList& list) {
+  for (int k = 0; k < list.count; ++k) {
+    AmountGroup& group = list.groups[k];
+    group.words = GroupToWords(GroupInteger(group.value), k != 0);
+    if (group.words == nullptr) {
+      list.count = k;
+      FreeGroupWords(list);
+      return false;
+    }
+    group.length = SafeLength(group.words);
+  }
+  return true;
+}
+
+void FreeGroupWords(GroupList& list) {
+  for (int k = list.count - 1; k >= 0; --k) {
+    std::free(list.groups[k].words);
+    list.groups[k].words = nullptr;
+  }
+}
+
+std::size_t AmountTextSize(const GroupList& list, const char* fraction, bool negative) {
+  std::size_t size = 1 + (negative ? sizeof MinusWord - 1 : 0) + SafeLength(fraction);
   int written = 0;
   for (int k = 0; k < list.count; ++k) {
-    wordsLength[k] = SafeLength(list.groups[k].words);
-    if (wordsLength[k] == 0) continue;
-    size += wordsLength[k] + ScalePluralLengths[k];
+    if (list.groups[k].length == 0) continue;
+    size += list.groups[k].length + ScalePluralLengths[k];
     ++written;
   }
-  if (written > 0) size += written - 1;
+  return written > 0 ? size + written - 1 : size;
+}
 
-  HGLOBAL block = GlobalAlloc(ResultBlockFlags, size);
-  if (block == nullptr) return nullptr;
-  char* text = static_cast<char*>(GlobalLock(block));
-  if (text == nullptr) return block;
-
-  std::size_t length = negative ? SafePut(text, 0, MinusWord) : 0;
+void JoinAmountText(char* text, const GroupList& list, const char* fraction, bool negative) {
+  std::size_t length = negative ? SafeCopy(text, MinusWord) : SafeCopy(text, "");
   bool first = true;
   for (int k = list.count - 1; k >= 0; --k) {
     const AmountGroup& group = list.groups[k];
-    if (wordsLength[k] == 0) continue;
-    if (!first) length = SafePut(text, length, Blank);
+    if (group.length == 0) continue;
+    if (!first) length = SafeAppend(text, length, Blank);
     first = false;
-    const Piece number = NumberWord(group, wordsLength[k], k);
+    const Piece number = NumberWord(group, k);
     const Piece scale = ScaleWord(group, k);
-    length = SafePut(text, length, number.text, number.length);
-    length = SafePut(text, length, scale.text, scale.length);
+    length = SafeAppend(text, length, number.text, number.length);
+    length = SafeAppend(text, length, scale.text, scale.length);
   }
-  SafePut(text, length, fraction, fractionLength);
-
-  GlobalUnlock(block);
-  return block;
-}
-
-HGLOBAL MakeAmountText(double integral, bool negative, const char* fraction) {
-  GroupList list = SplitIntoGroups(integral);
-  for (int k = 0; k < list.count; ++k) {
-    list.groups[k].words = GroupToWords(GroupInteger(list.groups[k].value), k != 0);
-  }
-  HGLOBAL block = JoinAmountText(list, fraction, negative);
-  for (int k = list.count - 1; k >= 0; --k) std::free(list.groups[k].words);
-  return block;
+  SafeAppend(text, length, fraction, SafeLength(fraction));
 }

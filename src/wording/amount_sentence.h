@@ -1,32 +1,38 @@
-// amount_sentence.h - the whole result text of an amount whose integral
-// part is not zero, in a new result block.
+// amount_sentence.h - the words of an integral part that is not zero,
+// joined with the sign and the fraction into the whole result text.
 //
-// MakeAmountText(integral, negative, fraction) cuts the integral part into
-// groups, spells each one (GroupToWords, "veintiun" above the units), joins
-// them with JoinAmountText and frees the group words again. It returns the
-// result block's handle, or null when the block cannot be allocated.
+// SpellGroups(list) fills each group's words and length with GroupToWords
+// ("veintiun" above the units). It returns false, with every word freed
+// again, when any group's words cannot be allocated: a group left out would
+// name another amount. FreeGroupWords(list) frees them, the highest first.
 //
-// JoinAmountText(list, fraction, negative) writes
+// AmountTextSize(list, fraction, negative) is the bytes JoinAmountText needs
+// with its NUL, counting the plural scale word of every group, so a text
+// with singular ones leaves a few zero bytes after its NUL.
+// JoinAmountText(text, list, fraction, negative) writes
 //   ["menos "] group " " group ... group [fraction]
-// from the highest group down. Each group is its number word and its scale
-// word; a group whose value is 0 (or whose words are missing) is left out
-// with its scale word and its blank. For a value of exactly one the number
-// word is dropped for the thousands and the thousands of millions ("mil",
-// "mil millones"), is "un" from the millions up ("un mill\xF3n"), and is the
-// group's own words in the units; the scale word is the plural one for a
-// value above one, else the singular one. The block is movable and
-// zero-filled, sized for the plural scale words; a block that cannot be
-// locked is returned as it is, zero-filled, which reads as an empty text.
+// at text from the highest group down. Each group is its number word and
+// its scale word; a group whose value is 0 (or whose words are empty or
+// missing) is left out with its scale word and its blank. For a value of
+// exactly one the number word is dropped for the thousands and the
+// thousands of millions ("mil", "mil millones"), is "un" from the millions
+// up ("un mill\xF3n"), and is the group's own words in the units; the scale
+// word is the plural one for a value above one, else the singular one.
 // Examples: 1 001 -> "mil un"; 1 001 000 000 -> "mil millones un mill\xF3n";
 // 21 000 -> "veintiun mil"; 2 000 000 -> "dos millones".
 #ifndef LETRADO_WORDING_AMOUNT_SENTENCE_H
 #define LETRADO_WORDING_AMOUNT_SENTENCE_H
 
+#include <cstddef>
+
 #include "amount/amount_group.h"
-#include "platform/win32.h"
 
-HGLOBAL MakeAmountText(double integral, bool negative, const char* fraction);
+bool SpellGroups(GroupList& list);
 
-HGLOBAL JoinAmountText(const GroupList& list, const char* fraction, bool negative);
+void FreeGroupWords(GroupList& list);
+
+std::size_t AmountTextSize(const GroupList& list, const char* fraction, bool negative);
+
+void JoinAmountText(char* text, const GroupList& list, const char* fraction, bool negative);
 
 #endif

@@ -1,5 +1,6 @@
 #include "wording/group_words.h"
 
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -83,6 +84,7 @@ static_assert(AboveUnitsIsUnitsLessFinalLetterOf21(),
 }  // namespace
 
 char* GroupToWords(unsigned value, bool aboveUnits) {
+  assert(value < GroupValues);
   const GroupText& group = UnitsGroupWords.groups[value];
   const std::size_t length = group.length - (aboveUnits && value % 100 == 21 ? 1 : 0);
   char* words = static_cast<char*>(std::malloc(length + 1));

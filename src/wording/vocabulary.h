@@ -10,7 +10,8 @@
 //   TensWords[t]      tens digits 3..9 ("treinta" .. "noventa").
 //   HundredsWords[h]  hundreds digits 0 and 2..9 (1 is "cien"/"ciento").
 //   ScaleSingular[k], ScalePlural[k]
-//                     the scale word of the group worth 1000^k, k 0..12. The
+//                     the scale word of the group worth 1000^k, k 0..12
+//                     (ScaleWordCount entries: nothing above 10^36). The
 //                     singular of k = 1 and k = 3 ("mil", "mil millones")
 //                     has no leading blank: a value of one stands there
 //                     without a number word. Each power of 1000 from 10^12
@@ -27,7 +28,7 @@
 #include <cstddef>
 #include <string>
 
-#include "amount/amount_group.h"
+constexpr int ScaleWordCount = 13;
 
 constexpr const char* OnesWords[30] = {
     "cero",      "un",          "dos",        "tres",           "cuatro",
@@ -47,13 +48,13 @@ constexpr const char* HundredsWords[10] = {
     "quinientos", "seiscientos", "setecientos", "ochocientos", "novecientos",
 };
 
-constexpr const char* ScaleSingular[MaxGroups] = {
+constexpr const char* ScaleSingular[ScaleWordCount] = {
     "",           "mil",         " mill\xF3n",  "mil millones", " bill\xF3n",
     " trill\xF3n", " cuatrill\xF3n", " quintill\xF3n", " sextill\xF3n", " septill\xF3n",
     " octill\xF3n", " nonill\xF3n", " decill\xF3n",
 };
 
-constexpr const char* ScalePlural[MaxGroups] = {
+constexpr const char* ScalePlural[ScaleWordCount] = {
     "",           " mil",          " millones",     " mil millones", " billones",
     " trillones", " cuatrillones", " quintillones", " sextillones",  " septillones",
     " octillones", " nonillones",  " decillones",

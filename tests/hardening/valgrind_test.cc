@@ -18,7 +18,7 @@ namespace {
 // every `badEvery`-th line cannot be read (0: none).
 std::string Batch(int lines, int badEvery, std::string* expected) {
   std::mt19937_64 random(3);
-  std::uniform_real_distribution<double> exponent(-3.0, 42.0);
+  std::uniform_real_distribution<double> exponent(-3.0, 38.5);
   std::string input;
   for (int i = 1; i <= lines; ++i) {
     if (badEvery != 0 && i % badEvery == 0) {

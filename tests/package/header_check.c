@@ -9,6 +9,8 @@
 #endif
 #include "letrado.h"
 
+#include <string.h>
+
 #if defined(_WIN32)
 typedef HGLOBAL(__stdcall *Translator)(double amount, int places);
 #else
@@ -31,7 +33,7 @@ int SpellAndFree(double amount) {
   if (block != NULL) {
     const char *text = (const char *)GlobalLock(block);
     if (text != NULL) {
-      length = lstrlenA(text);
+      length = (int)strlen(text);
       GlobalUnlock(block);
     }
     GlobalFree(block);

@@ -50,11 +50,14 @@ static LONG Failures;
  * amounts whose groups come from inexact double arithmetic and whose
  * integer conversions go through the x87 on 32-bit, where a caller's
  * rounding or precision would show. */
+/* The expected text of an amount that has no words: the handle is null. */
+static const char NoText[] = "<null handle>";
+
 struct Case {
   const char *name;
   double amount;
   int places;
-  const char *expected; /* Windows-1252, or NULL */
+  const char *expected; /* Windows-1252, NoText, or NULL */
 };
 
 static const struct Case Cases[] = {
@@ -77,12 +80,46 @@ static const struct Case Cases[] = {
     /* 0.15 * 10 is 1.5 only when the product rounds to nearest; rounding
      * down gives 1.4999999999999998 and "cero 1 / 10". */
     {"0.15/1", 0.15, 1, "cero 2 / 10"},
-    {"NaN/0", NAN, 0, "cero"},
-    {"NaN/2", NAN, 2, "menos cero 00 / 100"},
-    {"+inf/0", INFINITY, 0, ""},
-    {"+inf/2", INFINITY, 2, " 00 / 100"},
-    {"-inf/0", -INFINITY, 0, "menos "},
-    {"-inf/2", -INFINITY, 2, "menos  00 / 100"},
+    /* Amounts without words: a null handle. */
+    {"NaN/0", NAN, 0, NoText},
+    {"NaN/2", NAN, 2, NoText},
+    {"-NaN/2", -NAN, 2, NoText},
+    {"+inf/0", INFINITY, 0, NoText},
+    {"+inf/2", INFINITY, 2, NoText},
+    {"-inf/0", -INFINITY, 0, NoText},
+    {"-inf/2", -INFINITY, 2, NoText},
+    {"next double after 1e39/0", 0x1.78287f49c4a1ep+129, 0, NoText},
+    {"DBL_MAX/0", 1.7976931348623157e308, 0, NoText},
+    {"DBL_MAX/20", 1.7976931348623157e308, 20, NoText},
+    {"first product overflowing with 20 places", 0x1.79ca10c924223p+957, 20, NoText},
+    /* From 2^53 up, the double's exact integer value. */
+    {"2^60/0", 0x1p60, 0,
+     "un cuatrill\xF3n ciento cincuenta y dos trillones novecientos veintiun billones "
+     "quinientos cuatro mil millones seiscientos seis millones ochocientos cuarenta y "
+     "seis mil novecientos setenta y seis"},
+    {"2^70/0", 0x1p70, 0,
+     "un quintill\xF3n ciento ochenta cuatrillones quinientos noventa y un trillones "
+     "seiscientos veinte billones setecientos diecisiete mil millones cuatrocientos "
+     "once millones trescientos tres mil cuatrocientos veinticuatro"},
+    {"1e24/0", 1e24, 0,
+     "novecientos noventa y nueve quintillones novecientos noventa y nueve "
+     "cuatrillones novecientos noventa y nueve trillones novecientos noventa y nueve "
+     "billones novecientos noventa y nueve mil millones novecientos ochenta y tres "
+     "millones doscientos veintid\xF3s mil setecientos ochenta y cuatro"},
+    {"(2-2^-52)*2^127/0", 0x1.fffffffffffffp+127, 0,
+     "trescientos cuarenta decillones doscientos ochenta y dos nonillones trescientos "
+     "sesenta y seis octillones novecientos veinte septillones novecientos treinta y "
+     "ocho sextillones cuatrocientos veinticinco quintillones seiscientos ochenta y "
+     "cuatro cuatrillones cuatrocientos cuarenta y dos trillones setecientos cuarenta "
+     "y cuatro billones cuatrocientos setenta y cuatro mil millones seiscientos seis "
+     "millones quinientos un mil ochocientos ochenta y ocho"},
+    {"1e39/0", 1e39, 0,
+     "novecientos noventa y nueve decillones novecientos noventa y nueve nonillones "
+     "novecientos noventa y nueve octillones novecientos noventa y nueve septillones "
+     "novecientos noventa y nueve sextillones novecientos treinta y nueve quintillones "
+     "setecientos nueve cuatrillones ciento sesenta y seis trillones trescientos "
+     "setenta y un billones seiscientos tres mil millones ciento setenta y ocho "
+     "millones quinientos ochenta y seis mil ciento doce"},
     {"0.1/20", 0.1, 20, "cero 10000000000000000000 / 100000000000000000000"},
     {"0.1/21", 0.1, 21, "cero 10000000000000000000 / 100000000000000000000"},
     {"0.1/2147483647", 0.1, 2147483647, "cero 10000000000000000000 / 100000000000000000000"},
@@ -94,7 +131,6 @@ static const struct Case Cases[] = {
     {"2^64/0", 18446744073709551616.0, 0, NULL},
     {"1e21/2", 1e21, 2, NULL},
     {"123456789012345678901234567890/0", 123456789012345678901234567890.0, 0, NULL},
-    {"DBL_MAX/20", 1.7976931348623157e308, 20, NULL},
     {"2.675/2", 2.675, 2, NULL},
     {"1.005/2", 1.005, 2, NULL},
     {"0.285/2", 0.285, 2, NULL},
@@ -222,6 +258,13 @@ static HGLOBAL CallCountingPops(double amount, int places, unsigned misalign, un
  * text, and frees it. */
 static void CheckAndFreeBlock(HGLOBAL block, const struct Case *c, const char *expected,
                               const char *state) {
+  if (expected == NoText) {
+    if (block != NULL) {
+      FAIL("%s [%s]: a block where the handle must be null", c->name, state);
+      GlobalFree(block);
+    }
+    return;
+  }
   if (block == NULL) {
     FAIL("%s [%s]: null handle", c->name, state);
     return;
@@ -313,8 +356,12 @@ static void TakeReferenceTexts(void) {
     HGLOBAL block = Translate(c->amount, c->places);
     const char *text = block != NULL ? (const char *)GlobalLock(block) : NULL;
     const char *source = c->expected != NULL ? c->expected : text != NULL ? text : "";
-    Reference[i] = (char *)malloc(strlen(source) + 1);
-    strcpy(Reference[i], source);
+    if (source == NoText) {
+      Reference[i] = (char *)NoText;
+    } else {
+      Reference[i] = (char *)malloc(strlen(source) + 1);
+      strcpy(Reference[i], source);
+    }
     if (block != NULL) GlobalUnlock(block);
     CheckAndFreeBlock(block, c, Reference[i], WindowsDefault.name);
   }

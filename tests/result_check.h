@@ -4,20 +4,24 @@
 // CheckResult(amount, places, &text) calls TranslateNumberToWords, reads and
 // frees the block, and returns null when the result is sound, or what is
 // wrong with it (text then holds the result text, as far as it was read).
-// Sound means: a valid, unlocked block whose text ends with a NUL inside
+// Sound means a null handle exactly when the amount has no words: NaN, an
+// infinity, an amount whose product by 10^places overflows, or an integral
+// part of 10^39 or more. Otherwise: a valid, unlocked block whose text ends
+// with a NUL inside
 // GlobalSize and only zeros after it; made only of the bytes the vocabulary,
 // the digits, the blank and "/" can make; shaped
 //   ["menos "] words [" " digits " / 1" zeros]
 // with as many digits and zeros as the places clamped to 0..20. The sign,
 // the words and the digits are checked against the amount rounded here on
 // its own, with plain pow, floor and fmod: an integral part of zero is
-// "cero", an infinite one has no words, one below 2^53 has words that read
-// back to it (ReadSpokenNumber), and a fraction value below 2^53 is the
-// digits' own (a NaN one is all zeros).
+// "cero", any other has words that read back to exactly its digits
+// (ReadSpokenDecimal), and the fraction's digits are exactly its value's.
+// The digits of those doubles are worked out here from their binary
+// mantissa and exponent (DecimalOf), apart from the library's arithmetic.
 // Example: CheckResult(123456.78, 2, &text) == nullptr, text
 //          "ciento veintitr\xE9s mil cuatrocientos cincuenta y seis 78 / 100".
-#ifndef LETRADO_FUZZ_RESULT_CHECK_H
-#define LETRADO_FUZZ_RESULT_CHECK_H
+#ifndef LETRADO_TESTS_RESULT_CHECK_H
+#define LETRADO_TESTS_RESULT_CHECK_H
 
 #include <cmath>
 #include <cstdint>
@@ -26,6 +30,7 @@
 #include <string>
 
 #include "letrado.h"
+#include "plain_rounding.h"
 #include "platform/win32.h"
 #include "result_text.h"
 #include "spoken_number.h"
@@ -33,7 +38,6 @@
 
 namespace result_check {
 
-constexpr double TwoTo53 = 9007199254740992.0;
 constexpr int MostPlaces = 20;
 
 struct Alphabet {
@@ -57,17 +61,40 @@ struct Alphabet {
   }
 };
 
-// The rounding written plainly, each step in doubles.
-struct Rounded {
-  double integral;
-  double fraction;
-};
 
-inline Rounded PlainRound(double magnitude, int places) {
-  const double scale = std::pow(10.0, places);
-  volatile double scaled = magnitude * scale;
-  const double rounded = std::floor(scaled + 0.5);
-  return {std::floor(rounded / scale), std::fmod(rounded, scale)};
+// The decimal digits of a whole double >= 0: its mantissa, doubled once
+// for each power of two it is scaled by. "0" for zero.
+inline std::string DecimalOf(double whole) {
+  int exponent = 0;
+  const double fraction = std::frexp(whole, &exponent);
+  std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  exponent -= 53;
+  for (; exponent < 0; ++exponent) mantissa >>= 1;  // whole: the bits shifted out are zero
+  std::string digits = std::to_string(mantissa);  // most significant digit first
+  for (; exponent > 0; --exponent) {
+    int carry = 0;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+      const int doubled = (*digit - '0') * 2 + carry;
+      *digit = static_cast<char>('0' + doubled % 10);
+      carry = doubled / 10;
+    }
+    if (carry != 0) digits.insert(digits.begin(), static_cast<char>('0' + carry));
+  }
+  return digits;
+}
+
+// 10^39 has 40 digits: the scale words reach 13 groups of three.
+constexpr std::size_t MostDigits = 39;
+
+// Whether the call must fail: no words for the amount as rounded here.
+inline bool HasNoWords(double magnitude, const PlainRounding& rounded) {
+  return !std::isfinite(magnitude) || !std::isfinite(rounded.integral) ||
+         DecimalOf(rounded.integral).size() > MostDigits;
+}
+
+inline std::string WithoutLeadingZeros(const std::string& digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string::npos ? "0" : digits.substr(first);
 }
 
 inline bool AllDigits(const std::string& text) {
@@ -85,7 +112,8 @@ inline const char* CheckText(double amount, int places, const std::string& text)
 
   const int clamped = places < 0 ? 0 : places > MostPlaces ? MostPlaces : places;
   const bool negative = !(amount >= 0.0);
-  const Rounded rounded = PlainRound(negative ? -amount : amount, clamped);
+  const PlainRounding rounded = PlainRound(negative ? -amount : amount, clamped);
+  if (HasNoWords(negative ? -amount : amount, rounded)) return "a text for an amount that has no words";
   const bool zeroForm = !(rounded.integral > 0.0);
 
   std::string rest = text;
@@ -107,12 +135,8 @@ inline const char* CheckText(double amount, int places, const std::string& text)
         fraction.compare(1 + clamped, std::string::npos, " / 1" + std::string(clamped, '0')) != 0) {
       return "the fraction text is not \" digits / 1zeros\" with the places";
     }
-    if (std::isnan(rounded.fraction)) {
-      if (digits != std::string(clamped, '0')) return "a NaN fraction not all zeros";
-    } else if (rounded.fraction < TwoTo53) {
-      if (std::strtoull(digits.c_str(), nullptr, 10) != static_cast<std::uint64_t>(rounded.fraction)) {
-        return "the digits are not the fraction value";
-      }
+    if (WithoutLeadingZeros(digits) != DecimalOf(rounded.fraction)) {
+      return "the digits are not the fraction value";
     }
   } else if (rest.find_first_of("0123456789/") != std::string::npos) {
     return "digits or \"/\" without places";
@@ -121,27 +145,23 @@ inline const char* CheckText(double amount, int places, const std::string& text)
   if (zeroForm) {
     return words == "cero" ? nullptr : "an integral part of zero not spelled \"cero\"";
   }
-  if (std::isinf(rounded.integral)) {
-    return words.empty() ? nullptr : "words for an infinite amount";
-  }
   if (words.empty() || words.front() == ' ' || words.back() == ' ' ||
       words.find("  ") != std::string::npos || words.find_first_of("0123456789/") != std::string::npos) {
     return "the words are not single-blank separated words";
   }
-  if (rounded.integral < TwoTo53) {
-    std::uint64_t value = 0;
-    if (!ReadSpokenNumber(Utf8(words), value)) return "the words do not read as a number";
-    if (value != static_cast<std::uint64_t>(rounded.integral)) {
-      return "the words read back to another number";
-    }
-  }
-  return nullptr;
+  std::string value;
+  if (!ReadSpokenDecimal(Utf8(words), value)) return "the words do not read as a number";
+  return value == DecimalOf(rounded.integral) ? nullptr : "the words read back to another number";
 }
 
 inline const char* CheckResult(double amount, int places, std::string* text) {
   text->clear();
+  const int clamped = places < 0 ? 0 : places > MostPlaces ? MostPlaces : places;
+  const double magnitude = std::fabs(amount);
+  const bool noWords = HasNoWords(magnitude, PlainRound(magnitude, clamped));
   HGLOBAL block = TranslateNumberToWords(amount, places);
-  if (block == nullptr) return "a null block";
+  if (block == nullptr) return noWords ? nullptr : "a null block for an amount that has words";
+
   const char* problem = nullptr;
   const SIZE_T size = GlobalSize(block);
   if ((GlobalFlags(block) & GMEM_LOCKCOUNT) != 0) problem = "the block is left locked";
