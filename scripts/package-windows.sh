@@ -8,9 +8,10 @@
 #
 # into build/package/letrado-VERSION-windows.zip, VERSION being the
 # project() version. Its README.md is README-windows-zip.md, written for the
-# ZIP's users; docs/ holds the guides and their examples. Then checks the ZIP as a user would, from its contents
-# alone (scripts/check-windows-package.sh). Needs mingw-w64 and Wine
-# (scripts/install-deps.sh).
+# ZIP's users; docs/ holds the guides and their examples. Then checks the
+# ZIP as a user would, from its contents alone
+# (scripts/check-windows-package.sh). Needs mingw-w64 and Wine
+# (scripts/install-deps.sh), and Free Pascal for the Pascal example.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD

@@ -8,11 +8,10 @@
  *
  *   spell_amount 1234.56   ->   mil doscientos treinta y cuatro 56 / 100
  *
- * From the root of the Windows ZIP, with mingw-w64 (x64 and
- * x86_64-w64-mingw32-gcc for 64-bit):
- *   i686-w64-mingw32-gcc -I include docs/examples/spell_amount.c x86/libletrado.dll.a -o x86/spell_amount.exe
- * with MSVC or clang-cl:
- *   cl /I include docs\examples\spell_amount.c x86\letrado.lib /Fe:x86\spell_amount.exe
+ * Build it from the root of the Windows ZIP with the commands of
+ * docs/c-cpp.md, for instance with mingw-w64 for 32-bit:
+ *   i686-w64-mingw32-gcc -I include docs/examples/spell_amount.c \
+ *     x86/libletrado.dll.a -o x86/spell_amount.exe
  * and natively against an installed letrado:
  *   cc spell_amount.c $(pkg-config --cflags --libs letrado) -o spell_amount
  */

@@ -10,12 +10,12 @@
 //
 //   spell_amount 1234.56   ->   mil doscientos treinta y cuatro 56 / 100
 //
-// From the root of the Windows ZIP, with mingw-w64 (x64 and
-// x86_64-w64-mingw32-g++ for 64-bit; -static puts libstdc++ and libgcc in
-// the program, which would otherwise need their DLLs beside it):
-//   i686-w64-mingw32-g++ -std=c++17 -static -I include docs/examples/spell_amount.cpp x86/libletrado.dll.a -o x86/spell_amount.exe
-// with MSVC or clang-cl:
-//   cl /std:c++17 /EHsc /I include docs\examples\spell_amount.cpp x86\letrado.lib /Fe:x86\spell_amount.exe
+// Build it from the root of the Windows ZIP with the commands of
+// docs/c-cpp.md, for instance with mingw-w64 for 32-bit (-static puts
+// libstdc++ and libgcc in the program, which would otherwise need their
+// DLLs beside it):
+//   i686-w64-mingw32-g++ -std=c++17 -static -I include
+//     docs/examples/spell_amount.cpp x86/libletrado.dll.a -o x86/spell_amount.exe
 // and natively against an installed letrado:
 //   c++ -std=c++17 spell_amount.cpp $(pkg-config --cflags --libs letrado) -o spell_amount
 #include <cstdlib>
