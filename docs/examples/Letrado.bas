@@ -65,7 +65,9 @@ Public Function SpellAmount(ByVal amount As Double, Optional ByVal places As Lon
 
     On Error GoTo FreeBlock
     text = GlobalLock(block)
-    If text <> 0 Then
+    If text = 0 Then
+        Err.Raise LetradoNoText, "SpellAmount", "the result block does not lock"
+    Else
         length = lstrlenA(text)
         If length > 0 Then
             ReDim bytes(0 To length - 1)
