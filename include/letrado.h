@@ -48,7 +48,11 @@
 #define LETRADO_VERSION_PATCH 0
 #define LETRADO_VERSION "1.1.0"
 
-#include <stddef.h>
+#if defined(_WIN32)
+#  include <windows.h>
+#else
+#  include <stddef.h>
+#endif
 
 /* __stdcall is a keyword to MSVC and clang-cl and a predefined macro of the
  * mingw-w64 compilers, so the one spelling serves all three. */
@@ -100,7 +104,7 @@ LETRADO_API UINT GlobalFlags(HGLOBAL block);
 
 /* The block's handle (an HGLOBAL), or NULL. The caller owns the block and
  * releases it with GlobalFree; the library never touches it again. */
-LETRADO_API void *LETRADO_CALL TranslateNumberToWords(double amount, int places);
+LETRADO_API HGLOBAL LETRADO_CALL TranslateNumberToWords(double amount, int places);
 
 #ifdef __cplusplus
 }

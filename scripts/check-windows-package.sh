@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Checks a Windows ZIP of letrado the way a new user would meet it: unpacks
-# it into an empty folder, checks the list of files, and for each of x86 and
-# x64 builds a host program from the ZIP's header and import libraries alone
-# (libletrado.dll.a, then letrado.lib) with mingw-w64, runs it under Wine
-# beside the ZIP's DLL and compares its bytes with the expected ones; runs
-# the ZIP's command too.
+# it into an empty folder, checks the list of files and that every link in
+# its Markdown files leads to a file of the ZIP, and for each of x86 and x64
+# builds host programs from the ZIP's contents alone with mingw-w64 and runs
+# them under Wine beside the ZIP's DLL, comparing their bytes with the
+# expected ones: a host linked with each import library (libletrado.dll.a,
+# then letrado.lib), the C snippet of the ZIP's README, and the C, C++ and
+# (when Free Pascal is here) Pascal examples of docs/examples, each built
+# with its guide's command from the ZIP's root. Runs the ZIP's command too.
 #
 #   scripts/check-windows-package.sh build/package/letrado-1.0.0-windows.zip
 #
@@ -15,6 +18,9 @@ zip=$(realpath "$1")
 root=$(cd "$(dirname "$0")/.." && pwd)
 consumer=$root/tests/package/consumer/consumer.c
 expected=$root/tests/package/consumer_expected.cp1252.txt
+snippet_expected=$root/tests/package/readme_snippet_expected.cp1252.txt
+examples_expected=$root/tests/package/example_expected.utf8.txt
+example_amounts=(1234.56 -0.4 0.25 1000000 21021 123456.78)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -44,10 +50,50 @@ top=$(cd "$unpacked" && ls -1 | tr '\n' ' ')
 [ "$top" = "CHANGELOG.md README.md docs include letrado.def x64 x86 " ] \
   || fail "the ZIP's top level is: $top"
 
+# Every relative link of every Markdown file must name a file of the ZIP.
+while IFS= read -r page; do
+  while IFS= read -r target; do
+    case $target in http://* | https://* | mailto:* | '#'*) continue ;; esac
+    [ -e "$(dirname "$page")/${target%%#*}" ] \
+      || fail "${page#"$unpacked"/} links to $target, which the ZIP does not have"
+  done < <(grep -o '](\([^)]*\))' "$page" | sed 's/^](//; s/)$//')
+done < <(find "$unpacked" -name '*.md')
+
+# The README's C snippet, as it stands there.
+awk '/^```c$/ { inside = 1; next } /^```$/ { if (inside) exit } inside' \
+  "$unpacked/README.md" > "$work/snippet.c"
+[ -s "$work/snippet.c" ] || fail "the ZIP's README has no C snippet"
+
+# Free Pascal's Windows units, when there is a Free Pascal to build them.
+fpc_windows=
+if command -v fpc >/dev/null && [ -d "/usr/share/fpcsrc/$(fpc -iV)" ]; then
+  fpc_windows=$root/build/fpc-windows
+  "$root/scripts/fpc-windows.sh" "$fpc_windows"
+fi
+
+# Runs a program of the ZIP's $arch folder under Wine and compares what it
+# writes, less CRs, with a file of expected bytes.
+run_and_compare() {
+  local what=$1 expected_file=$2 program=$3
+  shift 3
+  if ! (cd "$dir" && wine "$program" "$@" > "$work/out.txt"); then
+    fail "$arch: $what failed under Wine"
+  elif tr -d '\r' < "$work/out.txt" | cmp -s - "$expected_file"; then
+    echo "ok: $arch $what writes the expected bytes"
+  else
+    fail "$arch: $what wrote other bytes:"
+    od -c "$work/out.txt" | head -20 >&2
+  fi
+}
+
 for arch in x86 x64; do
   case $arch in
-    x86) triplet=i686-w64-mingw32; format=pei-i386 ;;
-    x64) triplet=x86_64-w64-mingw32; format=pei-x86-64 ;;
+    x86) triplet=i686-w64-mingw32; format=pei-i386; fpc_target=(-Pi386 -Twin32) ;;
+    x64) triplet=x86_64-w64-mingw32; format=pei-x86-64; fpc_target=(-Px86_64 -Twin64) ;;
+  esac
+  case $arch in
+    x86) fpc_units=i386-win32 ;;
+    x64) fpc_units=x86_64-win64 ;;
   esac
   dir=$unpacked/$arch
   objdump -f "$dir/letrado.dll" 2>/dev/null | grep -q "file format $format" \
@@ -71,6 +117,44 @@ for arch in x86 x64; do
     fi
     rm -f "$program"
   done
+
+  program=$dir/readme_snippet.exe
+  if $triplet-gcc -std=c89 -pedantic -Wall -Wextra -Werror -static-libgcc \
+      -I "$unpacked/include" "$work/snippet.c" "$dir/libletrado.dll.a" -o "$program"; then
+    run_and_compare "README snippet" "$snippet_expected" "$program"
+  else
+    fail "$arch: the README's C snippet does not build"
+  fi
+
+  # The examples, built from the ZIP's root with the commands of their
+  # guides (c-cpp.md, delphi-freepascal.md).
+  if (cd "$unpacked" && $triplet-gcc -I include docs/examples/spell_amount.c \
+      $arch/libletrado.dll.a -o $arch/spell_amount.exe); then
+    run_and_compare "C example" "$examples_expected" ./spell_amount.exe "${example_amounts[@]}"
+  else
+    fail "$arch: the C example does not build with its guide's command"
+  fi
+  if (cd "$unpacked" && $triplet-g++ -std=c++17 -static -I include \
+      docs/examples/spell_amount.cpp $arch/libletrado.dll.a -o $arch/spell_amount_cpp.exe); then
+    run_and_compare "C++ example" "$examples_expected" ./spell_amount_cpp.exe \
+      "${example_amounts[@]}"
+  else
+    fail "$arch: the C++ example does not build with its guide's command"
+  fi
+  if [ -n "$fpc_windows" ]; then
+    mkdir -p "$work/fpc-$arch"
+    if (cd "$unpacked" && PATH=$fpc_windows/bin:$PATH fpc "${fpc_target[@]}" -FE$arch \
+        -FU"$work/fpc-$arch" -Fu"$fpc_windows/units/$fpc_units" docs/examples/SpellAmount.dpr \
+        > "$work/fpc.log"); then
+      run_and_compare "Pascal example" "$examples_expected" ./SpellAmount.exe \
+        "${example_amounts[@]}"
+    else
+      cat "$work/fpc.log" >&2
+      fail "$arch: the Pascal example does not build with its guide's command"
+    fi
+  else
+    echo "skipped: no Free Pascal with its sources here, the Pascal example is not built"
+  fi
 
   first=$(head -n 1 "$expected")
   if ! got=$(cd "$dir" && wine ./letrado.exe --encoding cp1252 123456.78 2 | tr -d '\r'); then

@@ -7,9 +7,11 @@
 #   include/letrado.h  letrado.def  README.md  CHANGELOG.md  docs/
 #
 # into build/package/letrado-VERSION-windows.zip, VERSION being the
-# project() version. Then checks the ZIP as a user would, from its contents
-# alone (scripts/check-windows-package.sh). Needs mingw-w64 and Wine
-# (scripts/install-deps.sh).
+# project() version. Its README.md is README-windows-zip.md, written for the
+# ZIP's users; docs/ holds the guides and their examples. Then checks the
+# ZIP as a user would, from its contents alone
+# (scripts/check-windows-package.sh). Needs mingw-w64 and Wine
+# (scripts/install-deps.sh), and Free Pascal for the Pascal example.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -40,7 +42,8 @@ for preset in win32 win64; do
 done
 cp "$out/stage/win32/include/letrado.h" "$layout/include/"
 cp "$out/stage/win32/lib/letrado.def" "$layout/"
-cp README.md CHANGELOG.md "$layout/"
+cp README-windows-zip.md "$layout/README.md"
+cp CHANGELOG.md "$layout/"
 mkdir -p "$layout/docs/examples"
 cp docs/README.md docs/results.md docs/c-cpp.md docs/csharp.md docs/vba-vb6.md \
    docs/delphi-freepascal.md docs/python.md "$layout/docs/"

@@ -1,49 +1,80 @@
 // SpellAmount.dpr - calling letrado from Delphi (2009 and later) and Free
-// Pascal (3.0 and later), 32-bit or 64-bit Windows.
+// Pascal (3.0 and later): 32-bit or 64-bit Windows, and Linux.
 //
 // Spells the amounts given on the command line (or a cheque amount when
-// there are none) with two decimal places.
+// there are none) with two decimal places and prints each text in UTF-8,
+// one a line. An argument that is not a number, and an amount the library
+// gives no text for (a null result: NaN, an infinity, 10^39 or more, or no
+// memory), are reported on standard error, and the exit status is then 1.
 //
 //   SpellAmount 1234.56   ->   mil doscientos treinta y cuatro 56 / 100
 //
-//   dcc32 SpellAmount.dpr            (or dcc64, with x64\letrado.dll)
-//   fpc -Twin32 SpellAmount.dpr      (or -Twin64)
+// From the root of the Windows ZIP, the program going beside the DLL of
+// its bitness:
+//   dcc32 -Ex86 docs\examples\SpellAmount.dpr      (dcc64 -Ex64 for 64-bit)
+//   fpc -Pi386 -Twin32 -FEx86 docs/examples/SpellAmount.dpr
+//   fpc -Px86_64 -Twin64 -FEx64 docs/examples/SpellAmount.dpr
+// and on Linux against libletrado.so (in DIR):
+//   fpc -FlDIR SpellAmount.dpr
 program SpellAmount;
 
 {$IFDEF FPC}
-  {$MODE DELPHIUNICODE}
+  // Delphi's dialect. string is then an AnsiString, whose code page is the
+  // machine's; the text goes through UnicodeString below instead, so no
+  // conversion between code pages happens anywhere.
+  {$MODE DELPHI}
+  {$H+}
 {$ENDIF}
-{$APPTYPE CONSOLE}
+{$IFDEF MSWINDOWS}
+  {$APPTYPE CONSOLE}
+{$ENDIF}
 
 uses
-  Windows, SysUtils;
+  {$IFDEF MSWINDOWS}Windows,{$ENDIF} SysUtils;
 
-type
-  // A string whose bytes are Windows-1252, whatever the machine's code
-  // page: assigning it to a string converts from 1252.
-  Cp1252String = type AnsiString(1252);
-
+{$IFDEF MSWINDOWS}
 function TranslateNumberToWords(Amount: Double; Places: Integer): HGLOBAL;
   stdcall; external 'letrado.dll' name 'TranslateNumberToWords';
+{$ELSE}
+// Off Windows libletrado.so brings a stand-in for the memory calls, with
+// the same names and meanings as KERNEL32's.
+type
+  HGLOBAL = NativeUInt;
 
-// The words for Amount. The block the library returns belongs to the
-// caller and is freed here with GlobalFree on every path.
-function Spell(Amount: Double; Places: Integer): string;
+function TranslateNumberToWords(Amount: Double; Places: Integer): HGLOBAL;
+  cdecl; external 'letrado' name 'TranslateNumberToWords';
+function GlobalLock(Block: HGLOBAL): Pointer; cdecl; external 'letrado';
+function GlobalUnlock(Block: HGLOBAL): LongBool; cdecl; external 'letrado';
+function GlobalFree(Block: HGLOBAL): HGLOBAL; cdecl; external 'letrado';
+{$ENDIF}
+
+// The words for Amount in Words; False when the library gives a null
+// result (then nothing was allocated). The block the library returns
+// belongs to the caller and is freed here with GlobalFree on every path.
+function Spell(Amount: Double; Places: Integer; out Words: UnicodeString): Boolean;
 var
   Block: HGLOBAL;
   Text: PAnsiChar;
-  Bytes: Cp1252String;
+  I: Integer;
 begin
-  Result := '';
+  Words := '';
   Block := TranslateNumberToWords(Amount, Places);
   if Block = 0 then
-    raise EOutOfMemory.Create('letrado could not allocate the result block');
+    Exit(False);
   try
     Text := GlobalLock(Block);
-    if Text <> nil then
+    if Text = nil then
+      Exit(False);
     try
-      SetString(Bytes, Text, lstrlenA(Text));
-      Result := string(Bytes);
+      // Latin-1: every byte the library writes (ASCII, é $E9, ó $F3) is
+      // the code point of the same number, whatever the machine's code page.
+      I := 0;
+      while Text[I] <> #0 do
+      begin
+        Words := Words + WideChar(Ord(Text[I]));
+        Inc(I);
+      end;
+      Result := True;
     finally
       GlobalUnlock(Block);
     end;
@@ -52,20 +83,36 @@ begin
   end;
 end;
 
+procedure Print(const Argument: string);
 var
-  I, Code: Integer;
   Amount: Double;
+  Code: Integer;
+  Words: UnicodeString;
 begin
+  // Val reads "." as the decimal point whatever the locale.
+  Val(Argument, Amount, Code);
+  if Code <> 0 then
+  begin
+    Writeln(ErrOutput, 'not an amount: ', Argument);
+    ExitCode := 1;
+  end
+  else if not Spell(Amount, 2, Words) then
+  begin
+    Writeln(ErrOutput, 'letrado gave no text for ', Argument);
+    ExitCode := 1;
+  end
+  else
+    Writeln(UTF8Encode(Words));
+end;
+
+var
+  I: Integer;
+begin
+  // The UTF-8 bytes go out as they are.
+  SetTextCodePage(Output, CP_UTF8);
   if ParamCount = 0 then
-    Writeln(Spell(123456.78, 2))
+    Print('123456.78')
   else
     for I := 1 to ParamCount do
-    begin
-      // Val reads "." as the decimal point whatever the locale.
-      Val(ParamStr(I), Amount, Code);
-      if Code <> 0 then
-        Writeln(ErrOutput, 'not an amount: ', ParamStr(I))
-      else
-        Writeln(Spell(Amount, 2));
-    end;
+      Print(ParamStr(I));
 end.

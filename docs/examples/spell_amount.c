@@ -1,20 +1,23 @@
 /* spell_amount.c - calling letrado from C.
  *
  * Spells the amounts given on the command line (or a cheque amount when
- * there are none) with two decimal places and prints each text in UTF-8.
+ * there are none) with two decimal places and prints each text in UTF-8,
+ * one a line. An argument that is not a number, and an amount the library
+ * gives no text for (a null result: NaN, an infinity, 10^39 or more, or no
+ * memory), are reported on standard error, and the exit status is then 1.
  *
  *   spell_amount 1234.56   ->   mil doscientos treinta y cuatro 56 / 100
  *
- * Build on Windows with mingw-w64 (or MSVC with letrado.lib):
- *   gcc -I include spell_amount.c x86/libletrado.dll.a -o spell_amount.exe
+ * Build it from the root of the Windows ZIP with the commands of
+ * docs/c-cpp.md, for instance with mingw-w64 for 32-bit:
+ *   i686-w64-mingw32-gcc -I include docs/examples/spell_amount.c \
+ *     x86/libletrado.dll.a -o x86/spell_amount.exe
  * and natively against an installed letrado:
  *   cc spell_amount.c $(pkg-config --cflags --libs letrado) -o spell_amount
  */
 #include <stdio.h>
 #include <stdlib.h>
-#if defined(_WIN32)
-#  include <windows.h>
-#endif
+
 #include "letrado.h"
 
 /* Writes the Windows-1252 text as UTF-8. The library's words use ASCII and
@@ -33,14 +36,15 @@ static void PutUtf8(const char *text) {
   putchar('\n');
 }
 
+/* Prints the words for amount; 0 when the library gives none. The result is
+ * a movable global memory block that the caller owns: lock it to read the
+ * text, unlock it, and free it with GlobalFree. */
 static int SpellAmount(double amount) {
-  /* The result is a movable global memory block that the caller owns:
-   * lock it to read the text, unlock it, and free it with GlobalFree. */
   HGLOBAL block = TranslateNumberToWords(amount, 2);
   const char *text;
   int read = 0;
   if (block == NULL) {
-    return 0; /* the block could not be allocated */
+    return 0; /* nothing was allocated: nothing to free */
   }
   text = (const char *)GlobalLock(block);
   if (text != NULL) {
@@ -59,7 +63,15 @@ int main(int argc, char **argv) {
     return SpellAmount(123456.78) ? EXIT_SUCCESS : EXIT_FAILURE;
   }
   for (i = 1; i < argc; ++i) {
-    ok &= SpellAmount(strtod(argv[i], NULL));
+    char *end;
+    double amount = strtod(argv[i], &end);
+    if (end == argv[i] || *end != '\0') {
+      fprintf(stderr, "not an amount: %s\n", argv[i]);
+      ok = 0;
+    } else if (!SpellAmount(amount)) {
+      fprintf(stderr, "letrado gave no text for %s\n", argv[i]);
+      ok = 0;
+    }
   }
   return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,23 +1,29 @@
 // spell_amount.cpp - calling letrado from C++.
 //
 // Spells the amounts given on the command line (or a cheque amount when
-// there are none) with two decimal places and prints each text in UTF-8.
+// there are none) with two decimal places and prints each text in UTF-8,
+// one a line. An argument that is not a number, and an amount the library
+// gives no text for (a null result: NaN, an infinity, 10^39 or more, or no
+// memory), are reported on standard error, and the exit status is then 1.
 // The result block is held by a std::unique_ptr whose deleter is
 // GlobalFree, so it is freed on every path.
 //
 //   spell_amount 1234.56   ->   mil doscientos treinta y cuatro 56 / 100
 //
-// Build on Windows with mingw-w64 (or MSVC with letrado.lib):
-//   g++ -I include spell_amount.cpp x86/libletrado.dll.a -o spell_amount.exe
+// Build it from the root of the Windows ZIP with the commands of
+// docs/c-cpp.md, for instance with mingw-w64 for 32-bit (-static puts
+// libstdc++ and libgcc in the program, which would otherwise need their
+// DLLs beside it):
+//   i686-w64-mingw32-g++ -std=c++17 -static -I include
+//     docs/examples/spell_amount.cpp x86/libletrado.dll.a -o x86/spell_amount.exe
 // and natively against an installed letrado:
-//   c++ spell_amount.cpp $(pkg-config --cflags --libs letrado) -o spell_amount
+//   c++ -std=c++17 spell_amount.cpp $(pkg-config --cflags --libs letrado) -o spell_amount
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
-#if defined(_WIN32)
-#  include <windows.h>
-#endif
+
 #include "letrado.h"
 
 namespace {
@@ -28,13 +34,14 @@ struct GlobalFreeDeleter {
 };
 using ResultBlock = std::unique_ptr<void, GlobalFreeDeleter>;
 
-// The text in the block, still in Windows-1252; empty when the block could
-// not be allocated or locked.
-std::string SpellAmount(double amount, int places) {
+// The text in the block, still in Windows-1252; nothing when the library
+// gives a null result (then nothing was allocated) or the block does not
+// lock.
+std::optional<std::string> SpellAmount(double amount, int places) {
   ResultBlock block(TranslateNumberToWords(amount, places));
-  if (!block) return {};
+  if (!block) return std::nullopt;
   const char *text = static_cast<const char *>(GlobalLock(block.get()));
-  if (text == nullptr) return {};
+  if (text == nullptr) return std::nullopt;
   std::string copy(text);
   GlobalUnlock(block.get());
   return copy;
@@ -56,15 +63,32 @@ std::string Utf8FromCp1252(const std::string &text) {
   return utf8;
 }
 
+// Prints the words for one argument; false when there are none.
+bool Print(const std::string &argument) {
+  std::size_t used = 0;
+  double amount = 0;
+  try {
+    amount = std::stod(argument, &used);
+  } catch (const std::exception &) {
+  }
+  if (used == 0 || used != argument.size()) {
+    std::cerr << "not an amount: " << argument << '\n';
+    return false;
+  }
+  std::optional<std::string> words = SpellAmount(amount, 2);
+  if (!words) {
+    std::cerr << "letrado gave no text for " << argument << '\n';
+    return false;
+  }
+  std::cout << Utf8FromCp1252(*words) << '\n';
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 2) {
-    std::cout << Utf8FromCp1252(SpellAmount(123456.78, 2)) << '\n';
-    return EXIT_SUCCESS;
-  }
-  for (int i = 1; i < argc; ++i) {
-    std::cout << Utf8FromCp1252(SpellAmount(std::strtod(argv[i], nullptr), 2)) << '\n';
-  }
-  return EXIT_SUCCESS;
+  if (argc < 2) return Print("123456.78") ? EXIT_SUCCESS : EXIT_FAILURE;
+  bool ok = true;
+  for (int i = 1; i < argc; ++i) ok = Print(argv[i]) && ok;
+  return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,12 +1,21 @@
 """spell_amount.py - calling letrado from Python with ctypes.
 
 Spells the amounts given on the command line (or a cheque amount when there
-are none) with two decimal places and prints each text.
+are none) with two decimal places and prints each text in UTF-8, one a line.
+An argument that is not a number, and an amount the library gives no text
+for (a null result: NaN, an infinity, 10^39 or more, or no memory), are
+reported on standard error, and the exit status is then 1; 2 when the
+library cannot be loaded.
 
-    py -3 spell_amount.py 1234.56   ->   mil doscientos treinta y cuatro 56 / 100
+    py -3 docs\\examples\\spell_amount.py 1234.56   ->   mil doscientos treinta y cuatro 56 / 100
 
-The DLL is looked for beside this file, in x64/ or x86/ after the bitness of
-the Python running it, unless LETRADO_LIBRARY names it.
+Which library is loaded:
+- LETRADO_LIBRARY, when set, names it (a full path).
+- On Windows, otherwise, letrado.dll of the Python's bitness (x64 or x86)
+  in the Windows ZIP's layout: x64\\letrado.dll two folders up from this
+  file (the ZIP's root, when it runs from docs\\examples), or beside it.
+- Elsewhere, otherwise, libletrado.so as the dynamic loader finds it
+  (LD_LIBRARY_PATH, or an installed one known to ldconfig).
 """
 import ctypes
 import os
@@ -16,19 +25,38 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def load():
+def library_candidates():
+    """The paths to try, in order."""
+    if os.environ.get("LETRADO_LIBRARY"):
+        return [os.environ["LETRADO_LIBRARY"]]
     if sys.platform == "win32":
         arch = "x64" if struct.calcsize("P") == 8 else "x86"
-        path = os.environ.get("LETRADO_LIBRARY",
-                              os.path.join(HERE, arch, "letrado.dll"))
-        # WinDLL: the export is __stdcall.
-        letrado = ctypes.WinDLL(path)
-        kernel32 = ctypes.WinDLL("kernel32", use_last_error=True)
+        # Since Python 3.8 a DLL is not looked for on PATH or in the
+        # current folder: only full paths are tried.
+        return [os.path.join(HERE, os.pardir, os.pardir, arch, "letrado.dll"),
+                os.path.join(HERE, arch, "letrado.dll"),
+                os.path.join(HERE, "letrado.dll")]
+    return ["libletrado.so"]
+
+
+def load():
+    """The library and the module of the memory calls (KERNEL32 on Windows,
+    the library's own stand-in elsewhere), with their signatures set."""
+    errors = []
+    for path in library_candidates():
+        try:
+            if sys.platform == "win32":
+                # WinDLL: the export is __stdcall.
+                letrado = ctypes.WinDLL(os.path.normpath(path))
+                kernel32 = ctypes.WinDLL("kernel32", use_last_error=True)
+            else:
+                letrado = ctypes.CDLL(path)
+                kernel32 = letrado
+            break
+        except OSError as error:  # missing, or of the other bitness
+            errors.append("%s: %s" % (path, error))
     else:
-        # Off Windows, libletrado.so brings its own stand-in for the memory
-        # calls, with the same names and meanings.
-        letrado = ctypes.CDLL(os.environ.get("LETRADO_LIBRARY", "libletrado.so"))
-        kernel32 = letrado
+        raise OSError("letrado could not be loaded:\n  " + "\n  ".join(errors))
 
     # Without restype, ctypes would cut the 64-bit handles and pointers down
     # to a 32-bit int.
@@ -43,29 +71,55 @@ def load():
     return letrado, kernel32
 
 
-LETRADO, KERNEL32 = load()
+class NoWords(ValueError):
+    """The library gave a null result for the amount."""
 
 
-def spell(amount, places=2):
-    """The words for amount, as a str."""
-    block = LETRADO.TranslateNumberToWords(amount, places)
+def spell(letrado, kernel32, amount, places=2):
+    """The words for amount, as a str; NoWords on a null result."""
+    block = letrado.TranslateNumberToWords(amount, places)
     if not block:
-        raise MemoryError("letrado could not allocate the result block")
+        # Nothing was allocated, so there is nothing to free.
+        raise NoWords("letrado gave no text for %r" % amount)
     try:
-        text = KERNEL32.GlobalLock(block)
+        text = kernel32.GlobalLock(block)
         if not text:
-            return ""
+            raise NoWords("the result block of %r does not lock" % amount)
         try:
-            return ctypes.string_at(text).decode("cp1252")
+            # Latin-1: every byte the library writes (ASCII, é 0xE9, ó 0xF3)
+            # is the code point of the same number, on any machine.
+            return ctypes.string_at(text).decode("latin-1")
         finally:
-            KERNEL32.GlobalUnlock(block)
+            # 0 once the lock count is back to zero: the normal outcome.
+            kernel32.GlobalUnlock(block)
     finally:
         # The caller owns the block: always free it.
-        KERNEL32.GlobalFree(block)
+        kernel32.GlobalFree(block)
+
+
+def main(arguments):
+    try:
+        letrado, kernel32 = load()
+    except OSError as error:
+        print(error, file=sys.stderr)
+        return 2
+    out = open(sys.stdout.fileno(), "w", encoding="utf-8", newline="\n", closefd=False)
+    status = 0
+    for argument in arguments or ["123456.78"]:
+        try:
+            amount = float(argument)
+        except ValueError:
+            print("not an amount: %s" % argument, file=sys.stderr)
+            status = 1
+            continue
+        try:
+            print(spell(letrado, kernel32, amount), file=out)
+        except NoWords:
+            print("letrado gave no text for %s" % argument, file=sys.stderr)
+            status = 1
+    out.flush()
+    return status
 
 
 if __name__ == "__main__":
-    amounts = [float(a) for a in sys.argv[1:]] or [123456.78]
-    out = open(sys.stdout.fileno(), "w", encoding="utf-8", closefd=False)
-    for amount in amounts:
-        print(spell(amount), file=out)
+    sys.exit(main(sys.argv[1:]))

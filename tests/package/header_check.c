@@ -1,20 +1,24 @@
 /* Compiled, never run, by every C and C++ compiler a host may use, in its
  * strictest mode: letrado.h alone must declare the export with C linkage
- * and the Windows API calling convention, and, off Windows, the stand-in
- * memory calls. */
+ * and the Windows API calling convention, and the memory calls: windows.h's
+ * on Windows (which it includes), the stand-in's elsewhere. With
+ * LETRADO_WITH_WINDOWS_H a host's own earlier windows.h must not disturb
+ * it. */
 #if defined(LETRADO_WITH_WINDOWS_H)
 #  include <windows.h>
 #endif
 #include "letrado.h"
 
+#include <string.h>
+
 #if defined(_WIN32)
-typedef void *(__stdcall *Translator)(double amount, int places);
+typedef HGLOBAL(__stdcall *Translator)(double amount, int places);
 #else
-typedef void *(*Translator)(double amount, int places);
+typedef HGLOBAL (*Translator)(double amount, int places);
 #endif
 
-void *Spell(double amount);
-void *Spell(double amount) {
+HGLOBAL Spell(double amount);
+HGLOBAL Spell(double amount) {
   /* A mismatch of calling convention or of signature makes this
    * initialisation an error under -Werror or /WX. */
   Translator translator = TranslateNumberToWords;
@@ -22,13 +26,9 @@ void *Spell(double amount) {
   return TranslateNumberToWords(amount, 2);
 }
 
-/* On Windows the memory calls are windows.h's, off Windows the header's. */
-#if !defined(_WIN32) || defined(LETRADO_WITH_WINDOWS_H)
-#include <string.h>
-
 int SpellAndFree(double amount);
 int SpellAndFree(double amount) {
-  void *block = Spell(amount);
+  HGLOBAL block = Spell(amount);
   int length = 0;
   if (block != NULL) {
     const char *text = (const char *)GlobalLock(block);
@@ -40,4 +40,3 @@ int SpellAndFree(double amount) {
   }
   return length;
 }
-#endif

@@ -34,7 +34,13 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 file(WRITE ${WORK_DIR}/kernel32.def "LIBRARY KERNEL32.dll\nEXPORTS\n${kernel32_exports}")
 run(${LLVM_DLLTOOL} -m ${dlltool_machine} -d ${WORK_DIR}/kernel32.def -D KERNEL32.dll -k
   -l ${WORK_DIR}/kernel32.lib)
-run(${CLANG} --target=${ARCH}-pc-windows-msvc -O2 -fno-builtin -I${INCLUDE}
+# No Windows SDK here: windows.h is mingw-w64's, which needs the GNU
+# extensions and, on 32-bit, gcc's predefined _X86_.
+set(windows_h -fgnuc-version=4.2.1 -isystem /usr/${ARCH}-w64-mingw32/include)
+if(ARCH STREQUAL "i686")
+  list(APPEND windows_h -D_X86_)
+endif()
+run(${CLANG} --target=${ARCH}-pc-windows-msvc -O2 -fno-builtin ${windows_h} -I${INCLUDE}
   -c ${SOURCE} -o ${WORK_DIR}/msvc_caller.obj)
 set(program ${DLL_DIR}/letrado_msvc_caller.exe)
 run(${LLD_LINK} /nologo /entry:Start /subsystem:console /nodefaultlib /machine:${machine}

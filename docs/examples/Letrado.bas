@@ -1,11 +1,17 @@
-Attribute VB_Name = "SpellAmount"
-' SpellAmount.bas - calling letrado from VBA (Office 32-bit and 64-bit) and
-' from VB6. Import the module, then in a cell or the Immediate window:
+Attribute VB_Name = "Letrado"
+' Letrado.bas - calling letrado from VBA (Office 32-bit and 64-bit) and from
+' VB6. Import the module (File > Import File in the VBA editor), then in a
+' cell or in the Immediate window:
 '
-'   ? SpellAmount(1234.56)   ->   mil doscientos treinta y cuatro 56 / 100
+'   =SpellAmount(A1)         ->   mil doscientos treinta y cuatro 56 / 100
+'   ? SpellAmount(1500, 0)   ->   mil quinientos
+'
+' The module is named Letrado, not SpellAmount: a module of the same name as
+' its function would hide the function from the worksheet (#NAME?) and from
+' unqualified calls in other modules.
 '
 ' "letrado.dll" is looked for in the host's own folder (EXCEL.EXE's), the
-' system folders, the current folder and PATH; give the full path in Lib
+' system folders, the current folder and PATH; write the full path in Lib
 ' when it lies elsewhere. 64-bit Office needs x64\letrado.dll, 32-bit Office
 ' and VB6 x86\letrado.dll.
 Option Explicit
@@ -32,8 +38,13 @@ Private Declare Sub CopyMemory Lib "kernel32" Alias "RtlMoveMemory" _
     (ByRef Destination As Any, ByVal Source As Long, ByVal Length As Long)
 #End If
 
+' Raised when the library gives no text for an amount: NaN, an infinity, an
+' amount of 10^39 or more, or no memory. In a cell it shows as #VALUE!.
+Public Const LetradoNoText As Long = vbObjectError + 513
+
 ' The words for amount. The block the library returns belongs to the
-' caller and is freed here with GlobalFree, also when reading it fails.
+' caller and is freed here with GlobalFree, also when reading it fails; a
+' null result leaves nothing to free.
 Public Function SpellAmount(ByVal amount As Double, Optional ByVal places As Long = 2) As String
 #If VBA7 Then
     Dim block As LongPtr
@@ -44,26 +55,35 @@ Public Function SpellAmount(ByVal amount As Double, Optional ByVal places As Lon
 #End If
     Dim length As Long
     Dim bytes() As Byte
+    Dim words As String
+    Dim i As Long
 
     block = TranslateNumberToWords(amount, places)
     If block = 0 Then
-        Err.Raise 7, "SpellAmount", "letrado could not allocate the result block"
+        Err.Raise LetradoNoText, "SpellAmount", "letrado gave no text for " & amount
     End If
 
     On Error GoTo FreeBlock
     text = GlobalLock(block)
-    If text <> 0 Then
+    If text = 0 Then
+        Err.Raise LetradoNoText, "SpellAmount", "the result block does not lock"
+    Else
         length = lstrlenA(text)
         If length > 0 Then
             ReDim bytes(0 To length - 1)
             CopyMemory bytes(0), text, length
-            ' Windows-1252 bytes to a VBA string. StrConv uses the machine's
-            ' ANSI code page, which is 1252 on Western-European and American
-            ' Windows; see the guide for other machines.
-            SpellAmount = StrConv(bytes, vbUnicode)
+            ' Latin-1: every byte the library writes (ASCII, and the
+            ' accented e &HE9 and o &HF3) is the character of the same
+            ' number, whatever the machine's code page (StrConv would use
+            ' that code page).
+            words = Space$(length)
+            For i = 0 To length - 1
+                Mid$(words, i + 1, 1) = ChrW$(bytes(i))
+            Next i
         End If
         GlobalUnlock block
     End If
+    SpellAmount = words
 
 FreeBlock:
     GlobalFree block
