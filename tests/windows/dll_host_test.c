@@ -12,9 +12,10 @@
  *   - the whole case table gives the same bytes under hostile floating-point
  *     states of the caller (x87 exceptions unmasked with 64-bit precision,
  *     24-bit precision, SSE rounding down, SSE exceptions unmasked, flags
- *     left raised), and the caller's x87 control word, status flags and
- *     MXCSR come back as they were; on 32-bit the callee pops exactly its
- *     12 bytes of arguments, whatever the stack's alignment;
+ *     left raised, an unmasked x87 exception left pending), and the
+ *     caller's x87 control word, status flags and MXCSR come back as they
+ *     were; on 32-bit the callee pops exactly its 12 bytes of arguments,
+ *     whatever the stack's alignment;
  *   - 8 threads calling at once get the same results;
  *   - a million calls from 8 threads at once, each block freed, leave the
  *     process's private memory where it was, while keeping 100000 blocks
@@ -165,6 +166,10 @@ static const struct FloatState HostileStates[] = {
     {"everything at once: x87 unmasked 24-bit toward zero, MXCSR unmasked up FTZ DAZ", 0x0C40, 0,
      0xC040},
     {"flags left raised by the caller", 0x027F, 0x003D, 0x1FBD},
+    /* An invalid-operation exception the caller left pending, unmasked:
+     * the next waiting x87 instruction would trap, so the library must run
+     * none, and leave it pending for the caller. */
+    {"x87 exception pending, unmasked", 0x0340, 0x0081, 0x1F80},
 };
 #define STATE_COUNT ((int)(sizeof HostileStates / sizeof HostileStates[0]))
 
