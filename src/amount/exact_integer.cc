@@ -91,6 +91,11 @@ int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
   for (std::uint32_t& b : billions) b = 0;
   if (!(x >= 0.0 && x < TwoTo130)) return 0;
   if (x < TwoTo53) {
+#if LETRADO_WIDE_CONVERSIONS
+    const std::uint64_t whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
+    billions[1] = static_cast<std::uint32_t>(whole / BillionWhole);
+    billions[0] = static_cast<std::uint32_t>(whole - std::uint64_t{billions[1]} * BillionWhole);
+#else
     // The exact quotient x / 10^9 lies at least 10^-9 below the next whole
     // number, and rounding moves it by less than half its last place, which
     // below 2^53 / 10^9 is less than 10^-9: the floor of the rounded
@@ -98,6 +103,7 @@ int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
     const double high = ExactFloor(x / Billion);
     billions[0] = static_cast<std::uint32_t>(static_cast<std::int32_t>(x - high * Billion));
     billions[1] = static_cast<std::uint32_t>(static_cast<std::int32_t>(high));
+#endif
     return billions[1] != 0 ? 2 : billions[0] != 0 ? 1 : 0;
   }
 

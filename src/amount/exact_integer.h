@@ -22,29 +22,55 @@
 //          == 80591165533389373440.0 (that is, 2^70 - 11 * 10^20);
 //          BillionsOf(0x1p70, b) == 3 with b == {411303424, 591620717, 1180, 0, 0}.
 //
-// Nothing here converts between a double and a 64-bit integer, and no
-// function that is not inlined returns a double: on 32-bit x86 either would
-// go through the x87, whose precision and rounding belong to the caller.
-// Doubles meet integers only as 32-bit values, which SSE2 converts itself.
+// On 32-bit x86 nothing here converts between a double and a 64-bit
+// integer, and no function that is not inlined returns a double: either
+// would go through the x87, whose precision and rounding belong to the
+// caller. Doubles meet integers there only as 32-bit values, which SSE2
+// converts itself.
 #ifndef LETRADO_AMOUNT_EXACT_INTEGER_H
 #define LETRADO_AMOUNT_EXACT_INTEGER_H
 
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__) && !(defined(__x86_64__) || defined(_M_X64))
+#  include <emmintrin.h>
+#endif
 
 constexpr double TwoTo52 = 4503599627370496.0;
 constexpr double TwoTo53 = 9007199254740992.0;
 constexpr double Billion = 1e9;
 constexpr int MaxBillions = 5;
 
-// From 2^52 up every double is whole. Below it, adding and taking away 2^52
-// leaves x's nearest whole number in the current rounding, or the one on
-// its other side: either way one of the two whole numbers around x, the
-// larger of which the comparison corrects.
+// Whether the target converts between doubles and 64-bit integers in one
+// instruction of its own (x86-64 and other 64-bit targets). 32-bit x86 has
+// none: compilers convert through the x87 there, so the code below does
+// without those conversions on it.
+#if defined(__x86_64__) || defined(_M_X64) || defined(__aarch64__)
+#  define LETRADO_WIDE_CONVERSIONS 1
+#else
+#  define LETRADO_WIDE_CONVERSIONS 0
+#endif
+
+// From 2^52 up every double is whole. Below it, on 64-bit targets the
+// truncation to an integer is the floor. Elsewhere adding and taking away
+// 2^52 leaves x's nearest whole number in the current rounding, or the one
+// on its other side: either way one of the two whole numbers around x, the
+// larger of which the comparison corrects. Whether x was rounded up is as
+// good as random, so the correction is the comparison's bit mask and-ed
+// with 1.0 rather than a branch (which compilers make of plain code).
 inline double ExactFloor(double x) {
   if (!(x < TwoTo52)) return x;
+#if LETRADO_WIDE_CONVERSIONS
+  return static_cast<double>(static_cast<std::int64_t>(x));
+#else
   const double whole = (x + TwoTo52) - TwoTo52;
+#  if defined(__SSE2__)
+  const __m128d roundedUp = _mm_cmpgt_sd(_mm_set_sd(whole), _mm_set_sd(x));
+  return whole - _mm_cvtsd_f64(_mm_and_pd(roundedUp, _mm_set_sd(1.0)));
+#  else
   return whole > x ? whole - 1.0 : whole;
+#  endif
+#endif
 }
 
 struct BinaryWhole {

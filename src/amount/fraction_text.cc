@@ -17,10 +17,11 @@ void WriteDigits(double fraction, int places, char* out) {
   std::uint32_t billions[MaxBillions];
   BillionsOf(fraction, billions);
   char* digit = out + places;
-  for (int i = 0; i < places; ++i) {
-    std::uint32_t& rest = billions[i / DigitsPerBillion];
-    *--digit = static_cast<char>('0' + rest % 10);
-    rest /= 10;
+  for (int b = 0, left = places; left > 0; ++b) {
+    std::uint32_t rest = billions[b];
+    for (int d = 0; d < DigitsPerBillion && left > 0; ++d, --left, rest /= 10) {
+      *--digit = static_cast<char>('0' + rest % 10);
+    }
   }
 }
 
