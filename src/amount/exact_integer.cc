@@ -44,10 +44,22 @@ void WordsOf(double x, std::uint32_t (&words)[MaxBillions]) {
 // in 32 bits; rest becomes the remainder, which the low 32 bits of
 // word - quotient * 10^9 already are.
 inline std::uint32_t DivideByBillion(std::uint32_t& rest, std::uint32_t word) {
+#if defined(__i386__) && defined(__GNUC__)
+  // 32-bit x86 divides a 64-bit number by a 32-bit one in one instruction
+  // when the quotient fits in 32 bits, as it does here; compilers call a
+  // routine of the runtime for any 64-bit division instead.
+  std::uint32_t quotient;
+  __asm__("divl %[divisor]"
+          : "=a"(quotient), "=d"(rest)
+          : "a"(word), "d"(rest), [divisor] "rm"(BillionWhole)
+          : "cc");
+  return quotient;
+#else
   const std::uint64_t dividend = std::uint64_t{rest} << 32 | word;
   const std::uint32_t quotient = static_cast<std::uint32_t>(dividend / BillionWhole);
   rest = word - quotient * BillionWhole;
   return quotient;
+#endif
 }
 
 }  // namespace
