@@ -44,7 +44,8 @@ inline std::vector<std::size_t> GroupWordsSizes(double integral,
   std::snprintf(digits, sizeof digits, "%.0f", integral);
   for (int end = static_cast<int>(std::strlen(digits)); end > 0; end -= 3) {
     const int begin = end > 3 ? end - 3 : 0;
-    const unsigned value = static_cast<unsigned>(std::atoi(std::string(digits + begin, digits + end).c_str()));
+    const unsigned value =
+        static_cast<unsigned>(std::atoi(std::string(digits + begin, digits + end).c_str()));
     const bool aboveUnits = !sizes.empty();
     sizes.push_back(lengths[value] - (aboveUnits && value % 100 == 21 ? 1 : 0) + 1);
   }

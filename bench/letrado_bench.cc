@@ -51,8 +51,9 @@ struct Prepared {
   std::vector<icu::UnicodeString> fraction;  // " 78 / 100", or empty
   std::vector<std::string> text;            // our result, for the floor
   std::vector<std::size_t> blockSize;       // the size of our block
-  std::vector<std::vector<std::size_t>> wordsSize;  // each group's words, + 1
   std::vector<std::string> fractionText;    // our fraction text, all its bytes
+  // The size of each group's words (their length + 1), units first.
+  std::vector<std::vector<std::size_t>> wordsSize;
 };
 
 std::string TextOf(HGLOBAL block) {
@@ -159,10 +160,13 @@ void Allocations(benchmark::State& state, std::shared_ptr<Prepared> p) {
   std::size_t i = 0;
   for (auto _ : state) {
     const int places = p->calls[i].places;
-    char* fraction = places > 0 ? static_cast<char*>(std::malloc(FractionTextSize(places))) : nullptr;
+    char* fraction =
+        places > 0 ? static_cast<char*>(std::malloc(FractionTextSize(places))) : nullptr;
     char* words[13];
     const std::vector<std::size_t>& sizes = p->wordsSize[i];
-    for (std::size_t k = 0; k < sizes.size(); ++k) words[k] = static_cast<char*>(std::malloc(sizes[k]));
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+      words[k] = static_cast<char*>(std::malloc(sizes[k]));
+    }
     HGLOBAL block = GlobalAlloc(GHND, p->blockSize[i]);
     benchmark::DoNotOptimize(GlobalLock(block));
     GlobalUnlock(block);
@@ -184,7 +188,8 @@ void Limit(benchmark::State& state, std::shared_ptr<Prepared> p) {
   std::size_t i = 0;
   for (auto _ : state) {
     const std::string& fractionText = p->fractionText[i];
-    char* fraction = fractionText.empty() ? nullptr : static_cast<char*>(std::malloc(fractionText.size()));
+    char* fraction =
+        fractionText.empty() ? nullptr : static_cast<char*>(std::malloc(fractionText.size()));
     if (fraction != nullptr) std::memcpy(fraction, fractionText.data(), fractionText.size());
     char* words[13];
     const std::vector<std::size_t>& sizes = p->wordsSize[i];

@@ -17,9 +17,11 @@
 // every corpus once, in an order that turns from round to round; a speller's
 // time is the median over the rounds, in ns a call. Output: one line a
 // result, "corpus<TAB>speller<TAB>median ns<TAB>fastest round ns".
-// Usage: letrado_wine_bench [letrado.dll [rounds]]
+//   before       (when an older build is given) that build's call and
+//                GlobalFree, on the same amounts.
+// Usage: letrado_wine_bench [letrado.dll [rounds [letrado-before.dll]]]
 #ifndef WIN32_LEAN_AND_MEAN
-#  define WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
 
@@ -39,14 +41,15 @@ namespace {
 
 typedef HGLOBAL(WINAPI* TranslateFunction)(double amount, int places);
 TranslateFunction Translate;
+TranslateFunction Before;  // an older build of the DLL, when one is given
 
 constexpr UINT BlockFlags = GMEM_MOVEABLE | GMEM_ZEROINIT;
 
 struct Prepared {
   std::string name;
   std::vector<Call> calls;
-  std::vector<std::string> text;          // our result, for the floor
-  std::vector<SIZE_T> blockSize;          // the size of our block
+  std::vector<std::string> text;           // our result, for the floor
+  std::vector<SIZE_T> blockSize;           // the size of our block
   std::vector<std::vector<size_t>> words;  // the sizes of the group words
 };
 
@@ -85,6 +88,14 @@ void Ours(const Prepared& p) {
   }
 }
 
+void OursBefore(const Prepared& p) {
+  for (const Call& call : p.calls) {
+    HGLOBAL block = Before(call.amount, call.places);
+    Sink = reinterpret_cast<ULONG_PTR>(block);
+    GlobalFree(block);
+  }
+}
+
 void Floor(const Prepared& p) {
   for (size_t i = 0; i < p.calls.size(); ++i) {
     HGLOBAL block = GlobalAlloc(BlockFlags, p.blockSize[i]);
@@ -99,7 +110,8 @@ void Floor(const Prepared& p) {
 void Allocations(const Prepared& p) {
   for (size_t i = 0; i < p.calls.size(); ++i) {
     const int places = p.calls[i].places;
-    char* fraction = places > 0 ? static_cast<char*>(std::malloc(FractionTextSize(places))) : nullptr;
+    char* fraction =
+        places > 0 ? static_cast<char*>(std::malloc(FractionTextSize(places))) : nullptr;
     char* words[13];
     const std::vector<size_t>& sizes = p.words[i];
     for (size_t k = 0; k < sizes.size(); ++k) words[k] = static_cast<char*>(std::malloc(sizes[k]));
@@ -121,8 +133,9 @@ struct Speller {
   void (*run)(const Prepared&);
 };
 
-const Speller Spellers[] = {{"ours", Ours}, {"floor", Floor}, {"allocations", Allocations}};
-constexpr int SpellerCount = sizeof Spellers / sizeof Spellers[0];
+const Speller Spellers[] = {
+    {"ours", Ours}, {"floor", Floor}, {"allocations", Allocations}, {"before", OursBefore}};
+constexpr int AllSpellers = sizeof Spellers / sizeof Spellers[0];
 
 double Seconds() {
   static LARGE_INTEGER frequency = [] {
@@ -142,21 +155,25 @@ void PinToOneProcessor() {
   SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
 }
 
+TranslateFunction LoadExport(const char* path) {
+  HMODULE module = LoadLibraryA(path);
+  FARPROC function = module != nullptr ? GetProcAddress(module, "TranslateNumberToWords") : nullptr;
+  if (function == nullptr) {
+    std::fprintf(stderr, "no TranslateNumberToWords in %s\n", path);
+    std::exit(1);
+  }
+  return reinterpret_cast<TranslateFunction>(reinterpret_cast<void (*)(void)>(function));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  HMODULE module = LoadLibraryA(argc > 1 ? argv[1] : "letrado.dll");
-  if (module == nullptr) {
-    std::fprintf(stderr, "cannot load %s\n", argc > 1 ? argv[1] : "letrado.dll");
-    return 1;
-  }
-  Translate = reinterpret_cast<TranslateFunction>(
-      reinterpret_cast<void (*)(void)>(GetProcAddress(module, "TranslateNumberToWords")));
-  if (Translate == nullptr) {
-    std::fprintf(stderr, "no TranslateNumberToWords\n");
-    return 1;
-  }
+  Translate = LoadExport(argc > 1 ? argv[1] : "letrado.dll");
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 15;
+  // The older build must have a file name of its own (letrado-before.dll):
+  // a DLL of a name already loaded would not be loaded again.
+  if (argc > 3) Before = LoadExport(argv[3]);
+  const int spellerCount = Before != nullptr ? AllSpellers : AllSpellers - 1;
   PinToOneProcessor();
 
   const std::array<size_t, 1000> lengths = UnitsGroupLengths(Translate);
@@ -172,25 +189,26 @@ int main(int argc, char** argv) {
 
   // Warm the heap and the caches once before timing.
   for (const Prepared& p : corpora) {
-    for (const Speller& s : Spellers) s.run(p);
+    for (int s = 0; s < spellerCount; ++s) Spellers[s].run(p);
   }
-  std::vector<std::vector<double>> times(corpora.size() * SpellerCount);
+  std::vector<std::vector<double>> times(corpora.size() * AllSpellers);
   for (int round = 0; round < rounds; ++round) {
     for (size_t c = 0; c < corpora.size(); ++c) {
-      for (int j = 0; j < SpellerCount; ++j) {
-        const int s = (j + round + static_cast<int>(c)) % SpellerCount;
+      for (int j = 0; j < spellerCount; ++j) {
+        const int s = (j + round + static_cast<int>(c)) % spellerCount;
         const double start = Seconds();
         Spellers[s].run(corpora[c]);
         const double ns = (Seconds() - start) * 1e9 / static_cast<double>(corpora[c].calls.size());
-        times[c * SpellerCount + s].push_back(ns);
+        times[c * AllSpellers + s].push_back(ns);
       }
     }
   }
   for (size_t c = 0; c < corpora.size(); ++c) {
-    for (int s = 0; s < SpellerCount; ++s) {
-      std::vector<double>& t = times[c * SpellerCount + s];
+    for (int s = 0; s < spellerCount; ++s) {
+      std::vector<double>& t = times[c * AllSpellers + s];
       std::sort(t.begin(), t.end());
-      std::printf("%s\t%s\t%.1f\t%.1f\n", corpora[c].name.c_str(), Spellers[s].name, t[t.size() / 2], t[0]);
+      std::printf("%s\t%s\t%.1f\t%.1f\n", corpora[c].name.c_str(), Spellers[s].name,
+                  t[t.size() / 2], t[0]);
     }
   }
   return 0;

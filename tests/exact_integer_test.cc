@@ -53,7 +53,9 @@ TEST(ExactFloor, MatchesFloorInEveryRoundingMode) {
                            0x1p52 - 1, 0x1p52, 0x1p52 + 1, 1e300, 1234567.000001};
   for (int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
     std::fesetround(mode);
-    for (volatile double x : values) EXPECT_EQ(ExactFloor(x), std::floor(x)) << x << " mode " << mode;
+    for (volatile double x : values) {
+      EXPECT_EQ(ExactFloor(x), std::floor(x)) << x << " in rounding mode " << mode;
+    }
   }
   std::fesetround(FE_TONEAREST);
   EXPECT_TRUE(std::isnan(ExactFloor(std::nan(""))));
@@ -68,7 +70,8 @@ std::vector<std::uint32_t> PrintedBillions(double x) {
   std::vector<std::uint32_t> billions;
   for (int end = static_cast<int>(std::strlen(digits)); end > 0; end -= 9) {
     const int begin = end > 9 ? end - 9 : 0;
-    billions.push_back(static_cast<std::uint32_t>(std::stoul(std::string(digits + begin, digits + end))));
+    const std::string digit(digits + begin, digits + end);
+    billions.push_back(static_cast<std::uint32_t>(std::stoul(digit)));
   }
   while (!billions.empty() && billions.back() == 0) billions.pop_back();
   return billions;
