@@ -6,6 +6,9 @@ namespace {
 
 constexpr double TwoTo32 = 4294967296.0;
 constexpr double TwoTo130 = 0x1p130;
+#if LETRADO_WIDE_CONVERSIONS
+constexpr double TwoTo74 = 0x1p74;
+#endif
 constexpr std::uint32_t BillionWhole = 1000000000u;
 
 // A finite whole double >= 1 as an odd mantissa times a power of two.
@@ -102,12 +105,31 @@ void ExactFmodOfLarge(double x, double y, double& remainder) {
 int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
   for (std::uint32_t& b : billions) b = 0;
   if (!(x >= 0.0 && x < TwoTo130)) return 0;
-  if (x < TwoTo53) {
 #if LETRADO_WIDE_CONVERSIONS
-    const std::uint64_t whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
-    billions[1] = static_cast<std::uint32_t>(whole / BillionWhole);
-    billions[0] = static_cast<std::uint32_t>(whole - std::uint64_t{billions[1]} * BillionWhole);
+  // Below 2^64 one integer holds the number, and three digits of 10^9 do.
+  // From there to 2^74 (the fractions of twenty places stay below 2^67)
+  // the number is its mantissa's two digits, each shifted by at most 21
+  // bits, with the carry of the lower added to the higher. A fixed count of
+  // steps, rather than one for each digit, keeps the branches predictable.
+  if (x < TwoTo74) {
+    std::uint64_t low, high;
+    if (x < TwoTo64) {
+      const std::uint64_t whole = static_cast<std::uint64_t>(x);
+      low = whole % BillionWhole;
+      high = whole / BillionWhole;
+    } else {
+      const BinaryWhole parts = BinaryParts(x);
+      const std::uint64_t shifted = parts.mantissa % BillionWhole << parts.exponent;
+      low = shifted % BillionWhole;
+      high = (parts.mantissa / BillionWhole << parts.exponent) + shifted / BillionWhole;
+    }
+    billions[0] = static_cast<std::uint32_t>(low);
+    billions[1] = static_cast<std::uint32_t>(high % BillionWhole);
+    billions[2] = static_cast<std::uint32_t>(high / BillionWhole);
+    return billions[2] != 0 ? 3 : billions[1] != 0 ? 2 : billions[0] != 0 ? 1 : 0;
+  }
 #else
+  if (x < TwoTo53) {
     // The exact quotient x / 10^9 lies at least 10^-9 below the next whole
     // number, and rounding moves it by less than half its last place, which
     // below 2^53 / 10^9 is less than 10^-9: the floor of the rounded
@@ -115,9 +137,9 @@ int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
     const double high = ExactFloor(x / Billion);
     billions[0] = static_cast<std::uint32_t>(static_cast<std::int32_t>(x - high * Billion));
     billions[1] = static_cast<std::uint32_t>(static_cast<std::int32_t>(high));
-#endif
     return billions[1] != 0 ? 2 : billions[0] != 0 ? 1 : 0;
   }
+#endif
 
   // Long division of the binary words by 10^9, again and again: each
   // remainder is the next digit.

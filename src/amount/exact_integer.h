@@ -7,9 +7,10 @@
 // ExactFmod(x, y)  fmod(x, y) for a whole x >= 0 (or NaN or +infinity, which
 //                  give NaN) and a whole divisor 1 <= y <= 10^20. fmod is
 //                  exact, and so is this: the result is the true remainder.
-//                  Below 2^53 it takes one division of doubles; larger
-//                  numbers are reduced through their binary mantissa and
-//                  exponent instead of fmod's bit-at-a-time loop.
+//                  Below 2^53 it takes one division (of integers below
+//                  2^64 on 64-bit targets); larger numbers are reduced
+//                  through their binary mantissa and exponent instead of
+//                  fmod's bit-at-a-time loop.
 // BillionsOf(x, billions)
 //                  the whole number 0 <= x < 2^130 in base 10^9: writes all
 //                  MaxBillions digits, least significant first (the unused
@@ -32,14 +33,6 @@
 
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__) && !(defined(__x86_64__) || defined(_M_X64))
-#  include <emmintrin.h>
-#endif
-
-constexpr double TwoTo52 = 4503599627370496.0;
-constexpr double TwoTo53 = 9007199254740992.0;
-constexpr double Billion = 1e9;
-constexpr int MaxBillions = 5;
 
 // Whether the target converts between doubles and 64-bit integers in one
 // instruction of its own (x86-64 and other 64-bit targets). 32-bit x86 has
@@ -50,6 +43,16 @@ constexpr int MaxBillions = 5;
 #else
 #  define LETRADO_WIDE_CONVERSIONS 0
 #endif
+
+#if !LETRADO_WIDE_CONVERSIONS && defined(__SSE2__)
+#  include <emmintrin.h>
+#endif
+
+constexpr double TwoTo52 = 4503599627370496.0;
+constexpr double TwoTo53 = 9007199254740992.0;
+constexpr double TwoTo64 = 18446744073709551616.0;
+constexpr double Billion = 1e9;
+constexpr int MaxBillions = 5;
 
 // From 2^52 up every double is whole. Below it, on 64-bit targets the
 // truncation to an integer is the floor. Elsewhere adding and taking away
@@ -94,6 +97,11 @@ void ExactFmodOfLarge(double x, double y, double& remainder);
 // double holds, computed exactly.
 inline double ExactFmod(double x, double y) {
   if (x < y) return x;
+#if LETRADO_WIDE_CONVERSIONS
+  if (x < TwoTo64) {
+    return static_cast<double>(static_cast<std::uint64_t>(x) % static_cast<std::uint64_t>(y));
+  }
+#endif
   if (x < TwoTo53) return x - ExactFloor(x / y) * y;
   double remainder;
   ExactFmodOfLarge(x, y, remainder);

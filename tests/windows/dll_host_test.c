@@ -49,8 +49,8 @@ static LONG Failures;
 /* A case with no expected text must give, under every state and on every
  * thread, the bytes it gives under Windows' default state: these are the
  * amounts whose groups come from inexact double arithmetic and whose
- * integer conversions go through the x87 on 32-bit, where a caller's
- * rounding or precision would show. */
+ * integer conversions, compiled plainly, would go through the x87 on
+ * 32-bit, where a caller's rounding or precision would show. */
 /* The expected text of an amount that has no words: the handle is null. */
 static const char NoText[] = "<null handle>";
 
@@ -158,8 +158,8 @@ static const struct FloatState HostileStates[] = {
     {"x87 exceptions unmasked, 64-bit precision", 0x0340, 0, 0x1F80},
     /* Direct3D's default: single precision on the x87. */
     {"x87 24-bit precision", 0x007F, 0, 0x1F80},
-    /* 32-bit code converts 64-bit integers through the x87, which rounds
-     * by its own control word. */
+    /* Plainly compiled 32-bit code converts 64-bit integers through the
+     * x87, which rounds by its own control word. */
     {"x87 rounding down", 0x067F, 0, 0x1F80},
     {"MXCSR rounding down", 0x027F, 0, 0x3F80},
     {"MXCSR exceptions unmasked", 0x027F, 0, 0x0000},
