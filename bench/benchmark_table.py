@@ -59,13 +59,69 @@ def linear_fit(xs, ys):
     return slope, intercept, worst
 
 
+def group_costs(times, key="groups/{}/ours"):
+    """The cost of one more group below 2^53 (1 to 5 groups) and above it (7 to 13), by least squares."""
+    below = linear_fit(list(range(1, 6)), [times[key.format(g)] for g in range(1, 6)])[0]
+    above = linear_fit(list(range(7, 14)), [times[key.format(g)] for g in range(7, 14)])[0]
+    return below, above
+
+
+def wine_section(path, rounds):
+    """The tables of the 32-bit DLL under Wine, and its targets."""
+    times = {}
+    with open(path) as f:
+        for line in f:
+            corpus, speller, median, _ = line.rstrip("\n").split("\t")
+            times[f"{corpus}/{speller}"] = float(median)
+    before = "corpus/cheque_2/before" in times
+    out = ["", "## The 32-bit DLL under Wine", "",
+           "`bench/wine_bench.cc`, a Windows host built with mingw-w64, loads `letrado.dll` of the preset",
+           "`win32` and times, in one process pinned to one processor, on the same amounts in the same order:",
+           "**ours** (the call and `GlobalFree`), the **floor** (`GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT)`,",
+           "`GlobalLock`, a copy of the ready text, `GlobalUnlock`, `GlobalFree`) and the **allocations**",
+           "(msvcrt `malloc`/`free` of the fraction text and of each group's words, of the sizes a call makes",
+           "them, and the block allocated, locked, unlocked and freed)" +
+           (", and **before**, the older DLL's call and `GlobalFree`." if before else "."),
+           f"Each of {rounds} rounds times every speller once on every corpus, in turn; the times are the",
+           "medians over the rounds, in ns a call (wall clock).", ""]
+    head = "| corpus | ours | floor | allocations | ours/floor | ours/allocations |"
+    rule = "|---|---:|---:|---:|---:|---:|"
+    if before:
+        head += " before | before/ours |"
+        rule += "---:|---:|"
+    names = [("corpus/cheque_2", "cheque amounts, 2 places (50 000)"),
+             ("corpus/whole_0", "whole amounts, 0 places (50 000)"),
+             ("corpus/cheque_20", "cheque amounts, 20 places (50 000)"),
+             ("corpus/huge_0", "amounts 10^36 .. 10^37, 0 places (20 000)")]
+    names += [(f"groups/{g}", f"{g} groups (5 000)") for g in range(1, 14)]
+    out += [head, rule]
+    for key, text in names:
+        ours, floor, alloc = (times[f"{key}/{s}"] for s in ("ours", "floor", "allocations"))
+        row = f"| {text} | {fmt(ours)} | {fmt(floor)} | {fmt(alloc)} | {ours / floor:.2f} | {ours / alloc:.2f} |"
+        if before:
+            row += f" {fmt(times[f'{key}/before'])} | {times[f'{key}/before'] / ours:.2f} |"
+        out.append(row)
+    below, above = group_costs(times)
+    ours, floor, alloc = (times[f"corpus/cheque_2/{s}"] for s in ("ours", "floor", "allocations"))
+    verdict = lambda ok: "met" if ok else "**not met**"
+    out += ["", f"A group below 2^53 costs {below:.0f} ns here, a group above it {above:.0f} ns.", "",
+            "| target (cheque amounts) | measured | |", "|---|---|---|",
+            f"| at most 1.5 times the allocations | {ours / alloc:.2f} times | {verdict(ours / alloc <= 1.5)} |",
+            f"| at most 2.5 times the floor | {ours / floor:.2f} times | {verdict(ours / floor <= 2.5)} |",
+            f"| a group above 2^53 at most 1.5 times one below | {above / below:.2f} times | "
+            f"{verdict(above / below <= 1.5)} |"]
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("results")
     parser.add_argument("--baseline")
     parser.add_argument("--baseline-name", default="baseline")
     parser.add_argument("--repetitions", default="?")
-    for field in ("cpu", "cores", "compiler", "libraries", "load"):
+    parser.add_argument("--wine", help="letrado_wine_bench's output: corpus, speller, median, fastest")
+    parser.add_argument("--rounds", default="?")
+    for field in ("cpu", "cores", "compiler", "mingw", "libraries", "load"):
         parser.add_argument(f"--{field}", default="?")
     args = parser.parse_args()
     times, counters, context = medians(args.results)
@@ -84,8 +140,10 @@ def main():
         "  ready result text, `GlobalUnlock`, `GlobalFree`: what any speller handing back a block",
         "  must do. On Linux `GlobalAlloc` is the library's stand-in, a `calloc` with a header;",
         "- **allocations** (corpora only): the heap texts a call of ours makes (the fraction text",
-        "  when there are places, one text a group, the block), made and freed with nothing",
-        "  written. No speller that keeps them can be faster than this.",
+        "  when there are places, one text a group, the block), of the sizes it makes them, made",
+        "  and freed with nothing written. No speller that keeps them can be faster than this;",
+        "- **limit** (corpora only): the same allocations with every byte of every text written",
+        "  from ready copies: the practical limit of a speller that keeps the heap texts.",
         "",
         f"Times are CPU ns a call, the median of {args.repetitions} repetitions run in random"
         " interleaving order.",
@@ -94,6 +152,7 @@ def main():
         "",
         f"- CPU: {args.cpu} ({args.cores})",
         f"- Compiler: {args.compiler}",
+        f"- Windows build: {args.mingw}",
         f"- Libraries: {args.libraries}",
         f"- Load average when the run started: {args.load} (the machine is shared; other jobs may have run alongside)",
         f"- Date: {context.get('date', '?')}",
@@ -103,11 +162,12 @@ def main():
     ]
     out += trio_table(times, CORPORA, "corpus", base, args.baseline_name)
     out += ["", "What the heap texts alone cost, against ours and against a fifth of ICU's time:", "",
-            "| corpus | allocations | ours | ICU / 5 | allocations / (ICU / 5) |",
-            "|---|---:|---:|---:|---:|"]
+            "| corpus | allocations | limit | ours | ours/limit | ICU / 5 | allocations / (ICU / 5) |",
+            "|---|---:|---:|---:|---:|---:|---:|"]
     for key, text in CORPORA:
-        alloc, ours, icu = (times[f"{key}/{s}"] for s in ("allocations", "ours", "icu"))
-        out.append(f"| {text} | {fmt(alloc)} | {fmt(ours)} | {fmt(icu / 5)} | {alloc / (icu / 5):.2f} |")
+        alloc, limit, ours, icu = (times[f"{key}/{s}"] for s in ("allocations", "limit", "ours", "icu"))
+        out.append(f"| {text} | {fmt(alloc)} | {fmt(limit)} | {fmt(ours)} | {ours / limit:.2f} | "
+                   f"{fmt(icu / 5)} | {alloc / (icu / 5):.2f} |")
 
     groups = [(f"groups/{g}", str(g)) for g in range(1, 14)]
     out += ["", "## Cost and number of groups", "",
@@ -116,6 +176,9 @@ def main():
     g_slope, g_icpt, g_worst = linear_fit(list(range(1, 14)), [times[f"groups/{g}/ours"] for g in range(1, 14)])
     out += ["", f"Least-squares line for ours: {g_icpt:.0f} ns + {g_slope:.1f} ns a group; "
             f"the farthest point lies {100 * g_worst:.0f}% off it."]
+    below, above = group_costs(times)
+    out += ["", f"A group below 2^53 (1 to 5 groups) costs {below:.1f} ns, a group above it (7 to 13 groups,"
+            f" cut from the double's binary words) {above:.1f} ns: {above / below:.2f} times as much."]
 
     place_counts = list(range(0, 21, 2))
     places = [(f"places/{p}", str(p)) for p in place_counts]
@@ -134,13 +197,17 @@ def main():
         out.append(f"| {key.split('/')[1]} | {fmt(c['median_ns'])} | {fmt(c['p99_ns'])} | {fmt(c['max_ns'])} | "
                    f"{c['max_over_median']:.2f} | {c['slowest_amount']:.17g} with {c['slowest_places']:.0f} places |")
 
-    ours, icu, floor, alloc = (times[f"corpus/cheque_2/{s}"] for s in ("ours", "icu", "floor", "allocations"))
+    ours, icu, floor, alloc, limit = (times[f"corpus/cheque_2/{s}"]
+                                      for s in ("ours", "icu", "floor", "allocations", "limit"))
     spread = counters["spread/cheque_2"]["max_over_median"]
     verdict = lambda ok: "met" if ok else "**not met**"
     out += ["", "## Targets on the cheque corpus", "",
             "| target | measured | |", "|---|---|---|",
             f"| at least 5 times faster than ICU | {icu / ours:.2f} times faster | {verdict(icu / ours >= 5)} |",
             f"| at most 4 times the floor | {ours / floor:.2f} times | {verdict(ours / floor <= 4)} |",
+            f"| at most 1.3 times the practical limit | {ours / limit:.2f} times | {verdict(ours / limit <= 1.3)} |",
+            f"| a group above 2^53 at most 1.5 times one below | {above / below:.2f} times | "
+            f"{verdict(above / below <= 1.5)} |",
             f"| no amount slower than 3 times the median | slowest {spread:.2f} times the median | {verdict(spread <= 3)} |",
             f"| linear in groups and places | farthest point {100 * g_worst:.0f}% (groups), {100 * p_worst:.0f}% (places) off a line | see the tables |",
             "",
@@ -153,11 +220,14 @@ def main():
             "  While the heap texts stay, that target is out of reach.",
             "- The floor on the 200 000-amount corpora also pays for cache misses reading the ready",
             "  texts (some 20 MB with 20 places); the 20 000-amount sweeps stay in the caches.",
-            "- Up to 5 groups the groups are cut with integer arithmetic; from 6 groups (above 2^53)",
-            "  the double steps and the exact remainder of large doubles take over.",
+            "- Below 2^53 (up to 5 groups, and part of 6) the integral part is cut into digits of 10^9",
+            "  with one division; from 2^53 up its binary words are divided by 10^9 again and again",
+            "  (one `divl` a word on 32-bit x86).",
             "- Google Benchmark's warning that it was built as DEBUG is about Debian's",
-            "  libbenchmark, not about letrado, which is built Release.",
-            ""]
+            "  libbenchmark, not about letrado, which is built Release."]
+    if args.wine:
+        out += wine_section(args.wine, args.rounds)
+    out.append("")
     print("\n".join(out))
 
 

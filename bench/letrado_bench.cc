@@ -9,9 +9,12 @@
 //   floor  GlobalAlloc of a block the size ours returns, GlobalLock, a copy
 //          of the ready result text, GlobalUnlock, GlobalFree: what every
 //          speller must at least do.
-//   allocations (corpora only) the heap texts a call of ours makes, made
-//          and freed with nothing written: the fraction text, one text a
-//          group, and the block. No speller that keeps them can be faster.
+//   allocations (corpora only) the heap texts a call of ours makes, of
+//          the sizes it makes them (heap_texts.h), made and freed with
+//          nothing written: the fraction text, one text a group, and the
+//          block. No speller that keeps them can be faster;
+//   limit  (corpora only) the same with every byte of every text written
+//          from ready copies: the practical limit of such a speller.
 // Each speller cycles through its corpus in the same order. The spread
 // benchmarks time each amount of a corpus on its own and report the median
 // and the slowest amount.
@@ -21,6 +24,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -31,8 +35,10 @@
 #include <string>
 #include <vector>
 
-#include "corpora.h"
 #include "letrado.h"
+
+#include "corpora.h"
+#include "heap_texts.h"
 
 namespace {
 
@@ -45,7 +51,9 @@ struct Prepared {
   std::vector<icu::UnicodeString> fraction;  // " 78 / 100", or empty
   std::vector<std::string> text;            // our result, for the floor
   std::vector<std::size_t> blockSize;       // the size of our block
-  std::vector<int> groupCount;              // the groups ours spells
+  std::vector<std::string> fractionText;    // our fraction text, all its bytes
+  // The size of each group's words (their length + 1), units first.
+  std::vector<std::vector<std::size_t>> wordsSize;
 };
 
 std::string TextOf(HGLOBAL block) {
@@ -69,6 +77,12 @@ void SplitForIcu(const Call& call, double& integral, icu::UnicodeString& fractio
   fraction = icu::UnicodeString(digits, -1, icu::UnicodeString::kInvariant);
 }
 
+// The word lengths of every group value, asked of the library once.
+const std::array<std::size_t, 1000>& Lengths() {
+  static const std::array<std::size_t, 1000> lengths = UnitsGroupLengths(TranslateNumberToWords);
+  return lengths;
+}
+
 std::shared_ptr<Prepared> Prepare(std::vector<Call> calls) {
   auto prepared = std::make_shared<Prepared>();
   for (const Call& call : calls) {
@@ -80,9 +94,12 @@ std::shared_ptr<Prepared> Prepare(std::vector<Call> calls) {
     prepared->fraction.push_back(fraction);
     prepared->text.push_back(TextOf(block));
     prepared->blockSize.push_back(GlobalSize(block));
-    int groups = 0;
-    for (double rest = integral; rest >= 1.0 && groups < 13; rest = std::floor(rest / 1000)) ++groups;
-    prepared->groupCount.push_back(groups);
+    prepared->wordsSize.push_back(GroupWordsSizes(integral, Lengths()));
+    std::string fractionText(call.places > 0 ? FractionTextSize(call.places) : 0, '\0');
+    const std::string text = prepared->text.back();
+    const std::size_t shown = call.places > 0 ? 2 * static_cast<std::size_t>(call.places) + 5 : 0;
+    fractionText.replace(0, shown, text, text.size() - shown, shown);
+    prepared->fractionText.push_back(fractionText);
     GlobalFree(block);
   }
   prepared->calls = std::move(calls);
@@ -138,25 +155,57 @@ void Floor(benchmark::State& state, std::shared_ptr<Prepared> p) {
   }
 }
 
-// A group's words are at most 32 bytes and most are 8 to 30: one size
-// class of the allocator for all of them.
-constexpr std::size_t TypicalWordsSize = 24;
-
 void Allocations(benchmark::State& state, std::shared_ptr<Prepared> p) {
   const std::size_t n = p->calls.size();
   std::size_t i = 0;
   for (auto _ : state) {
     const int places = p->calls[i].places;
-    char* fraction = places > 0 ? static_cast<char*>(std::malloc(2 * static_cast<std::size_t>(places) + 8)) : nullptr;
+    char* fraction =
+        places > 0 ? static_cast<char*>(std::malloc(FractionTextSize(places))) : nullptr;
     char* words[13];
-    for (int k = 0; k < p->groupCount[i]; ++k) words[k] = static_cast<char*>(std::malloc(TypicalWordsSize));
+    const std::vector<std::size_t>& sizes = p->wordsSize[i];
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+      words[k] = static_cast<char*>(std::malloc(sizes[k]));
+    }
     HGLOBAL block = GlobalAlloc(GHND, p->blockSize[i]);
     benchmark::DoNotOptimize(GlobalLock(block));
     GlobalUnlock(block);
-    benchmark::DoNotOptimize(words);
+    benchmark::DoNotOptimize(&words[0]);  // the array itself would be read as a register
     benchmark::DoNotOptimize(fraction);
-    for (int k = p->groupCount[i] - 1; k >= 0; --k) std::free(words[k]);
+    for (std::size_t k = sizes.size(); k-- > 0;) std::free(words[k]);
     std::free(fraction);
+    GlobalFree(block);
+    if (++i == n) i = 0;
+  }
+}
+
+// The practical limit: the same allocations, with every byte of every text
+// written (the fraction text whole, each group's words and their NUL, the
+// result text and its NUL in the block) from ready copies.
+void Limit(benchmark::State& state, std::shared_ptr<Prepared> p) {
+  static const char GroupBytes[40] = "cuatrocientos cincuenta y seis mil";
+  const std::size_t n = p->calls.size();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::string& fractionText = p->fractionText[i];
+    char* fraction =
+        fractionText.empty() ? nullptr : static_cast<char*>(std::malloc(fractionText.size()));
+    if (fraction != nullptr) std::memcpy(fraction, fractionText.data(), fractionText.size());
+    char* words[13];
+    const std::vector<std::size_t>& sizes = p->wordsSize[i];
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+      words[k] = static_cast<char*>(std::malloc(sizes[k]));
+      std::memcpy(words[k], GroupBytes, sizes[k]);
+    }
+    HGLOBAL block = GlobalAlloc(GHND, p->blockSize[i]);
+    char* text = static_cast<char*>(GlobalLock(block));
+    std::memcpy(text, p->text[i].c_str(), p->text[i].size() + 1);
+    GlobalUnlock(block);
+    benchmark::DoNotOptimize(&words[0]);  // the array itself would be read as a register
+    benchmark::DoNotOptimize(fraction);
+    for (std::size_t k = sizes.size(); k-- > 0;) std::free(words[k]);
+    std::free(fraction);
+    benchmark::DoNotOptimize(block);
     GlobalFree(block);
     if (++i == n) i = 0;
   }
@@ -207,6 +256,7 @@ void AddTrio(const std::string& name, const std::shared_ptr<Prepared>& p) {
 void AddCorpus(const std::string& name, const std::shared_ptr<Prepared>& p) {
   AddTrio(name, p);
   benchmark::RegisterBenchmark((name + "/allocations").c_str(), Allocations, p);
+  benchmark::RegisterBenchmark((name + "/limit").c_str(), Limit, p);
 }
 
 }  // namespace

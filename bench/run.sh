@@ -1,30 +1,40 @@
 #!/bin/sh
-# Builds the benchmark (preset bench), runs every speller on every corpus in
-# one process, and writes docs/benchmark.md with the machine it ran on.
+# Builds the benchmarks, runs every speller on every corpus in one process
+# each, and writes docs/benchmark.md with the machine it ran on:
+#   - natively (preset bench): ours, ICU, the block floor, the allocations
+#     a call makes and the practical limit, with Google Benchmark;
+#   - the 32-bit DLL under Wine (preset win32 with the benchmark, in
+#     build/bench-win32): ours, the block floor and the allocations, timed
+#     by a Windows host of its own (bench/wine_bench.cc).
 #
 #   bench/run.sh              the library as it is in the working tree
 #   bench/run.sh 2f38b40      also the library of that revision, timed by the
-#                             same benchmark, as the "before" column
+#                             same benchmarks, as the "before" columns
 #
 # REPETITIONS (default 5) and MIN_TIME (seconds per repetition, default 0.2)
-# trade run time for steadier medians.
+# trade run time for steadier medians natively, ROUNDS (default 15) under
+# Wine. Both benchmarks run pinned to processor BENCH_CPU (default 2).
 set -eu
 cd "$(dirname "$0")/.."
 
 repetitions=${REPETITIONS:-5}
 min_time=${MIN_TIME:-0.2}
+rounds=${ROUNDS:-15}
+cpu=${BENCH_CPU:-2}
 
 run() {  # binary, json
-  "$1" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+  taskset -c "$cpu" "$1" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_min_time="$min_time" \
     --benchmark_out="$2" --benchmark_out_format=json >/dev/null
 }
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench
-run build/bench/letrado_bench build/bench/results.json
+cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF >/dev/null
+cmake --build build/bench-win32
 
 baseline=""
+before_dll=""
 if [ $# -gt 0 ]; then
   # The old library with today's benchmark, in a folder of its own.
   tree=build/bench-baseline
@@ -37,15 +47,29 @@ if [ $# -gt 0 ]; then
   cmake --build "$tree/build/bench"
   run "$tree/build/bench/letrado_bench" build/bench/baseline.json
   baseline="--baseline build/bench/baseline.json --baseline-name $1"
+  cmake -S "$tree" --preset win32 -B "$tree/build/win32" -DLETRADO_TESTS=OFF >/dev/null
+  cmake --build "$tree/build/win32" --target letrado
+  cp "$tree/build/win32/letrado.dll" build/bench-win32/letrado-before.dll
+  before_dll=letrado-before.dll
 fi
 
+run build/bench/letrado_bench build/bench/results.json
+# shellcheck disable=SC2086
+(cd build/bench-win32 &&
+  env WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
+    taskset -c "$cpu" wine letrado_wine_bench.exe letrado.dll "$rounds" $before_dll) \
+  > build/bench/wine.tsv
+
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build/bench/CMakeCache.txt)
+mingw=i686-w64-mingw32-g++-posix  # named by cmake/toolchain-i686-w64-mingw32.cmake
 mkdir -p docs
 # shellcheck disable=SC2086
 python3 bench/benchmark_table.py build/bench/results.json $baseline --repetitions "$repetitions" \
+  --wine build/bench/wine.tsv --rounds "$rounds" \
   --cpu "$(lscpu | sed -n 's/^Model name: *//p' | head -n 1)" \
   --cores "$(nproc) logical CPUs, $(lscpu | sed -n 's/^Core(s) per socket: *//p' | head -n 1) cores per socket" \
   --compiler "$("$compiler" --version | head -n 1), CMake build type Release" \
+  --mingw "$("$mingw" --version | head -n 1), preset win32 (RelWithDebInfo, -O2), $(wine --version)" \
   --libraries "ICU $(pkg-config --modversion icu-i18n), Google Benchmark $(dpkg-query -W -f '${Version}' libbenchmark-dev 2>/dev/null || echo '?'), $(ldd --version | head -n 1)" \
   --load "$(cut -d ' ' -f 1-3 /proc/loadavg)" \
   > docs/benchmark.md

@@ -21,3 +21,10 @@ echo "=== benchmark builds and runs ==="
 cmake --preset bench --fresh
 cmake --build --preset bench
 build/bench/letrado_bench --benchmark_filter='corpus/cheque_2/' --benchmark_min_time=0.01
+
+echo "=== Windows benchmark builds and runs under Wine ==="
+cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF --fresh
+cmake --build build/bench-win32
+(cd build/bench-win32 &&
+  WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
+    wine letrado_wine_bench.exe letrado.dll 1) | grep "^corpus/cheque_2"

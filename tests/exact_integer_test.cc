@@ -1,12 +1,17 @@
-// The exact floor and remainder of whole doubles against the C library's
-// floor and fmod, which are exact too, over every magnitude the amounts
-// reach and every divisor they use.
+// The exact floor, remainder and decimal digits of whole doubles against
+// the C library's floor, fmod and printf, which are exact too, over every
+// magnitude the amounts reach and every divisor they use.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "amount/exact_integer.h"
 #include "amount/powers_of_ten.h"
@@ -43,20 +48,61 @@ TEST(ExactFmod, NotFiniteGivesNaN) {
   EXPECT_TRUE(std::isnan(ExactFmod(std::nan(""), 1e20)));
 }
 
-TEST(ExactFloor, MatchesFloor) {
+TEST(ExactFloor, MatchesFloorInEveryRoundingMode) {
   const double values[] = {0.0, 0.5, 0.99999999999999989, 1.5, 2.5, 4503599627370495.5,
-                           0x1p52, 0x1p52 + 1, 1e300, 1234567.000001};
-  for (double x : values) EXPECT_EQ(ExactFloor(x), std::floor(x)) << x;
+                           0x1p52 - 1, 0x1p52, 0x1p52 + 1, 1e300, 1234567.000001};
+  for (int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+    std::fesetround(mode);
+    for (volatile double x : values) {
+      EXPECT_EQ(ExactFloor(x), std::floor(x)) << x << " in rounding mode " << mode;
+    }
+  }
+  std::fesetround(FE_TONEAREST);
   EXPECT_TRUE(std::isnan(ExactFloor(std::nan(""))));
   EXPECT_EQ(ExactFloor(std::numeric_limits<double>::infinity()),
             std::numeric_limits<double>::infinity());
 }
 
-TEST(WholeToUnsigned, OutOfRangeAndNaNGiveZero) {
-  EXPECT_EQ(WholeToUnsigned(std::nan("")), 0u);
-  EXPECT_EQ(WholeToUnsigned(0x1p64), 0u);
-  EXPECT_EQ(WholeToUnsigned(-1.0), 0u);
-  EXPECT_EQ(WholeToUnsigned(0x1p64 - 2048), UINT64_MAX - 2047);
+// The digits of 10^9 from the ones the C library prints for the double.
+std::vector<std::uint32_t> PrintedBillions(double x) {
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.0f", x);
+  std::vector<std::uint32_t> billions;
+  for (int end = static_cast<int>(std::strlen(digits)); end > 0; end -= 9) {
+    const int begin = end > 9 ? end - 9 : 0;
+    const std::string digit(digits + begin, digits + end);
+    billions.push_back(static_cast<std::uint32_t>(std::stoul(digit)));
+  }
+  while (!billions.empty() && billions.back() == 0) billions.pop_back();
+  return billions;
+}
+
+std::vector<std::uint32_t> Billions(double x) {
+  std::uint32_t billions[MaxBillions];
+  const int count = BillionsOf(x, billions);
+  for (int i = count; i < MaxBillions; ++i) EXPECT_EQ(billions[i], 0u) << x << " digit " << i;
+  return std::vector<std::uint32_t>(billions, billions + count);
+}
+
+TEST(BillionsOf, TheDoublesExactDigitsUpToTwoTo130) {
+  EXPECT_EQ(Billions(0x1p70), (std::vector<std::uint32_t>{411303424, 591620717, 1180}));
+  EXPECT_EQ(Billions(0.0), std::vector<std::uint32_t>{});
+  for (double x : {1.0, 999999999.0, 1e9, 0x1p53 - 1, 0x1p53, 0x1p53 + 2, 0x1p64 - 2048, 0x1p64,
+                   1e20 - 16384, 1e39, 0x1p130 - 0x1p77}) {
+    EXPECT_EQ(Billions(x), PrintedBillions(x)) << x;
+  }
+  std::mt19937_64 random(2024);
+  std::uniform_real_distribution<double> exponent(0.0, 130.0);
+  for (int i = 0; i < 50000; ++i) {
+    const double x = std::floor(std::exp2(exponent(random)));
+    ASSERT_EQ(Billions(x), PrintedBillions(x)) << x;
+  }
+}
+
+TEST(BillionsOf, OutOfRangeGivesNoDigits) {
+  for (double x : {std::nan(""), std::numeric_limits<double>::infinity(), 0x1p130, 1e300, -1.0}) {
+    EXPECT_EQ(Billions(x), std::vector<std::uint32_t>{}) << x;
+  }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct GroupList {
 GroupList SplitIntoGroups(double integral);
 
 inline unsigned GroupInteger(double value) {
-  return (value >= 0.0 && value < 1000.0) ? static_cast<unsigned>(value) : 0u;
+  return (value >= 0.0 && value < 1000.0) ? static_cast<unsigned>(static_cast<int>(value)) : 0u;
 }
 
 #endif

@@ -5,14 +5,66 @@
 
 namespace {
 
+constexpr double TwoTo32 = 4294967296.0;
+constexpr double TwoTo130 = 0x1p130;
+#if LETRADO_WIDE_CONVERSIONS
+constexpr double TwoTo74 = 0x1p74;
+#endif
+constexpr std::uint32_t BillionWhole = 1000000000u;
+
 // A finite whole double >= 1 as an odd mantissa times a power of two.
 BinaryWhole Decompose(double x) {
   const BinaryWhole parts = BinaryParts(x);
-  const int trailing_zeros = __builtin_ctzll(parts.mantissa);
-  return {parts.mantissa >> trailing_zeros, parts.exponent + trailing_zeros};
+  const int trailingZeros = __builtin_ctzll(parts.mantissa);
+  return {parts.mantissa >> trailingZeros, parts.exponent + trailingZeros};
 }
 
 int BitWidth(std::uint64_t v) { return 64 - __builtin_clzll(v); }
+
+// An integer below 2^53 as a double, exactly, from its two 32-bit halves.
+inline double ToDouble(std::uint64_t v) {
+  return static_cast<double>(static_cast<std::uint32_t>(v >> 32)) * TwoTo32 +
+         static_cast<double>(static_cast<std::uint32_t>(v));
+}
+
+// 2^exponent for 0 <= exponent <= 30.
+inline double PowerOfTwo(int exponent) { return static_cast<double>(1 << exponent); }
+
+// A whole double >= 2^53, below 2^130, in 32-bit words, least significant
+// first: its mantissa shifted by its exponent.
+void WordsOf(double x, std::uint32_t (&words)[MaxBillions]) {
+  const BinaryWhole parts = BinaryParts(x);
+  const int word = parts.exponent / 32;
+  const int bit = parts.exponent % 32;
+  const std::uint64_t low = parts.mantissa << bit;
+  const std::uint64_t high = bit == 0 ? 0 : parts.mantissa >> (64 - bit);
+  for (std::uint32_t& w : words) w = 0;
+  words[word] = static_cast<std::uint32_t>(low);
+  words[word + 1] = static_cast<std::uint32_t>(low >> 32);
+  words[word + 2] = static_cast<std::uint32_t>(high);
+}
+
+// (rest * 2^32 + word) / 10^9, with rest < 10^9 so that the quotient fits
+// in 32 bits; rest becomes the remainder, which the low 32 bits of
+// word - quotient * 10^9 already are.
+inline std::uint32_t DivideByBillion(std::uint32_t& rest, std::uint32_t word) {
+#if defined(__i386__) && defined(__GNUC__)
+  // 32-bit x86 divides a 64-bit number by a 32-bit one in one instruction
+  // when the quotient fits in 32 bits, as it does here; compilers call a
+  // routine of the runtime for any 64-bit division instead.
+  std::uint32_t quotient;
+  __asm__("divl %[divisor]"
+          : "=a"(quotient), "=d"(rest)
+          : "a"(word), "d"(rest), [divisor] "rm"(BillionWhole)
+          : "cc");
+  return quotient;
+#else
+  const std::uint64_t dividend = std::uint64_t{rest} << 32 | word;
+  const std::uint32_t quotient = static_cast<std::uint32_t>(dividend / BillionWhole);
+  rest = word - quotient * BillionWhole;
+  return quotient;
+#endif
+}
 
 }  // namespace
 
@@ -21,30 +73,88 @@ int BitWidth(std::uint64_t v) { return 64 - __builtin_clzll(v); }
 //   x mod y = ((x >> ey) mod my) * 2^ey + (x mod 2^ey),
 // where every term is a whole number a double holds, so their sum is the
 // exact remainder, which a double also holds.
-double ExactFmodOfLarge(double x, double y) {
+void ExactFmodOfLarge(double x, double y, double& remainder) {
   assert(y >= 1.0 && y <= 1e20);
-  if (!(x <= std::numeric_limits<double>::max())) return std::numeric_limits<double>::quiet_NaN();
+  if (!(x <= std::numeric_limits<double>::max())) {
+    remainder = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
   const BinaryWhole dividend = Decompose(x);
   const BinaryWhole divisor = Decompose(y);
   const int ey = divisor.exponent;
   const std::uint64_t my = divisor.mantissa;
 
   if (dividend.exponent < ey) {
-    const int low_bits = ey - dividend.exponent;
-    const std::uint64_t high = dividend.mantissa >> low_bits;
-    const std::uint64_t low = (dividend.mantissa & ((std::uint64_t{1} << low_bits) - 1))
+    const int lowBits = ey - dividend.exponent;
+    const std::uint64_t high = dividend.mantissa >> lowBits;
+    const std::uint64_t low = (dividend.mantissa & ((std::uint64_t{1} << lowBits) - 1))
                               << dividend.exponent;
-    return static_cast<double>(high % my) * static_cast<double>(std::uint64_t{1} << ey) +
-           static_cast<double>(low);
+    remainder = ToDouble(high % my) * PowerOfTwo(ey) + ToDouble(low);
+    return;
   }
 
   // (mx * 2^(ex - ey)) mod my, doubling as many bits at a time as stay
   // below 2^64.
   const int step = 64 - BitWidth(my);
-  std::uint64_t remainder = dividend.mantissa % my;
+  std::uint64_t rest = dividend.mantissa % my;
   for (int shift = dividend.exponent - ey; shift > 0; shift -= step) {
     const int bits = shift < step ? shift : step;
-    remainder = (remainder << bits) % my;
+    rest = (rest << bits) % my;
   }
-  return static_cast<double>(remainder) * static_cast<double>(std::uint64_t{1} << ey);
+  remainder = ToDouble(rest) * PowerOfTwo(ey);
+}
+
+int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
+  for (std::uint32_t& b : billions) b = 0;
+  if (!(x >= 0.0 && x < TwoTo130)) return 0;
+#if LETRADO_WIDE_CONVERSIONS
+  // Below 2^64 one integer holds the number, and three digits of 10^9 do.
+  // From there to 2^74 (the fractions of twenty places stay below 2^67)
+  // the number is its mantissa's two digits, each shifted by at most 21
+  // bits, with the carry of the lower added to the higher. A fixed count of
+  // steps, rather than one for each digit, keeps the branches predictable.
+  if (x < TwoTo74) {
+    std::uint64_t low, high;
+    if (x < TwoTo64) {
+      const std::uint64_t whole = static_cast<std::uint64_t>(x);
+      low = whole % BillionWhole;
+      high = whole / BillionWhole;
+    } else {
+      const BinaryWhole parts = BinaryParts(x);
+      const std::uint64_t shifted = parts.mantissa % BillionWhole << parts.exponent;
+      low = shifted % BillionWhole;
+      high = (parts.mantissa / BillionWhole << parts.exponent) + shifted / BillionWhole;
+    }
+    billions[0] = static_cast<std::uint32_t>(low);
+    billions[1] = static_cast<std::uint32_t>(high % BillionWhole);
+    billions[2] = static_cast<std::uint32_t>(high / BillionWhole);
+    return billions[2] != 0 ? 3 : billions[1] != 0 ? 2 : billions[0] != 0 ? 1 : 0;
+  }
+#else
+  if (x < TwoTo53) {
+    // The exact quotient x / 10^9 lies at least 10^-9 below the next whole
+    // number, and rounding moves it by less than half its last place, which
+    // below 2^53 / 10^9 is less than 10^-9: the floor of the rounded
+    // quotient is the integer quotient. Both digits fit in 31 bits.
+    const double high = ExactFloor(x / Billion);
+    billions[0] = static_cast<std::uint32_t>(static_cast<std::int32_t>(x - high * Billion));
+    billions[1] = static_cast<std::uint32_t>(static_cast<std::int32_t>(high));
+    return billions[1] != 0 ? 2 : billions[0] != 0 ? 1 : 0;
+  }
+#endif
+
+  // Long division of the binary words by 10^9, again and again: each
+  // remainder is the next digit.
+  std::uint32_t words[MaxBillions];
+  WordsOf(x, words);
+  int used = MaxBillions;
+  while (words[used - 1] == 0) --used;
+  int count = 0;
+  while (used > 0) {
+    std::uint32_t rest = 0;
+    for (int i = used - 1; i >= 0; --i) words[i] = DivideByBillion(rest, words[i]);
+    billions[count++] = rest;
+    while (used > 0 && words[used - 1] == 0) --used;
+  }
+  return count;
 }

@@ -1,7 +1,6 @@
 #include "amount/split_amount.h"
 
 #include <cassert>
-#include <cstdint>
 
 #include "amount/exact_integer.h"
 #include "amount/powers_of_ten.h"
@@ -13,12 +12,12 @@ AmountParts SplitAmount(double amount, int places) {
   const double rounded = ExactFloor(scaled + 0.5);
   // Below 2^52 the quotient rounded/scale lies closer to its whole part than
   // half a unit in its last place away from the next whole number, so its
-  // floor is the integer quotient, and one integer division gives both parts.
+  // floor is the integer quotient; the product of that by the scale, and
+  // the difference from the rounded amount, are then whole numbers below
+  // 2^52, which doubles hold exactly.
   if (rounded < TwoTo52) {
-    if (rounded < scale) return {0.0, rounded};
-    const std::uint64_t whole = static_cast<std::uint64_t>(rounded);
-    const std::uint64_t divisor = static_cast<std::uint64_t>(scale);
-    return {static_cast<double>(whole / divisor), static_cast<double>(whole % divisor)};
+    const double integral = ExactFloor(rounded / scale);
+    return {integral, rounded - integral * scale};
   }
   return {ExactFloor(rounded / scale), ExactFmod(rounded, scale)};
 }

@@ -1,25 +1,44 @@
 // fp_guard.h - the floating-point state the library computes in, whatever
 // state the host program left the processor in.
 //
-// EnterLibraryFloatState() saves the calling thread's x87 environment
-// (control word and status flags) and MXCSR, then sets the x87 to double
-// precision, rounding to nearest, every exception masked and no flag raised,
-// and MXCSR to rounding to nearest, every exception masked, no flag raised,
-// no flush-to-zero. The amount arithmetic then rounds as it does natively,
-// and a NaN or an overflow raises a flag instead of a trap.
+// EnterLibraryFloatState() saves the calling thread's MXCSR, then sets it to
+// rounding to nearest, every exception masked, no flag raised, neither
+// flush-to-zero nor denormals-are-zero. The amount arithmetic then rounds as
+// it does natively, and a NaN or an overflow raises a flag instead of a
+// trap.
 //
-// RestoreCallerFloatState(saved) drops every flag the library's work raised
-// and puts back the caller's control word, MXCSR and status flags exactly as
-// they were, so that nothing pending fires in the caller afterwards.
+// RestoreCallerFloatState(saved) puts the caller's MXCSR back exactly as it
+// was: its rounding, its masks and its flags, without any flag the
+// library's work raised.
 //
 //   const CallerFloatState caller = EnterLibraryFloatState();
 //   ... compute ...
 //   RestoreCallerFloatState(caller);
 //
+// Why MXCSR and nothing of the x87. The library computes in SSE2 alone and
+// runs no x87 instruction (its tests read the built DLL's disassembly), so:
+//   - the x87 control word (precision, rounding, exception masks) steers
+//     x87 instructions only, and none runs;
+//   - an unmasked x87 exception the caller left pending is delivered by the
+//     next waiting x87 instruction (or WAIT, or an MMX instruction); SSE
+//     instructions neither check for it nor deliver it, so it stays pending
+//     for the caller's own next x87 instruction, as it would without the
+//     call;
+//   - a full x87 register stack, or one left in MMX use without EMMS, makes
+//     only a load onto that stack fail; the library loads nothing there,
+//     and the export returns a pointer (EAX or RAX), not a double in st(0).
+// MXCSR, however, steers every SSE2 operation of the library: its rounding
+// control would move the product of the amount by 10^places and the half
+// added to it; flush-to-zero and denormals-are-zero would change amounts
+// and products below 2^-1022; an unmasked exception would trap on the
+// inexact product of nearly every amount, on an overflowing one and on a
+// NaN. So it is set for the call, and restored whole, since its six flags
+// are sticky and only a load of the saved value drops the library's. Loading
+// MXCSR never traps, whatever flags and masks it holds.
+//
 // Only Windows hosts on x86 and x64 need this (Delphi and VB6 programs run
-// with x87 exceptions unmasked and 64-bit precision, DirectX switches the
-// x87 to 24 bits, some hosts leave MXCSR at round-down). Elsewhere both
-// calls do nothing.
+// with exceptions unmasked, some hosts leave MXCSR rounding down or with
+// flush-to-zero). Elsewhere both calls do nothing.
 #ifndef LETRADO_PLATFORM_FP_GUARD_H
 #define LETRADO_PLATFORM_FP_GUARD_H
 
@@ -32,9 +51,6 @@
 #if LETRADO_FP_GUARD
 
 struct CallerFloatState {
-  // The 28-byte image fnstenv writes: control word, status word, tag word
-  // and the last instruction's pointers.
-  unsigned char x87Environment[28];
   unsigned mxcsr;
 };
 

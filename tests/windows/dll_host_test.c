@@ -12,9 +12,10 @@
  *   - the whole case table gives the same bytes under hostile floating-point
  *     states of the caller (x87 exceptions unmasked with 64-bit precision,
  *     24-bit precision, SSE rounding down, SSE exceptions unmasked, flags
- *     left raised), and the caller's x87 control word, status flags and
- *     MXCSR come back as they were; on 32-bit the callee pops exactly its
- *     12 bytes of arguments, whatever the stack's alignment;
+ *     left raised, an unmasked x87 exception left pending), and the
+ *     caller's x87 control word, status flags and MXCSR come back as they
+ *     were; on 32-bit the callee pops exactly its 12 bytes of arguments,
+ *     whatever the stack's alignment;
  *   - 8 threads calling at once get the same results;
  *   - a million calls from 8 threads at once, each block freed, leave the
  *     process's private memory where it was, while keeping 100000 blocks
@@ -48,8 +49,8 @@ static LONG Failures;
 /* A case with no expected text must give, under every state and on every
  * thread, the bytes it gives under Windows' default state: these are the
  * amounts whose groups come from inexact double arithmetic and whose
- * integer conversions go through the x87 on 32-bit, where a caller's
- * rounding or precision would show. */
+ * integer conversions, compiled plainly, would go through the x87 on
+ * 32-bit, where a caller's rounding or precision would show. */
 /* The expected text of an amount that has no words: the handle is null. */
 static const char NoText[] = "<null handle>";
 
@@ -157,14 +158,18 @@ static const struct FloatState HostileStates[] = {
     {"x87 exceptions unmasked, 64-bit precision", 0x0340, 0, 0x1F80},
     /* Direct3D's default: single precision on the x87. */
     {"x87 24-bit precision", 0x007F, 0, 0x1F80},
-    /* 32-bit code converts 64-bit integers through the x87, which rounds
-     * by its own control word. */
+    /* Plainly compiled 32-bit code converts 64-bit integers through the
+     * x87, which rounds by its own control word. */
     {"x87 rounding down", 0x067F, 0, 0x1F80},
     {"MXCSR rounding down", 0x027F, 0, 0x3F80},
     {"MXCSR exceptions unmasked", 0x027F, 0, 0x0000},
     {"everything at once: x87 unmasked 24-bit toward zero, MXCSR unmasked up FTZ DAZ", 0x0C40, 0,
      0xC040},
     {"flags left raised by the caller", 0x027F, 0x003D, 0x1FBD},
+    /* An invalid-operation exception the caller left pending, unmasked:
+     * the next waiting x87 instruction would trap, so the library must run
+     * none, and leave it pending for the caller. */
+    {"x87 exception pending, unmasked", 0x0340, 0x0081, 0x1F80},
 };
 #define STATE_COUNT ((int)(sizeof HostileStates / sizeof HostileStates[0]))
 
