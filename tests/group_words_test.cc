@@ -74,12 +74,13 @@ TEST(GroupWords, EveryValueReadsBackAndDiffersAboveUnitsOnlyForTwentyOne) {
   }
 }
 
-TEST(GroupWords, LongestTextIs32Bytes) {
+TEST(GroupWords, LongestTextIs32BytesAndEveryLengthIsKnownAhead) {
   std::size_t longest = 0;
   for (unsigned value = 0; value < 1000; ++value) {
     for (bool aboveUnits : {false, true}) {
       char* text = GroupToWords(value, aboveUnits);
       ASSERT_NE(text, nullptr);
+      EXPECT_EQ(GroupWordsLength(value, aboveUnits), std::strlen(text)) << value << " " << aboveUnits;
       longest = std::max(longest, std::strlen(text));
       std::free(text);
     }

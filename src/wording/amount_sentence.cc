@@ -30,13 +30,14 @@ Piece ScaleWord(const AmountGroup& group, int k) {
 bool SpellGroups(GroupList& list) {
   for (int k = 0; k < list.count; ++k) {
     AmountGroup& group = list.groups[k];
-    group.words = GroupToWords(GroupInteger(group.value), k != 0);
+    const unsigned value = GroupInteger(group.value);
+    group.words = GroupToWords(value, k != 0);
     if (group.words == nullptr) {
       list.count = k;
       FreeGroupWords(list);
       return false;
     }
-    group.length = SafeLength(group.words);
+    group.length = GroupWordsLength(value, k != 0);
   }
   return true;
 }

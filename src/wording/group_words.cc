@@ -83,10 +83,15 @@ static_assert(AboveUnitsIsUnitsLessFinalLetterOf21(),
 
 }  // namespace
 
+std::size_t GroupWordsLength(unsigned value, bool aboveUnits) {
+  assert(value < GroupValues);
+  return UnitsGroupWords.groups[value].length - (aboveUnits && value % 100 == 21 ? 1 : 0);
+}
+
 char* GroupToWords(unsigned value, bool aboveUnits) {
   assert(value < GroupValues);
   const GroupText& group = UnitsGroupWords.groups[value];
-  const std::size_t length = group.length - (aboveUnits && value % 100 == 21 ? 1 : 0);
+  const std::size_t length = GroupWordsLength(value, aboveUnits);
   char* words = static_cast<char*>(std::malloc(length + 1));
   if (words == nullptr) return nullptr;
   std::memcpy(words, group.text, length);

@@ -15,9 +15,16 @@
 // veintiuno", or "ciento veintiun" above the units; 101 -> "ciento un".
 // No text begins or ends with a blank or holds two blanks together; the
 // longest is 32 bytes.
+//
+// GroupWordsLength(value, aboveUnits) is the byte count of that text,
+// known without spelling it: GroupWordsLength(21, true) is 8 ("veintiun").
 #ifndef LETRADO_WORDING_GROUP_WORDS_H
 #define LETRADO_WORDING_GROUP_WORDS_H
 
+#include <cstddef>
+
 char* GroupToWords(unsigned value, bool aboveUnits);
+
+std::size_t GroupWordsLength(unsigned value, bool aboveUnits);
 
 #endif
