@@ -16,6 +16,8 @@ packages=(
   # scripts/fpc-windows.sh builds the Windows units (the fpc package would
   # add the IDE, GTK and multimedia units, which nothing here uses).
   mono-mcs mono-runtime fp-compiler fpc-source
+  # The Python guide's example.
+  python3
 )
 
 sudo_cmd=()

@@ -11,7 +11,6 @@
 
 #include "result_text.h"
 #include "wording/amount_sentence.h"
-#include "wording/vocabulary.h"
 
 namespace {
 
@@ -107,25 +106,6 @@ TEST(AmountSentence, MissingGroupWordsAreLeftOutLikeZero) {
   EXPECT_EQ(JoinedText(list, " 00 / 100", false), "tres mil dos 00 / 100");
   list.groups[1] = {3, nullptr, 0};
   EXPECT_EQ(JoinedText(list, nullptr, true), "menos dos");
-}
-
-TEST(AmountSentence, TheMeasuredSizeHoldsTheTextWithThePluralScaleWords) {
-  // The words of the list SpellGroups fills, for value-one groups that take
-  // the singular, shorter scale word and for plural ones.
-  for (double integral : {1001001001001.0, 2002002002002.0, 1e36, 7.0, 0x1p70}) {
-    GroupList list = SplitIntoGroups(integral);
-    ASSERT_TRUE(SpellGroups(list)) << integral;
-    std::size_t plural = 1;
-    int written = 0;
-    for (int k = 0; k < list.count; ++k) {
-      if (list.groups[k].length == 0) continue;
-      plural += list.groups[k].length + std::strlen(ScalePlural[k]) + (written++ > 0 ? 1 : 0);
-    }
-    EXPECT_EQ(AmountTextSize(list, nullptr, false), plural) << integral;
-    EXPECT_EQ(AmountTextSize(list, " 5 / 10", true), plural + 6 + 7) << integral;
-    EXPECT_GE(plural, JoinedText(list, nullptr, false).size() + 1) << integral;
-    FreeGroupWords(list);
-  }
 }
 
 TEST(AmountSentence, LargeIntegralPartsNameTheDoublesExactValue) {

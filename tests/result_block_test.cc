@@ -47,6 +47,30 @@ TEST(ResultBlock, ZeroFormIsSizedExactly) {
   GlobalFree(block);
 }
 
+// A sentence's block counts the plural scale word of every group, so a
+// value of one, written with the shorter singular word or none, leaves
+// zero bytes after the NUL.
+TEST(ResultBlock, SentenceBlocksAreSizedForThePluralScaleWords) {
+  const struct {
+    double amount;
+    int places;
+    const char* text;
+    SIZE_T size;
+  } rows[] = {
+      {1001, 0, "mil un", 10},                      // "un" + " mil", "un", a blank
+      {1e6, 0, "un mill\xF3n", 12},                // "un" + " millones"
+      {-1e9, 0, "menos mil millones", 22},          // "menos " + "un" + " mil millones"
+      {21000, 2, "veintiun mil 00 / 100", 22},      // plural written: exact
+      {2000001, 0, "dos millones un", 16},          // plural written: exact
+  };
+  for (const auto& row : rows) {
+    HGLOBAL block = TranslateNumberToWords(row.amount, row.places);
+    ASSERT_NE(block, nullptr) << row.amount;
+    EXPECT_EQ(GlobalSize(block), row.size) << row.amount;
+    EXPECT_EQ(TakeBlockText(block), row.text) << row.amount;
+  }
+}
+
 TEST(ResultBlock, TheBlockIsTheOnlyAllocationLeftBehind) {
   if (!AllocationCounterWorks()) GTEST_SKIP() << "no allocation counter on this platform";
   for (double amount : Amounts) {
