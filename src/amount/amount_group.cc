@@ -8,10 +8,7 @@ namespace {
 
 constexpr int GroupsPerBillion = 3;
 
-void Append(GroupList& list, std::uint32_t group) {
-  // Below 1000, so the signed conversion, which SSE2 has, is exact.
-  list.groups[list.count++] = {static_cast<double>(static_cast<std::int32_t>(group)), nullptr, 0};
-}
+void Append(GroupList& list, std::uint32_t group) { list.groups[list.count++] = {group, nullptr, 0}; }
 
 }  // namespace
 

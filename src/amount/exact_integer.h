@@ -108,6 +108,23 @@ inline double ExactFmod(double x, double y) {
   return remainder;
 }
 
-int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]);
+// The digits of numbers from 2^53 up, and of anything out of range.
+int BillionsOfLarge(double x, std::uint32_t (&billions)[MaxBillions]);
+
+// Below 2^53 (every cheque amount) two digits of 10^9 hold the number; on
+// 64-bit targets one integer division by the constant gives both.
+inline int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
+#if LETRADO_WIDE_CONVERSIONS
+  if (x >= 0.0 && x < TwoTo53) {
+    const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
+    const std::uint64_t high = whole / 1000000000u;
+    billions[0] = static_cast<std::uint32_t>(whole - high * 1000000000u);
+    billions[1] = static_cast<std::uint32_t>(high);
+    billions[2] = billions[3] = billions[4] = 0;
+    return high != 0 ? 2 : whole != 0 ? 1 : 0;
+  }
+#endif
+  return BillionsOfLarge(x, billions);
+}
 
 #endif

@@ -14,4 +14,14 @@ constexpr double PowersOfTen[MaxDecimalPlaces + 1] = {
     1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20,
 };
 
+#include <cstdint>
+
+// The same powers as integers, up to the last one below 2^53.
+constexpr int LargestWholePowerBelowTwoTo53 = 15;
+constexpr std::uint64_t WholePowersOfTen[LargestWholePowerBelowTwoTo53 + 1] = {
+    1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u,
+    10000000000u, 100000000000u, 1000000000000u, 10000000000000u, 100000000000000u,
+    1000000000000000u,
+};
+
 #endif

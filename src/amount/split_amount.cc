@@ -1,6 +1,7 @@
 #include "amount/split_amount.h"
 
 #include <cassert>
+#include <cstdint>
 
 #include "amount/exact_integer.h"
 #include "amount/powers_of_ten.h"
@@ -9,13 +10,28 @@ AmountParts SplitAmount(double amount, int places) {
   assert(places >= 0 && places <= MaxDecimalPlaces);
   const double scale = PowersOfTen[places];
   const double scaled = amount * scale;
-  const double rounded = ExactFloor(scaled + 0.5);
-  // Below 2^52 the quotient rounded/scale lies closer to its whole part than
+  const double halfUp = scaled + 0.5;
+#if LETRADO_WIDE_CONVERSIONS
+  // Below 2^53 the truncation of a value >= 0 is its floor, and the rounded
+  // amount, its quotient by 10^places and the remainder are integers that
+  // the doubles below hold exactly (see below for why the quotient of the
+  // doubles has the same floor).
+  if (halfUp < TwoTo53) {
+    const auto rounded = static_cast<std::uint64_t>(static_cast<std::int64_t>(halfUp));
+    if (places > LargestWholePowerBelowTwoTo53) return {0.0, static_cast<double>(static_cast<std::int64_t>(rounded))};
+    const std::uint64_t power = WholePowersOfTen[places];
+    const std::uint64_t integral = rounded / power;
+    return {static_cast<double>(static_cast<std::int64_t>(integral)),
+            static_cast<double>(static_cast<std::int64_t>(rounded - integral * power))};
+  }
+#endif
+  const double rounded = ExactFloor(halfUp);
+  // Below 2^53 the quotient rounded/scale lies closer to its whole part than
   // half a unit in its last place away from the next whole number, so its
   // floor is the integer quotient; the product of that by the scale, and
   // the difference from the rounded amount, are then whole numbers below
-  // 2^52, which doubles hold exactly.
-  if (rounded < TwoTo52) {
+  // 2^53, which doubles hold exactly.
+  if (rounded < TwoTo53) {
     const double integral = ExactFloor(rounded / scale);
     return {integral, rounded - integral * scale};
   }
