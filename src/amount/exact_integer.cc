@@ -104,7 +104,7 @@ void ExactFmodOfLarge(double x, double y, double& remainder) {
   remainder = ToDouble(rest) * PowerOfTwo(ey);
 }
 
-int BillionsOfLarge(double x, std::uint32_t (&billions)[MaxBillions]) {
+int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
   for (std::uint32_t& b : billions) b = 0;
   if (!(x >= 0.0 && x < TwoTo130)) return 0;
 #if LETRADO_WIDE_CONVERSIONS

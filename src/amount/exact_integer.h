@@ -108,23 +108,22 @@ inline double ExactFmod(double x, double y) {
   return remainder;
 }
 
-// The digits of numbers from 2^53 up, and of anything out of range.
-int BillionsOfLarge(double x, std::uint32_t (&billions)[MaxBillions]);
+int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]);
 
-// Below 2^53 (every cheque amount) two digits of 10^9 hold the number; on
-// 64-bit targets one integer division by the constant gives both.
-inline int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
+// On 64-bit targets, a whole x from 0 up to 2^53 (every cheque amount and
+// its fraction) as the integer it is, in `whole`, and true. False for
+// anything else, and always on targets without a 64-bit conversion, whose
+// callers then take BillionsOf.
+inline bool SmallWhole(double x, std::uint64_t& whole) {
 #if LETRADO_WIDE_CONVERSIONS
   if (x >= 0.0 && x < TwoTo53) {
-    const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
-    const std::uint64_t high = whole / 1000000000u;
-    billions[0] = static_cast<std::uint32_t>(whole - high * 1000000000u);
-    billions[1] = static_cast<std::uint32_t>(high);
-    billions[2] = billions[3] = billions[4] = 0;
-    return high != 0 ? 2 : whole != 0 ? 1 : 0;
+    whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
+    return true;
   }
 #endif
-  return BillionsOfLarge(x, billions);
+  (void)x;
+  (void)whole;
+  return false;
 }
 
 #endif

@@ -18,6 +18,11 @@ constexpr char Zeros[MaxDecimalPlaces + 1] = "00000000000000000000";
 // The last `places` decimal digits of the fraction, zero-padded, written
 // from the right, nine from each digit of 10^9.
 void WriteDigits(double fraction, int places, char* out) {
+  std::uint64_t whole;
+  if (SmallWhole(fraction, whole)) {
+    for (char* digit = out + places; digit > out; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
+    return;
+  }
   std::uint32_t billions[MaxBillions];
   BillionsOf(fraction, billions);
   char* digit = out + places;
