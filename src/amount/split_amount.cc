@@ -14,15 +14,14 @@ AmountParts SplitAmount(double amount, int places) {
 #if LETRADO_WIDE_CONVERSIONS
   // Below 2^53 the truncation of a value >= 0 is its floor, and the rounded
   // amount, its quotient by 10^places and the remainder are integers that
-  // the doubles below hold exactly (see below for why the quotient of the
-  // doubles has the same floor).
+  // doubles hold exactly; the quotient of the doubles below has the same
+  // floor. A scale above 2^53 (16 places and more) leaves a quotient of 0.
   if (halfUp < TwoTo53) {
-    const auto rounded = static_cast<std::uint64_t>(static_cast<std::int64_t>(halfUp));
-    if (places > LargestWholePowerBelowTwoTo53) return {0.0, static_cast<double>(static_cast<std::int64_t>(rounded))};
-    const std::uint64_t power = WholePowersOfTen[places];
-    const std::uint64_t integral = rounded / power;
-    return {static_cast<double>(static_cast<std::int64_t>(integral)),
-            static_cast<double>(static_cast<std::int64_t>(rounded - integral * power))};
+    const auto rounded = static_cast<std::int64_t>(halfUp);
+    if (places > LargestWholePowerBelowTwoTo53) return {0.0, static_cast<double>(rounded)};
+    const auto power = static_cast<std::int64_t>(WholePowersOfTen[places]);
+    const std::int64_t integral = rounded / power;
+    return {static_cast<double>(integral), static_cast<double>(rounded - integral * power)};
   }
 #endif
   const double rounded = ExactFloor(halfUp);
