@@ -1,10 +1,49 @@
 #include "amount/split_amount.h"
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 
 #include "amount/exact_integer.h"
 #include "amount/powers_of_ten.h"
+
+namespace {
+
+#if defined(__SIZEOF_INT128__)
+__extension__ typedef unsigned __int128 Uint128;
+
+// n / d for n < 2^53 and d = 10^places, by a multiplication: with 2^s the
+// least power of two >= d, k = 53 + s and m = ceil(2^k / d), m * d exceeds
+// 2^k by e < d, so n * m / 2^k exceeds n / d by n * e / (d * 2^k), which is
+// below 1 / d since n * e < 2^53 * 2^s. Added to n / d = q + r / d with
+// r <= d - 1, that stays below q + 1: the shifted product is q. m is below
+// 2^54, so the product fits in 128 bits.
+struct Reciprocal {
+  std::uint64_t multiplier;
+  int shift;
+};
+
+constexpr auto Reciprocals = [] {
+  std::array<Reciprocal, LargestWholePowerBelowTwoTo53 + 1> table{};
+  for (int p = 0; p <= LargestWholePowerBelowTwoTo53; ++p) {
+    const std::uint64_t power = WholePowersOfTen[p];
+    int s = 0;
+    while ((std::uint64_t{1} << s) < power) ++s;
+    const Uint128 scaled = Uint128{1} << (53 + s);
+    table[p] = {static_cast<std::uint64_t>((scaled + power - 1) / power), 53 + s};
+  }
+  return table;
+}();
+
+std::uint64_t QuotientBelowTwoTo53(std::uint64_t n, int places) {
+  const Reciprocal r = Reciprocals[places];
+  return static_cast<std::uint64_t>((Uint128{n} * r.multiplier) >> r.shift);
+}
+#else
+std::uint64_t QuotientBelowTwoTo53(std::uint64_t n, int places) { return n / WholePowersOfTen[places]; }
+#endif
+
+}  // namespace
 
 AmountParts SplitAmount(double amount, int places) {
   assert(places >= 0 && places <= MaxDecimalPlaces);
@@ -20,7 +59,8 @@ AmountParts SplitAmount(double amount, int places) {
     const auto rounded = static_cast<std::int64_t>(halfUp);
     if (places > LargestWholePowerBelowTwoTo53) return {0.0, static_cast<double>(rounded)};
     const auto power = static_cast<std::int64_t>(WholePowersOfTen[places]);
-    const std::int64_t integral = rounded / power;
+    const auto integral =
+        static_cast<std::int64_t>(QuotientBelowTwoTo53(static_cast<std::uint64_t>(rounded), places));
     return {static_cast<double>(integral), static_cast<double>(rounded - integral * power)};
   }
 #endif

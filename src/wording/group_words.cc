@@ -52,96 +52,57 @@ constexpr GroupText SpellGroup(unsigned value, bool aboveUnits) {
   return group;
 }
 
-// A group's words are its hundreds piece (with the blank before its tens
-// and units when any follow) and the words of its last two digits, so two
-// small tables, built here from the rules above, give every group. A row's
-// text is padded with zeros to a fixed width and copied whole; its length
-// byte completes the row to a power of two.
-constexpr std::size_t HundredsWidth = 15;      // "cuatrocientos " is 14
-constexpr std::size_t BelowHundredWidth = 31;  // "cincuenta y cuatro" is 18
-
-template <std::size_t Width>
-struct Row {
-  char text[Width];
-  unsigned char length;
-};
-static_assert(sizeof(Row<HundredsWidth>) == 16 && sizeof(Row<BelowHundredWidth>) == 32,
-              "rows are indexed by shifts");
-
-struct GroupPieces {
-  Row<HundredsWidth> hundreds[10][2];  // [h][whether tens or units follow]
-  Row<BelowHundredWidth> belowHundred[100];
+// The words of every value of the units group, spelled when compiling, so
+// that a call copies one row instead of choosing and joining the pieces.
+// The texts (32 bytes each, zero-padded) and their lengths are two tables,
+// so that every row is one aligned block of 32 bytes.
+struct GroupTable {
+  alignas(MaxGroupLength) char text[GroupValues][MaxGroupLength];
+  unsigned char length[GroupValues];
 };
 
-template <std::size_t Width>
-constexpr Row<Width> RowOf(const GroupText& group) {
-  Row<Width> row{};
-  for (std::size_t i = 0; i < group.length; ++i) row.text[row.length++] = group.text[i];
-  return row;
+constexpr GroupTable SpellEveryGroup() {
+  GroupTable table{};
+  for (unsigned value = 0; value < GroupValues; ++value) {
+    const GroupText group = SpellGroup(value, false);
+    for (std::size_t i = 0; i < group.length; ++i) table.text[value][i] = group.text[i];
+    table.length[value] = group.length;
+  }
+  return table;
 }
 
-constexpr GroupPieces CutEveryGroup() {
-  GroupPieces pieces{};
-  for (unsigned rest = 0; rest < 100; ++rest) {
-    pieces.belowHundred[rest] = RowOf<BelowHundredWidth>(SpellGroup(rest, false));
-  }
-  for (unsigned h = 0; h < 10; ++h) {
-    GroupText alone = SpellGroup(100 * h, false);
-    GroupText followed = SpellGroup(100 * h + 1, false);
-    followed.length = static_cast<unsigned char>(followed.length - pieces.belowHundred[1].length);
-    pieces.hundreds[h][0] = RowOf<HundredsWidth>(alone);
-    pieces.hundreds[h][1] = RowOf<HundredsWidth>(followed);
-  }
-  return pieces;
-}
-
-constexpr GroupPieces Pieces = CutEveryGroup();
-
-struct Cut {
-  const Row<HundredsWidth>& hundreds;
-  const Row<BelowHundredWidth>& belowHundred;
-  std::size_t belowHundredLength;
-};
+constexpr GroupTable UnitsGroupWords = SpellEveryGroup();
 
 // Above the units, the only change is a final 21: "veintiun" is the units'
 // "veintiuno" less its last letter.
-constexpr Cut CutOf(unsigned value, bool aboveUnits) {
-  const unsigned rest = value % 100;
-  const auto& belowHundred = Pieces.belowHundred[rest];
-  return {Pieces.hundreds[value / 100][rest != 0], belowHundred,
-          belowHundred.length - (aboveUnits && rest == 21 ? 1u : 0u)};
+constexpr std::size_t WordsLength(unsigned value, bool aboveUnits) {
+  return UnitsGroupWords.length[value] - (aboveUnits && value % 100 == 21 ? 1u : 0u);
 }
 
-// The two pieces make up the words the rules spell, for every value.
-constexpr bool PiecesSpellEveryGroup() {
+// Checked here for every value, with the longest text at 32 bytes.
+constexpr bool RowsHoldEveryGroup() {
   for (unsigned value = 0; value < GroupValues; ++value) {
     for (bool aboveUnits : {false, true}) {
-      const GroupText whole = SpellGroup(value, aboveUnits);
-      const Cut cut = CutOf(value, aboveUnits);
-      if (whole.length != cut.hundreds.length + cut.belowHundredLength) return false;
-      for (std::size_t i = 0; i < whole.length; ++i) {
-        const char piece = i < cut.hundreds.length ? cut.hundreds.text[i]
-                                                  : cut.belowHundred.text[i - cut.hundreds.length];
-        if (whole.text[i] != piece) return false;
+      const GroupText spelled = SpellGroup(value, aboveUnits);
+      if (spelled.length > MaxGroupLength || spelled.length != WordsLength(value, aboveUnits)) return false;
+      for (std::size_t i = 0; i < spelled.length; ++i) {
+        if (spelled.text[i] != UnitsGroupWords.text[value][i]) return false;
       }
     }
   }
   return true;
 }
-static_assert(PiecesSpellEveryGroup(), "every group is its hundreds piece and its last two digits");
+static_assert(RowsHoldEveryGroup(),
+              "a group above the units differs from the units group only in a final 21");
 
 }  // namespace
 
 GroupWords GroupToWords(unsigned value, bool aboveUnits) {
   assert(value < GroupValues);
-  const Cut cut = CutOf(value, aboveUnits);
-  const std::size_t length = cut.hundreds.length + cut.belowHundredLength;
+  const std::size_t length = WordsLength(value, aboveUnits);
   char* words = static_cast<char*>(std::malloc(length + 1));
   if (words == nullptr) return {nullptr, 0};
-  char joined[HundredsWidth + BelowHundredWidth];
-  std::memcpy(joined, cut.hundreds.text, HundredsWidth);
-  std::memcpy(joined + cut.hundreds.length, cut.belowHundred.text, BelowHundredWidth);
-  CopyShort<MaxGroupLength>(words, joined, length);
+  CopyShort<MaxGroupLength>(words, UnitsGroupWords.text[value], length);
   words[length] = '\0';
   return {words, length};
 }
