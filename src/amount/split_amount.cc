@@ -7,9 +7,10 @@
 #include "amount/exact_integer.h"
 #include "amount/powers_of_ten.h"
 
+#if LETRADO_WIDE_CONVERSIONS
 namespace {
 
-#if defined(__SIZEOF_INT128__)
+#  if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 Uint128;
 
 // n / d for n < 2^53 and d = 10^places, by a multiplication: with 2^s the
@@ -39,11 +40,12 @@ std::uint64_t QuotientBelowTwoTo53(std::uint64_t n, int places) {
   const Reciprocal r = Reciprocals[places];
   return static_cast<std::uint64_t>((Uint128{n} * r.multiplier) >> r.shift);
 }
-#else
+#  else
 std::uint64_t QuotientBelowTwoTo53(std::uint64_t n, int places) { return n / WholePowersOfTen[places]; }
-#endif
+#  endif
 
 }  // namespace
+#endif
 
 AmountParts SplitAmount(double amount, int places) {
   assert(places >= 0 && places <= MaxDecimalPlaces);
