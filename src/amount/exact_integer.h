@@ -123,9 +123,10 @@ inline bool SmallWhole(double x, std::uint64_t& whole) {
     whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
     return true;
   }
-#endif
+#else
   (void)x;
   (void)whole;
+#endif
   return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "amount/fraction_text.h"
+#include "amount/powers_of_ten.h"
 #include "text/short_copy.h"
 #include "wording/group_words.h"
 #include "wording/vocabulary.h"
@@ -25,11 +27,21 @@ Piece ScaleWord(const AmountGroup& group, int k) {
                          : Piece{ScaleSingular[k], ScaleSingularLengths[k]};
 }
 
-// The longest of each kind of piece: a group's words, a scale word (and
-// "menos "), the fraction text of twenty places.
-constexpr std::size_t LongestWords = 32;
+// The longest of each kind of piece: a group's words, a scale word (or
+// "menos "), the fraction text of the most places.
+constexpr std::size_t LongestWords = MaxGroupWordsLength;
 constexpr std::size_t LongestScaleWord = 16;
-constexpr std::size_t LongestFraction = 45;
+constexpr std::size_t LongestFraction = FractionTextLength(MaxDecimalPlaces);
+
+constexpr bool ScaleWordsFit() {
+  for (int k = 0; k < ScaleWordCount; ++k) {
+    if (ScalePluralLengths[k] > LongestScaleWord || ScaleSingularLengths[k] > LongestScaleWord) {
+      return false;
+    }
+  }
+  return sizeof MinusWord - 1 <= LongestScaleWord;
+}
+static_assert(ScaleWordsFit(), "every scale word and the sign fit LongestScaleWord");
 
 template <std::size_t Longest>
 char* Put(char* out, Piece piece) {

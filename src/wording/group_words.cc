@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cstdlib>
-#include <cstring>
 
 #include "text/short_copy.h"
 #include "wording/vocabulary.h"
@@ -10,10 +9,9 @@
 namespace {
 
 constexpr unsigned GroupValues = 1000;
-constexpr std::size_t MaxGroupLength = 32;
 
 struct GroupText {
-  char text[MaxGroupLength + 1];
+  char text[MaxGroupWordsLength + 1];
   unsigned char length;
 };
 
@@ -57,7 +55,7 @@ constexpr GroupText SpellGroup(unsigned value, bool aboveUnits) {
 // The texts (32 bytes each, zero-padded) and their lengths are two tables,
 // so that every row is one aligned block of 32 bytes.
 struct GroupTable {
-  alignas(MaxGroupLength) char text[GroupValues][MaxGroupLength];
+  alignas(MaxGroupWordsLength) char text[GroupValues][MaxGroupWordsLength];
   unsigned char length[GroupValues];
 };
 
@@ -84,7 +82,8 @@ constexpr bool RowsHoldEveryGroup() {
   for (unsigned value = 0; value < GroupValues; ++value) {
     for (bool aboveUnits : {false, true}) {
       const GroupText spelled = SpellGroup(value, aboveUnits);
-      if (spelled.length > MaxGroupLength || spelled.length != WordsLength(value, aboveUnits)) return false;
+      if (spelled.length > MaxGroupWordsLength) return false;
+      if (spelled.length != WordsLength(value, aboveUnits)) return false;
       for (std::size_t i = 0; i < spelled.length; ++i) {
         if (spelled.text[i] != UnitsGroupWords.text[value][i]) return false;
       }
@@ -102,7 +101,7 @@ GroupWords GroupToWords(unsigned value, bool aboveUnits) {
   const std::size_t length = WordsLength(value, aboveUnits);
   char* words = static_cast<char*>(std::malloc(length + 1));
   if (words == nullptr) return {nullptr, 0};
-  CopyShort<MaxGroupLength>(words, UnitsGroupWords.text[value], length);
+  CopyShort<MaxGroupWordsLength>(words, UnitsGroupWords.text[value], length);
   words[length] = '\0';
   return {words, length};
 }

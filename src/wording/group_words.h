@@ -15,11 +15,13 @@
 // Examples: 456 -> "cuatrocientos cincuenta y seis"; 121 -> "ciento
 // veintiuno", or "ciento veintiun" above the units; 101 -> "ciento un".
 // No text begins or ends with a blank or holds two blanks together; the
-// longest is 32 bytes.
+// longest is MaxGroupWordsLength, 32 bytes.
 #ifndef LETRADO_WORDING_GROUP_WORDS_H
 #define LETRADO_WORDING_GROUP_WORDS_H
 
 #include <cstddef>
+
+constexpr std::size_t MaxGroupWordsLength = 32;
 
 struct GroupWords {
   char* text;
