@@ -178,7 +178,7 @@ def main():
             f"the farthest point lies {100 * g_worst:.0f}% off it."]
     below, above = group_costs(times)
     out += ["", f"A group below 2^53 (1 to 5 groups) costs {below:.1f} ns, a group above it (7 to 13 groups,"
-            f" cut from the double's binary words) {above:.1f} ns: {above / below:.2f} times as much."]
+            f" made from the double's mantissa and exponent) {above:.1f} ns: {above / below:.2f} times as much."]
 
     place_counts = list(range(0, 21, 2))
     places = [(f"places/{p}", str(p)) for p in place_counts]
@@ -215,14 +215,19 @@ def main():
             "- Every call makes the heap texts the design asks for: the fraction text (when there are",
             "  places), one text for each group and the result block, and frees all but the block. On",
             "  the cheque corpus that is two to five allocations a call; the floor, which makes one,",
-            f"  already costs about a quarter of our time, and the allocations alone take {fmt(alloc)} ns,",
+            f"  already costs {100 * floor / ours:.0f}% of our time, and the allocations alone take {fmt(alloc)} ns,",
             f"  {100 * alloc / (icu / 5):.0f}% of the {fmt(icu / 5)} ns a call that five times ICU's speed would leave.",
             "  While the heap texts stay, that target is out of reach.",
             "- The floor on the 200 000-amount corpora also pays for cache misses reading the ready",
             "  texts (some 20 MB with 20 places); the 20 000-amount sweeps stay in the caches.",
-            "- Below 2^53 (up to 5 groups, and part of 6) the integral part is cut into digits of 10^9",
-            "  with one division; from 2^53 up its binary words are divided by 10^9 again and again",
-            "  (one `divl` a word on 32-bit x86).",
+            "- Below 2^53 (up to 5 groups, and part of 6) the integral part is one integer, cut into",
+            "  groups by divisions by 1000 that compilers make multiplications; from 2^64 up (2^53 on",
+            "  32-bit x86) the double's mantissa, in two digits of 10^9, is multiplied by the digits of",
+            "  its power of two, which a table holds.",
+            "- From about 8 groups on, a call holds more group texts of one size than glibc's",
+            "  per-thread cache keeps (7), and the rest go through its slower bins: much of what a",
+            "  group above 2^53 costs more is that. Raising `glibc.malloc.tcache_count` through",
+            "  `GLIBC_TUNABLES` takes much of the difference away.",
             "- Google Benchmark's warning that it was built as DEBUG is about Debian's",
             "  libbenchmark, not about letrado, which is built Release."]
     if args.wine:

@@ -17,8 +17,9 @@ namespace {
 // What JoinAmountText writes for a list, into a buffer of the size
 // AmountTextSize asks for.
 std::string JoinedText(const GroupList& list, const char* fraction, bool negative) {
-  std::vector<char> text(AmountTextSize(list, fraction, negative), '\x7F');
-  JoinAmountText(text.data(), list, fraction, negative);
+  const std::size_t fractionLength = fraction == nullptr ? 0 : std::strlen(fraction);
+  std::vector<char> text(AmountTextSize(list, fractionLength, negative), '\x7F');
+  JoinAmountText(text.data(), list, fraction, fractionLength, negative);
   return std::string(text.data());
 }
 
@@ -69,7 +70,7 @@ TEST(AmountSentence, Examples) {
 // One group of the given value at place k, every other group zero: the
 // value-one and plural forms of every scale, up to places no double holds
 // exactly on its own.
-std::string Joined(int k, double value, bool negative = false, const char* fraction = nullptr) {
+std::string Joined(int k, unsigned value, bool negative = false, const char* fraction = nullptr) {
   GroupList list{};
   list.count = k + 1;
   char words[8];

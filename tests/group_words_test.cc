@@ -14,9 +14,9 @@
 namespace {
 
 std::string Words(unsigned value, bool aboveUnits) {
-  char* text = GroupToWords(value, aboveUnits);
-  std::string copy = text == nullptr ? "<none>" : text;
-  std::free(text);
+  const GroupWords words = GroupToWords(value, aboveUnits);
+  std::string copy = words.text == nullptr ? "<none>" : words.text;
+  std::free(words.text);
   return Utf8(copy);
 }
 
@@ -74,15 +74,15 @@ TEST(GroupWords, EveryValueReadsBackAndDiffersAboveUnitsOnlyForTwentyOne) {
   }
 }
 
-TEST(GroupWords, LongestTextIs32BytesAndEveryLengthIsKnownAhead) {
+TEST(GroupWords, LongestTextIs32BytesAndEveryLengthIsItsOwn) {
   std::size_t longest = 0;
   for (unsigned value = 0; value < 1000; ++value) {
     for (bool aboveUnits : {false, true}) {
-      char* text = GroupToWords(value, aboveUnits);
-      ASSERT_NE(text, nullptr);
-      EXPECT_EQ(GroupWordsLength(value, aboveUnits), std::strlen(text)) << value << " " << aboveUnits;
-      longest = std::max(longest, std::strlen(text));
-      std::free(text);
+      const GroupWords words = GroupToWords(value, aboveUnits);
+      ASSERT_NE(words.text, nullptr);
+      EXPECT_EQ(words.length, std::strlen(words.text)) << value << " " << aboveUnits;
+      longest = std::max(longest, words.length);
+      std::free(words.text);
     }
   }
   EXPECT_EQ(longest, 32u);

@@ -94,6 +94,22 @@ TEST(SplitAmount, MatchesThePlainComputationWhereTheIntegerPathEnds) {
   }
 }
 
+TEST(SplitAmount, MatchesThePlainComputationOnRemaindersOneShortOfTheScale) {
+  // Integral parts near the top of 2^53 with every fraction digit 9: where
+  // a quotient taken by a rounded reciprocal would come out one too high.
+  for (int places = 1; places <= 15; ++places) {
+    const double scale = std::pow(10.0, places);
+    const double largest = std::floor(0x1p53 / scale) - 1;
+    for (double integral : {1.0, 12345.0, largest / 3, largest - 1, largest}) {
+      const double amount = (integral * scale + (scale - 1)) / scale;
+      const AmountParts fast = SplitAmount(amount, places);
+      const AmountParts plain = PlainSplit(amount, places);
+      ASSERT_EQ(fast.integral, plain.integral) << amount << " with " << places;
+      ASSERT_EQ(fast.fraction, plain.fraction) << amount << " with " << places;
+    }
+  }
+}
+
 TEST(SplitAmount, OverflowAndNaN) {
   const AmountParts huge = SplitAmount(1e300, 20);
   EXPECT_EQ(huge.integral, std::numeric_limits<double>::infinity());

@@ -8,10 +8,7 @@ namespace {
 
 constexpr int GroupsPerBillion = 3;
 
-void Append(GroupList& list, std::uint32_t group) {
-  // Below 1000, so the signed conversion, which SSE2 has, is exact.
-  list.groups[list.count++] = {static_cast<double>(static_cast<std::int32_t>(group)), nullptr, 0};
-}
+void Append(GroupList& list, std::uint32_t group) { list.groups[list.count++] = {group, nullptr, 0}; }
 
 }  // namespace
 
@@ -20,6 +17,11 @@ GroupList SplitIntoGroups(double integral) {
   GroupList list;
   list.count = 0;
   if (!(integral >= 1.0 && integral <= LargestWordedIntegral)) return list;
+  std::uint64_t whole;
+  if (SmallWhole(integral, whole)) {
+    for (; whole > 0; whole /= 1000) Append(list, static_cast<std::uint32_t>(whole % 1000));
+    return list;
+  }
   // Each digit of 10^9 is three groups; the highest one stops at its last
   // group that is not zero.
   std::uint32_t billions[MaxBillions];

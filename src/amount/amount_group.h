@@ -17,9 +17,8 @@
 // reach, 13 groups: the double nearest 10^39, which lies below 10^39 (the
 // next double up lies above it).
 //
-// GroupInteger(value) is the group's value as an integer 0..999 (a NaN or
-// out-of-range value gives 0). The words and their length are filled in
-// later by the sentence assembly, and start out null and 0.
+// The words and their length are filled in later by the sentence assembly,
+// and start out null and 0.
 #ifndef LETRADO_AMOUNT_AMOUNT_GROUP_H
 #define LETRADO_AMOUNT_AMOUNT_GROUP_H
 
@@ -30,7 +29,7 @@ constexpr int MaxGroups = 13;
 constexpr double LargestWordedIntegral = 1e39;
 
 struct AmountGroup {
-  double value;
+  unsigned value;
   char* words;
   std::size_t length;  // the bytes of words
 };
@@ -41,9 +40,5 @@ struct GroupList {
 };
 
 GroupList SplitIntoGroups(double integral);
-
-inline unsigned GroupInteger(double value) {
-  return (value >= 0.0 && value < 1000.0) ? static_cast<unsigned>(static_cast<int>(value)) : 0u;
-}
 
 #endif

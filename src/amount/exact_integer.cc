@@ -1,5 +1,6 @@
 #include "amount/exact_integer.h"
 
+#include <array>
 #include <cassert>
 #include <limits>
 
@@ -7,9 +8,6 @@ namespace {
 
 constexpr double TwoTo32 = 4294967296.0;
 constexpr double TwoTo130 = 0x1p130;
-#if LETRADO_WIDE_CONVERSIONS
-constexpr double TwoTo74 = 0x1p74;
-#endif
 constexpr std::uint32_t BillionWhole = 1000000000u;
 
 // A finite whole double >= 1 as an odd mantissa times a power of two.
@@ -29,20 +27,6 @@ inline double ToDouble(std::uint64_t v) {
 
 // 2^exponent for 0 <= exponent <= 30.
 inline double PowerOfTwo(int exponent) { return static_cast<double>(1 << exponent); }
-
-// A whole double >= 2^53, below 2^130, in 32-bit words, least significant
-// first: its mantissa shifted by its exponent.
-void WordsOf(double x, std::uint32_t (&words)[MaxBillions]) {
-  const BinaryWhole parts = BinaryParts(x);
-  const int word = parts.exponent / 32;
-  const int bit = parts.exponent % 32;
-  const std::uint64_t low = parts.mantissa << bit;
-  const std::uint64_t high = bit == 0 ? 0 : parts.mantissa >> (64 - bit);
-  for (std::uint32_t& w : words) w = 0;
-  words[word] = static_cast<std::uint32_t>(low);
-  words[word + 1] = static_cast<std::uint32_t>(low >> 32);
-  words[word + 2] = static_cast<std::uint32_t>(high);
-}
 
 // (rest * 2^32 + word) / 10^9, with rest < 10^9 so that the quotient fits
 // in 32 bits; rest becomes the remainder, which the low 32 bits of
@@ -65,6 +49,38 @@ inline std::uint32_t DivideByBillion(std::uint32_t& rest, std::uint32_t word) {
   return quotient;
 #endif
 }
+
+// (high * 2^32 + low) / 10^9 for a number below 2^62, whose quotient fits
+// in 32 bits; rest becomes the remainder.
+inline std::uint32_t DivideWideByBillion(std::uint64_t number, std::uint32_t& rest) {
+  rest = static_cast<std::uint32_t>(number >> 32);
+  return DivideByBillion(rest, static_cast<std::uint32_t>(number));
+}
+
+// The powers of two a double's mantissa is scaled by, from 2^0 to 2^77 (the
+// largest below 2^130 over 2^53), in base 10^9, least significant digit
+// first: 2^77 is 151115 727451828 646838272. Made when compiling, by
+// doubling.
+constexpr int LargestExponent = 77;
+constexpr int PowerDigits = 3;
+
+struct PowerOfTwoDigits {
+  std::uint32_t digits[PowerDigits];
+};
+
+constexpr auto PowersOfTwo = [] {
+  std::array<PowerOfTwoDigits, LargestExponent + 1> powers{};
+  powers[0].digits[0] = 1;
+  for (int e = 1; e <= LargestExponent; ++e) {
+    std::uint32_t carry = 0;
+    for (int d = 0; d < PowerDigits; ++d) {
+      const std::uint32_t twice = 2 * powers[e - 1].digits[d] + carry;
+      powers[e].digits[d] = twice % BillionWhole;
+      carry = twice / BillionWhole;
+    }
+  }
+  return powers;
+}();
 
 }  // namespace
 
@@ -109,22 +125,10 @@ int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
   if (!(x >= 0.0 && x < TwoTo130)) return 0;
 #if LETRADO_WIDE_CONVERSIONS
   // Below 2^64 one integer holds the number, and three digits of 10^9 do.
-  // From there to 2^74 (the fractions of twenty places stay below 2^67)
-  // the number is its mantissa's two digits, each shifted by at most 21
-  // bits, with the carry of the lower added to the higher. A fixed count of
-  // steps, rather than one for each digit, keeps the branches predictable.
-  if (x < TwoTo74) {
-    std::uint64_t low, high;
-    if (x < TwoTo64) {
-      const std::uint64_t whole = static_cast<std::uint64_t>(x);
-      low = whole % BillionWhole;
-      high = whole / BillionWhole;
-    } else {
-      const BinaryWhole parts = BinaryParts(x);
-      const std::uint64_t shifted = parts.mantissa % BillionWhole << parts.exponent;
-      low = shifted % BillionWhole;
-      high = (parts.mantissa / BillionWhole << parts.exponent) + shifted / BillionWhole;
-    }
+  if (x < TwoTo64) {
+    const std::uint64_t whole = static_cast<std::uint64_t>(x);
+    const std::uint64_t low = whole % BillionWhole;
+    const std::uint64_t high = whole / BillionWhole;
     billions[0] = static_cast<std::uint32_t>(low);
     billions[1] = static_cast<std::uint32_t>(high % BillionWhole);
     billions[2] = static_cast<std::uint32_t>(high / BillionWhole);
@@ -143,18 +147,27 @@ int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
   }
 #endif
 
-  // Long division of the binary words by 10^9, again and again: each
-  // remainder is the next digit.
-  std::uint32_t words[MaxBillions];
-  WordsOf(x, words);
-  int used = MaxBillions;
-  while (words[used - 1] == 0) --used;
-  int count = 0;
-  while (used > 0) {
-    std::uint32_t rest = 0;
-    for (int i = used - 1; i >= 0; --i) words[i] = DivideByBillion(rest, words[i]);
-    billions[count++] = rest;
-    while (used > 0 && words[used - 1] == 0) --used;
-  }
+  // x = m * 2^e with m below 2^53 and 1 <= e <= 77: the two digits of m
+  // times the three of 2^e. Each column sums at most two products below
+  // 10^18, and its carry into the next is below 2^32, so every column stays
+  // below 2^62; the products are independent, and only the carries follow
+  // one another.
+  const BinaryWhole parts = BinaryParts(x);
+  assert(parts.exponent >= 1 && parts.exponent <= LargestExponent);
+  std::uint32_t mantissa[2];
+  mantissa[1] = DivideWideByBillion(parts.mantissa, mantissa[0]);
+  const std::uint32_t* power = PowersOfTwo[parts.exponent].digits;
+  const auto product = [&](int i, int j) { return std::uint64_t{mantissa[i]} * power[j]; };
+  const std::uint64_t columns[MaxBillions] = {
+      product(0, 0),
+      product(0, 1) + product(1, 0),
+      product(0, 2) + product(1, 1),
+      product(1, 2),
+      0,
+  };
+  std::uint32_t carry = 0;
+  for (int d = 0; d < MaxBillions; ++d) carry = DivideWideByBillion(columns[d] + carry, billions[d]);
+  int count = MaxBillions;
+  while (count > 0 && billions[count - 1] == 0) --count;
   return count;
 }

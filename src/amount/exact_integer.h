@@ -19,9 +19,14 @@
 //                  negative numbers) gives all zeros and 0.
 // BinaryParts(x)   a finite double x >= 1 as its 53-bit mantissa and the
 //                  power of two it is scaled by: x == mantissa * 2^exponent.
+// SmallWhole(x, whole)
+//                  on 64-bit targets, a whole 0 <= x < 2^53 as an integer:
+//                  true, with whole == x. False otherwise, and on every
+//                  target without 64-bit conversions (32-bit x86).
 // Example: ExactFmod(1e21, 1000.0) == 0.0, ExactFmod(0x1p70, 1e20)
 //          == 80591165533389373440.0 (that is, 2^70 - 11 * 10^20);
-//          BillionsOf(0x1p70, b) == 3 with b == {411303424, 591620717, 1180, 0, 0}.
+//          BillionsOf(0x1p70, b) == 3 with b == {411303424, 591620717, 1180, 0, 0};
+//          SmallWhole(1234.0, w) is true with w == 1234 on x86-64.
 //
 // On 32-bit x86 nothing here converts between a double and a 64-bit
 // integer, and no function that is not inlined returns a double: either
@@ -109,5 +114,20 @@ inline double ExactFmod(double x, double y) {
 }
 
 int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]);
+
+// Every cheque amount and its fraction lie below 2^53; callers for which it
+// gives false take BillionsOf.
+inline bool SmallWhole(double x, std::uint64_t& whole) {
+#if LETRADO_WIDE_CONVERSIONS
+  if (x >= 0.0 && x < TwoTo53) {
+    whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
+    return true;
+  }
+#else
+  (void)x;
+  (void)whole;
+#endif
+  return false;
+}
 
 #endif

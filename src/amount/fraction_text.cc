@@ -7,15 +7,22 @@
 
 #include "amount/exact_integer.h"
 #include "amount/powers_of_ten.h"
+#include "text/short_copy.h"
 #include "wording/vocabulary.h"
 
 namespace {
 
 constexpr int DigitsPerBillion = 9;
+constexpr char Zeros[MaxDecimalPlaces + 1] = "00000000000000000000";
 
 // The last `places` decimal digits of the fraction, zero-padded, written
 // from the right, nine from each digit of 10^9.
 void WriteDigits(double fraction, int places, char* out) {
+  std::uint64_t whole;
+  if (SmallWhole(fraction, whole)) {
+    for (char* digit = out + places; digit > out; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
+    return;
+  }
   std::uint32_t billions[MaxBillions];
   BillionsOf(fraction, billions);
   char* digit = out + places;
@@ -32,10 +39,11 @@ void WriteDigits(double fraction, int places, char* out) {
 char* FormatFractionText(double fraction, int places) {
   assert(places <= MaxDecimalPlaces);
   if (places <= 0) return nullptr;
-  const std::size_t placesSize = static_cast<std::size_t>(places);
   // Every byte of the buffer is written below, the text and then the zeros
   // after it, so it needs no zero-filling first.
-  const std::size_t size = 2 * placesSize + 8;
+  const std::size_t placesSize = static_cast<std::size_t>(places);
+  const std::size_t length = FractionTextLength(places);
+  const std::size_t size = length + 3;
   char* text = static_cast<char*>(std::malloc(size));
   if (text == nullptr) return nullptr;
   char* out = text;
@@ -44,8 +52,7 @@ char* FormatFractionText(double fraction, int places) {
   out += places;
   std::memcpy(out, OverPowerOfTen, sizeof OverPowerOfTen - 1);
   out += sizeof OverPowerOfTen - 1;
-  std::memset(out, '0', placesSize);
-  out += places;
-  std::memset(out, 0, static_cast<std::size_t>(text + size - out));
+  CopyShort<MaxDecimalPlaces>(out, Zeros, placesSize);
+  std::memset(out + placesSize, 0, size - length);
   return text;
 }

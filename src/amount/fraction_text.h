@@ -10,10 +10,18 @@
 // (null), and so does a failed allocation.
 // The digits are exact for every places count, also for fractions beyond
 // 2^64 (20 places reach 10^20 - 1).
-// Example: FormatFractionText(5.0, 2) -> " 05 / 100".
+// FractionTextLength(places) is that text's length, 0 for places 0.
+// Example: FormatFractionText(5.0, 2) -> " 05 / 100", and
+// FractionTextLength(2) == 9.
 #ifndef LETRADO_AMOUNT_FRACTION_TEXT_H
 #define LETRADO_AMOUNT_FRACTION_TEXT_H
 
+#include <cstddef>
+
 char* FormatFractionText(double fraction, int places);
+
+constexpr std::size_t FractionTextLength(int places) {
+  return places > 0 ? 2 * static_cast<std::size_t>(places) + 5 : 0;
+}
 
 #endif

@@ -4,14 +4,25 @@
 // them is a double without rounding (10^22 is the last that is), so the
 // table gives what an exact pow(10.0, p) gives, without depending on the C
 // runtime's pow. Example: PowersOfTen[2] == 100.0.
+// WholePowersOfTen[p] is the same power as an integer, for p up to
+// LargestWholePowerBelowTwoTo53 (10^15; 10^16 lies above 2^53).
 #ifndef LETRADO_AMOUNT_POWERS_OF_TEN_H
 #define LETRADO_AMOUNT_POWERS_OF_TEN_H
+
+#include <cstdint>
 
 constexpr int MaxDecimalPlaces = 20;
 
 constexpr double PowersOfTen[MaxDecimalPlaces + 1] = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10,
     1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20,
+};
+
+constexpr int LargestWholePowerBelowTwoTo53 = 15;
+constexpr std::uint64_t WholePowersOfTen[LargestWholePowerBelowTwoTo53 + 1] = {
+    1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u,
+    10000000000u, 100000000000u, 1000000000000u, 10000000000000u, 100000000000000u,
+    1000000000000000u,
 };
 
 #endif

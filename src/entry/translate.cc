@@ -16,17 +16,18 @@
 namespace {
 
 // Without places a negative amount that rounds to zero is plain "cero".
-HGLOBAL ZeroForm(const char* fraction, bool minus) {
-  const ResultBlock block = OpenResultBlock(ZeroTextSize(OnesWords[0], fraction, minus));
-  if (block.text != nullptr) MakeZeroText(block.text, OnesWords[0], fraction, minus);
+HGLOBAL ZeroForm(const char* fraction, std::size_t fractionLength, bool minus) {
+  const ResultBlock block = OpenResultBlock(ZeroTextSize(OnesWords[0], fractionLength, minus));
+  if (block.text != nullptr) MakeZeroText(block.text, OnesWords[0], fraction, fractionLength, minus);
   return HandOverResultBlock(block);
 }
 
-HGLOBAL AmountInWords(double integral, bool negative, const char* fraction) {
+HGLOBAL AmountInWords(double integral, bool negative, const char* fraction,
+                      std::size_t fractionLength) {
   GroupList list = SplitIntoGroups(integral);
   if (list.count == 0 || !SpellGroups(list)) return nullptr;
-  const ResultBlock block = OpenResultBlock(AmountTextSize(list, fraction, negative));
-  if (block.text != nullptr) JoinAmountText(block.text, list, fraction, negative);
+  const ResultBlock block = OpenResultBlock(AmountTextSize(list, fractionLength, negative));
+  if (block.text != nullptr) JoinAmountText(block.text, list, fraction, fractionLength, negative);
   FreeGroupWords(list);
   return HandOverResultBlock(block);
 }
@@ -50,8 +51,10 @@ HGLOBAL Translate(double amount, int places) {
 
   char* fraction = FormatFractionText(parts.fraction, places);
   if (places > 0 && fraction == nullptr) return nullptr;
-  HGLOBAL block = parts.integral == 0.0 ? ZeroForm(fraction, negative && places > 0)
-                                        : AmountInWords(parts.integral, negative, fraction);
+  const std::size_t fractionLength = FractionTextLength(places);
+  HGLOBAL block = parts.integral == 0.0
+                      ? ZeroForm(fraction, fractionLength, negative && places > 0)
+                      : AmountInWords(parts.integral, negative, fraction, fractionLength);
   std::free(fraction);
   return block;
 }

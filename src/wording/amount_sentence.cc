@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-#include "text/safe_text.h"
+#include "amount/fraction_text.h"
+#include "amount/powers_of_ten.h"
+#include "text/short_copy.h"
 #include "wording/group_words.h"
 #include "wording/vocabulary.h"
 
@@ -16,13 +18,35 @@ struct Piece {
 };
 
 Piece NumberWord(const AmountGroup& group, int k) {
-  if (group.value != 1.0 || k == 0) return {group.words, group.length};
+  if (group.value != 1 || k == 0) return {group.words, group.length};
   return (k == 1 || k == 3) ? Piece{nullptr, 0} : Piece{OneBeforeScale, sizeof OneBeforeScale - 1};
 }
 
 Piece ScaleWord(const AmountGroup& group, int k) {
-  return group.value > 1.0 ? Piece{ScalePlural[k], ScalePluralLengths[k]}
-                           : Piece{ScaleSingular[k], ScaleSingularLengths[k]};
+  return group.value > 1 ? Piece{ScalePlural[k], ScalePluralLengths[k]}
+                         : Piece{ScaleSingular[k], ScaleSingularLengths[k]};
+}
+
+// The longest of each kind of piece: a group's words, a scale word (or
+// "menos "), the fraction text of the most places.
+constexpr std::size_t LongestWords = MaxGroupWordsLength;
+constexpr std::size_t LongestScaleWord = 16;
+constexpr std::size_t LongestFraction = FractionTextLength(MaxDecimalPlaces);
+
+constexpr bool ScaleWordsFit() {
+  for (int k = 0; k < ScaleWordCount; ++k) {
+    if (ScalePluralLengths[k] > LongestScaleWord || ScaleSingularLengths[k] > LongestScaleWord) {
+      return false;
+    }
+  }
+  return sizeof MinusWord - 1 <= LongestScaleWord;
+}
+static_assert(ScaleWordsFit(), "every scale word and the sign fit LongestScaleWord");
+
+template <std::size_t Longest>
+char* Put(char* out, Piece piece) {
+  CopyShort<Longest>(out, piece.text, piece.length);
+  return out + piece.length;
 }
 
 }  // namespace
@@ -30,14 +54,14 @@ Piece ScaleWord(const AmountGroup& group, int k) {
 bool SpellGroups(GroupList& list) {
   for (int k = 0; k < list.count; ++k) {
     AmountGroup& group = list.groups[k];
-    const unsigned value = GroupInteger(group.value);
-    group.words = GroupToWords(value, k != 0);
-    if (group.words == nullptr) {
+    const GroupWords words = GroupToWords(group.value, k != 0);
+    if (words.text == nullptr) {
       list.count = k;
       FreeGroupWords(list);
       return false;
     }
-    group.length = GroupWordsLength(value, k != 0);
+    group.words = words.text;
+    group.length = words.length;
   }
   return true;
 }
@@ -49,8 +73,8 @@ void FreeGroupWords(GroupList& list) {
   }
 }
 
-std::size_t AmountTextSize(const GroupList& list, const char* fraction, bool negative) {
-  std::size_t size = 1 + (negative ? sizeof MinusWord - 1 : 0) + SafeLength(fraction);
+std::size_t AmountTextSize(const GroupList& list, std::size_t fractionLength, bool negative) {
+  std::size_t size = 1 + (negative ? sizeof MinusWord - 1 : 0) + fractionLength;
   int written = 0;
   for (int k = 0; k < list.count; ++k) {
     if (list.groups[k].length == 0) continue;
@@ -60,18 +84,18 @@ std::size_t AmountTextSize(const GroupList& list, const char* fraction, bool neg
   return written > 0 ? size + written - 1 : size;
 }
 
-void JoinAmountText(char* text, const GroupList& list, const char* fraction, bool negative) {
-  std::size_t length = negative ? SafeCopy(text, MinusWord) : SafeCopy(text, "");
+void JoinAmountText(char* text, const GroupList& list, const char* fraction,
+                    std::size_t fractionLength, bool negative) {
+  char* out = negative ? Put<LongestScaleWord>(text, {MinusWord, sizeof MinusWord - 1}) : text;
   bool first = true;
   for (int k = list.count - 1; k >= 0; --k) {
     const AmountGroup& group = list.groups[k];
     if (group.length == 0) continue;
-    if (!first) length = SafeAppend(text, length, Blank);
+    if (!first) *out++ = Blank[0];
     first = false;
-    const Piece number = NumberWord(group, k);
-    const Piece scale = ScaleWord(group, k);
-    length = SafeAppend(text, length, number.text, number.length);
-    length = SafeAppend(text, length, scale.text, scale.length);
+    out = Put<LongestWords>(out, NumberWord(group, k));
+    out = Put<LongestScaleWord>(out, ScaleWord(group, k));
   }
-  SafeAppend(text, length, fraction, SafeLength(fraction));
+  if (fraction != nullptr) out = Put<LongestFraction>(out, {fraction, fractionLength});
+  *out = '\0';
 }

@@ -2,17 +2,16 @@
 
 #include <cassert>
 #include <cstdlib>
-#include <cstring>
 
+#include "text/short_copy.h"
 #include "wording/vocabulary.h"
 
 namespace {
 
 constexpr unsigned GroupValues = 1000;
-constexpr std::size_t MaxGroupLength = 32;
 
 struct GroupText {
-  char text[MaxGroupLength + 1];
+  char text[MaxGroupWordsLength + 1];
   unsigned char length;
 };
 
@@ -51,50 +50,58 @@ constexpr GroupText SpellGroup(unsigned value, bool aboveUnits) {
   return group;
 }
 
+// The words of every value of the units group, spelled when compiling, so
+// that a call copies one row instead of choosing and joining the pieces.
+// The texts (32 bytes each, zero-padded) and their lengths are two tables,
+// so that every row is one aligned block of 32 bytes.
 struct GroupTable {
-  GroupText groups[GroupValues];
+  alignas(MaxGroupWordsLength) char text[GroupValues][MaxGroupWordsLength];
+  unsigned char length[GroupValues];
 };
 
 constexpr GroupTable SpellEveryGroup() {
   GroupTable table{};
-  for (unsigned value = 0; value < GroupValues; ++value) table.groups[value] = SpellGroup(value, false);
+  for (unsigned value = 0; value < GroupValues; ++value) {
+    const GroupText group = SpellGroup(value, false);
+    for (std::size_t i = 0; i < group.length; ++i) table.text[value][i] = group.text[i];
+    table.length[value] = group.length;
+  }
   return table;
 }
 
-// The words of every value of the units group, spelled when compiling, so
-// that a call copies one row instead of choosing and joining the pieces.
 constexpr GroupTable UnitsGroupWords = SpellEveryGroup();
 
 // Above the units, the only change is a final 21: "veintiun" is the units'
-// "veintiuno" less its last letter. Checked here for every value.
-constexpr bool AboveUnitsIsUnitsLessFinalLetterOf21() {
+// "veintiuno" less its last letter.
+constexpr std::size_t WordsLength(unsigned value, bool aboveUnits) {
+  return UnitsGroupWords.length[value] - (aboveUnits && value % 100 == 21 ? 1u : 0u);
+}
+
+// Checked here for every value, with the longest text at 32 bytes.
+constexpr bool RowsHoldEveryGroup() {
   for (unsigned value = 0; value < GroupValues; ++value) {
-    const GroupText above = SpellGroup(value, true);
-    const GroupText& units = UnitsGroupWords.groups[value];
-    if (above.length != units.length - (value % 100 == 21 ? 1 : 0)) return false;
-    for (std::size_t i = 0; i < above.length; ++i) {
-      if (above.text[i] != units.text[i]) return false;
+    for (bool aboveUnits : {false, true}) {
+      const GroupText spelled = SpellGroup(value, aboveUnits);
+      if (spelled.length > MaxGroupWordsLength) return false;
+      if (spelled.length != WordsLength(value, aboveUnits)) return false;
+      for (std::size_t i = 0; i < spelled.length; ++i) {
+        if (spelled.text[i] != UnitsGroupWords.text[value][i]) return false;
+      }
     }
   }
   return true;
 }
-static_assert(AboveUnitsIsUnitsLessFinalLetterOf21(),
+static_assert(RowsHoldEveryGroup(),
               "a group above the units differs from the units group only in a final 21");
 
 }  // namespace
 
-std::size_t GroupWordsLength(unsigned value, bool aboveUnits) {
+GroupWords GroupToWords(unsigned value, bool aboveUnits) {
   assert(value < GroupValues);
-  return UnitsGroupWords.groups[value].length - (aboveUnits && value % 100 == 21 ? 1 : 0);
-}
-
-char* GroupToWords(unsigned value, bool aboveUnits) {
-  assert(value < GroupValues);
-  const GroupText& group = UnitsGroupWords.groups[value];
-  const std::size_t length = GroupWordsLength(value, aboveUnits);
+  const std::size_t length = WordsLength(value, aboveUnits);
   char* words = static_cast<char*>(std::malloc(length + 1));
-  if (words == nullptr) return nullptr;
-  std::memcpy(words, group.text, length);
+  if (words == nullptr) return {nullptr, 0};
+  CopyShort<MaxGroupWordsLength>(words, UnitsGroupWords.text[value], length);
   words[length] = '\0';
-  return words;
+  return {words, length};
 }

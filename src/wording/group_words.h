@@ -2,8 +2,9 @@
 //
 // GroupToWords(value, aboveUnits) takes a group value 0..999 and whether the
 // group stands above the units group (k > 0). It returns a heap text
-// (malloc, exactly its length + 1 bytes; the caller frees it), or null when
-// that allocation fails. The value 0 gives an empty text.
+// (malloc, exactly its length + 1 bytes; the caller frees it) and its
+// length, or a null text (length 0) when that allocation fails. The value 0
+// gives an empty text.
 //   hundreds   "cien" for exactly 100, "ciento" for 101..199, otherwise
 //              HundredsWords; then " " when tens or units follow.
 //   from 30    TensWords, then " y " before a units digit.
@@ -14,17 +15,19 @@
 // Examples: 456 -> "cuatrocientos cincuenta y seis"; 121 -> "ciento
 // veintiuno", or "ciento veintiun" above the units; 101 -> "ciento un".
 // No text begins or ends with a blank or holds two blanks together; the
-// longest is 32 bytes.
-//
-// GroupWordsLength(value, aboveUnits) is the byte count of that text,
-// known without spelling it: GroupWordsLength(21, true) is 8 ("veintiun").
+// longest is MaxGroupWordsLength, 32 bytes.
 #ifndef LETRADO_WORDING_GROUP_WORDS_H
 #define LETRADO_WORDING_GROUP_WORDS_H
 
 #include <cstddef>
 
-char* GroupToWords(unsigned value, bool aboveUnits);
+constexpr std::size_t MaxGroupWordsLength = 32;
 
-std::size_t GroupWordsLength(unsigned value, bool aboveUnits);
+struct GroupWords {
+  char* text;
+  std::size_t length;
+};
+
+GroupWords GroupToWords(unsigned value, bool aboveUnits);
 
 #endif
