@@ -50,9 +50,12 @@ inline std::uint32_t DivideByBillion(std::uint32_t& rest, std::uint32_t word) {
 #endif
 }
 
-// (high * 2^32 + low) / 10^9 for a number below 2^62, whose quotient fits
-// in 32 bits; rest becomes the remainder.
+// number / 10^9 for a number below 10^9 * 2^32, whose quotient then fits in
+// 32 bits; rest becomes the remainder.
+constexpr std::uint64_t BillionTimesTwoTo32 = std::uint64_t{BillionWhole} << 32;
+
 inline std::uint32_t DivideWideByBillion(std::uint64_t number, std::uint32_t& rest) {
+  assert(number < BillionTimesTwoTo32);
   rest = static_cast<std::uint32_t>(number >> 32);
   return DivideByBillion(rest, static_cast<std::uint32_t>(number));
 }
@@ -149,9 +152,9 @@ int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
 
   // x = m * 2^e with m below 2^53 and 1 <= e <= 77: the two digits of m
   // times the three of 2^e. Each column sums at most two products below
-  // 10^18, and its carry into the next is below 2^32, so every column stays
-  // below 2^62; the products are independent, and only the carries follow
-  // one another.
+  // 10^18 and the carry of the one before, which is below 2^32, so it stays
+  // below 10^9 * 2^32; the products are independent, and only the carries
+  // follow one another.
   const BinaryWhole parts = BinaryParts(x);
   assert(parts.exponent >= 1 && parts.exponent <= LargestExponent);
   std::uint32_t mantissa[2];
