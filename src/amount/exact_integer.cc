@@ -28,10 +28,13 @@ inline double ToDouble(std::uint64_t v) {
 // 2^exponent for 0 <= exponent <= 30.
 inline double PowerOfTwo(int exponent) { return static_cast<double>(1 << exponent); }
 
-// (rest * 2^32 + word) / 10^9, with rest < 10^9 so that the quotient fits
-// in 32 bits; rest becomes the remainder, which the low 32 bits of
-// word - quotient * 10^9 already are.
-inline std::uint32_t DivideByBillion(std::uint32_t& rest, std::uint32_t word) {
+// number / 10^9 for a number below 10^9 * 2^32, whose quotient then fits in
+// 32 bits; rest becomes the remainder, which the low 32 bits of
+// number - quotient * 10^9 already are.
+constexpr std::uint64_t BillionTimesTwoTo32 = std::uint64_t{BillionWhole} << 32;
+
+inline std::uint32_t DivideByBillion(std::uint64_t number, std::uint32_t& rest) {
+  assert(number < BillionTimesTwoTo32);
 #if defined(__i386__) && defined(__GNUC__)
   // 32-bit x86 divides a 64-bit number by a 32-bit one in one instruction
   // when the quotient fits in 32 bits, as it does here; compilers call a
@@ -39,25 +42,15 @@ inline std::uint32_t DivideByBillion(std::uint32_t& rest, std::uint32_t word) {
   std::uint32_t quotient;
   __asm__("divl %[divisor]"
           : "=a"(quotient), "=d"(rest)
-          : "a"(word), "d"(rest), [divisor] "rm"(BillionWhole)
+          : "a"(static_cast<std::uint32_t>(number)), "d"(static_cast<std::uint32_t>(number >> 32)),
+            [divisor] "rm"(BillionWhole)
           : "cc");
   return quotient;
 #else
-  const std::uint64_t dividend = std::uint64_t{rest} << 32 | word;
-  const std::uint32_t quotient = static_cast<std::uint32_t>(dividend / BillionWhole);
-  rest = word - quotient * BillionWhole;
+  const auto quotient = static_cast<std::uint32_t>(number / BillionWhole);
+  rest = static_cast<std::uint32_t>(number) - quotient * BillionWhole;
   return quotient;
 #endif
-}
-
-// number / 10^9 for a number below 10^9 * 2^32, whose quotient then fits in
-// 32 bits; rest becomes the remainder.
-constexpr std::uint64_t BillionTimesTwoTo32 = std::uint64_t{BillionWhole} << 32;
-
-inline std::uint32_t DivideWideByBillion(std::uint64_t number, std::uint32_t& rest) {
-  assert(number < BillionTimesTwoTo32);
-  rest = static_cast<std::uint32_t>(number >> 32);
-  return DivideByBillion(rest, static_cast<std::uint32_t>(number));
 }
 
 // The powers of two a double's mantissa is scaled by, from 2^0 to 2^77 (the
@@ -158,7 +151,7 @@ int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
   const BinaryWhole parts = BinaryParts(x);
   assert(parts.exponent >= 1 && parts.exponent <= LargestExponent);
   std::uint32_t mantissa[2];
-  mantissa[1] = DivideWideByBillion(parts.mantissa, mantissa[0]);
+  mantissa[1] = DivideByBillion(parts.mantissa, mantissa[0]);
   const std::uint32_t* power = PowersOfTwo[parts.exponent].digits;
   const auto product = [&](int i, int j) { return std::uint64_t{mantissa[i]} * power[j]; };
   const std::uint64_t columns[MaxBillions] = {
@@ -169,7 +162,7 @@ int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
       0,
   };
   std::uint32_t carry = 0;
-  for (int d = 0; d < MaxBillions; ++d) carry = DivideWideByBillion(columns[d] + carry, billions[d]);
+  for (int d = 0; d < MaxBillions; ++d) carry = DivideByBillion(columns[d] + carry, billions[d]);
   int count = MaxBillions;
   while (count > 0 && billions[count - 1] == 0) --count;
   return count;

@@ -43,7 +43,7 @@ char* FormatFractionText(double fraction, int places) {
   // after it, so it needs no zero-filling first.
   const std::size_t placesSize = static_cast<std::size_t>(places);
   const std::size_t length = FractionTextLength(places);
-  const std::size_t size = length + 3;
+  const std::size_t size = 2 * placesSize + 8;
   char* text = static_cast<char*>(std::malloc(size));
   if (text == nullptr) return nullptr;
   char* out = text;

@@ -9,6 +9,7 @@
 #ifndef LETRADO_AMOUNT_POWERS_OF_TEN_H
 #define LETRADO_AMOUNT_POWERS_OF_TEN_H
 
+#include <array>
 #include <cstdint>
 
 constexpr int MaxDecimalPlaces = 20;
@@ -19,10 +20,12 @@ constexpr double PowersOfTen[MaxDecimalPlaces + 1] = {
 };
 
 constexpr int LargestWholePowerBelowTwoTo53 = 15;
-constexpr std::uint64_t WholePowersOfTen[LargestWholePowerBelowTwoTo53 + 1] = {
-    1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u,
-    10000000000u, 100000000000u, 1000000000000u, 10000000000000u, 100000000000000u,
-    1000000000000000u,
-};
+constexpr auto WholePowersOfTen = [] {
+  std::array<std::uint64_t, LargestWholePowerBelowTwoTo53 + 1> powers{};
+  for (int p = 0; p <= LargestWholePowerBelowTwoTo53; ++p) {
+    powers[p] = static_cast<std::uint64_t>(PowersOfTen[p]);
+  }
+  return powers;
+}();
 
 #endif
