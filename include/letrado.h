@@ -48,6 +48,13 @@
 #define LETRADO_VERSION_PATCH 0
 #define LETRADO_VERSION "1.1.0"
 
+/* The limits of the export, for hosts and tools that check an amount before
+ * they pass it: places above LETRADO_MAX_PLACES act as LETRADO_MAX_PLACES,
+ * and an integral part of LETRADO_MAX_INTEGRAL_DIGITS digits is the longest
+ * that has words (below 10^39). */
+#define LETRADO_MAX_PLACES 20
+#define LETRADO_MAX_INTEGRAL_DIGITS 39
+
 #if defined(_WIN32)
 #  include <windows.h>
 #else
