@@ -83,7 +83,8 @@
 extern "C" {
 #endif
 
-#if !defined(_WIN32)
+#if !defined(_WIN32) && !defined(LETRADO_STAND_IN_DECLARED)
+#  define LETRADO_STAND_IN_DECLARED
 /* Stand-in for the Win32 global memory calls. A movable
  * block's handle is not its text pointer: GlobalLock gives the pointer and
  * counts the lock, GlobalUnlock drops it, GlobalFree releases the block.
