@@ -1,0 +1,109 @@
+/*
+ * corpus.c - the native library's results for a list of calls, for the
+ * tests that compare the WebAssembly module with it byte for byte.
+ *
+ * Reads one call a line from standard input and writes one line for it:
+ *   T BITS PLACES              TranslateNumberToWords
+ *   M AMOUNT CURRENCY OPTIONS  SpellMoney
+ *   D BITS CURRENCY OPTIONS    SpellMoneyDouble
+ * BITS is the double's 64 bits in hex; AMOUNT and CURRENCY are their bytes
+ * in hex, "-" for an empty text; PLACES and OPTIONS are decimal. The
+ * answer is "=" and the text's bytes as the call gave them, or "!" alone
+ * for a NULL result:
+ *   T 405ee00000000000 2   ->  =ciento veintitr\xE9s 00 / 100
+ * A line it cannot read stops it with exit status 2.
+ */
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "letrado.h"
+#if LETRADO_WASM_MONEY
+#  include "letrado_money.h"
+#endif
+
+enum { MaxLine = 4096 };
+
+static int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+/* Decodes hex text in place; "-" is the empty text. */
+static int DecodeText(char *hex) {
+  size_t i;
+  size_t length = strlen(hex);
+  if (strcmp(hex, "-") == 0) {
+    hex[0] = '\0';
+    return 1;
+  }
+  if (length % 2 != 0) return 0;
+  for (i = 0; i < length / 2; ++i) {
+    const int high = HexDigit(hex[2 * i]);
+    const int low = HexDigit(hex[2 * i + 1]);
+    if (high < 0 || low < 0) return 0;
+    hex[i] = (char)(high * 16 + low);
+  }
+  hex[length / 2] = '\0';
+  return 1;
+}
+
+static int DecodeDouble(const char *hex, double *amount) {
+  char *end;
+  const uint64_t bits = strtoull(hex, &end, 16);
+  if (end == hex || *end != '\0') return 0;
+  memcpy(amount, &bits, sizeof bits);
+  return 1;
+}
+
+static void WriteResult(HGLOBAL block) {
+  const char *text;
+  if (block == NULL) {
+    fputs("!\n", stdout);
+    return;
+  }
+  text = (const char *)GlobalLock(block);
+  if (text == NULL) {
+    fputs("lock failed\n", stderr);
+    exit(2);
+  }
+  printf("=%s\n", text);
+  GlobalUnlock(block);
+  GlobalFree(block);
+}
+
+int main(void) {
+  static char line[MaxLine];
+  unsigned long number = 0;
+  while (fgets(line, sizeof line, stdin) != NULL) {
+    char kind;
+    char first[MaxLine];
+    char second[MaxLine];
+    long third = 0;
+    double amount;
+    int fields;
+    ++number;
+    fields = sscanf(line, "%c %4095s %4095s %ld", &kind, first, second, &third);
+    if (kind == 'T' && fields == 3 && DecodeDouble(first, &amount)) {
+      WriteResult(TranslateNumberToWords(amount, atoi(second)));
+      continue;
+    }
+#if LETRADO_WASM_MONEY
+    if (kind == 'M' && fields == 4 && DecodeText(first) && DecodeText(second)) {
+      WriteResult(SpellMoney(first, second, (unsigned)third));
+      continue;
+    }
+    if (kind == 'D' && fields == 4 && DecodeDouble(first, &amount) && DecodeText(second)) {
+      WriteResult(SpellMoneyDouble(amount, second, (unsigned)third));
+      continue;
+    }
+#else
+    (void)DecodeText;
+#endif
+    fprintf(stderr, "line %lu: cannot read this call\n", number);
+    return 2;
+  }
+  return ferror(stdin) ? 2 : 0;
+}
