@@ -18,7 +18,12 @@ packages=(
   mono-mcs mono-runtime fp-compiler fpc-source
   # The Python guide's example.
   python3
+  # The WebAssembly build (emcc; Node runs its tests and npm packs it) and
+  # the browser its page is tested in.
+  emscripten nodejs chromium
 )
+# npm comes with NodeSource's nodejs; Debian's own nodejs needs its package.
+command -v npm >/dev/null || packages+=(npm)
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

@@ -3,13 +3,14 @@
 # native library and command, the same under the address, undefined-
 # behaviour and thread sanitizers, a minute of fuzzing, and the 32-bit and
 # 64-bit DLLs under Wine (whose command is compared with the native one, so
-# native comes first).
+# native comes first), and the WebAssembly module, npm package and page
+# under Node and headless Chromium (compared with the native library).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-for preset in native sanitize tsan fuzz win32 win64; do
+for preset in native sanitize tsan fuzz win32 win64 wasm; do
   echo "=== $preset ==="
   cmake --workflow --preset "$preset" --fresh
 done

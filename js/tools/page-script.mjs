@@ -1,5 +1,7 @@
 // Writes the page's classic script: the module built with its .wasm inside
-// (a page opened from a file may load neither ES modules nor other files),
+// (a page opened from a file may load neither ES modules nor other files)
+// and compiled as the script runs, so that the words are there when the
+// page has loaded,
 // then the package's bind.js with its exports made plain declarations, all
 // in one function scope, giving window.letradoReady: a promise of
 // { spell, spellMoney, SpellError }.
@@ -18,7 +20,8 @@ await writeFile(output, `// Made by js/tools/page-script.mjs from the letrado We
 'use strict';
 ${module}
 ${bind}
-window.letradoReady = createLetradoWasm().then(function (wasm) {
+// Compiled synchronously, the module is ready when this script has run.
+window.letradoReady = Promise.resolve(createLetradoWasm()).then(function (wasm) {
   var api = bindLetrado(wasm);
   return { spell: api.spell, spellMoney: api.spellMoney, SpellError: SpellError };
 });

@@ -1,0 +1,165 @@
+// The page and the package in a real browser: headless Chromium loads the
+// page from its file and from a static server with an amount in the query
+// string, and the test reads the words from the DOM it dumps; a page that
+// imports the package's index.js shows that the .wasm is fetched from
+// beside it. A screenshot of the page is kept among the test's artefacts.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { mkdir, mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { promisify } from 'node:util';
+import { after, before, describe, test } from 'node:test';
+
+import { buildPath, hasMoney, importPackageFile, loadModule } from './support.mjs';
+
+const chromium = buildPath('LETRADO_CHROMIUM');
+const webDir = buildPath('LETRADO_WEB_DIR');
+const packageDir = buildPath('LETRADO_PACKAGE_DIR');
+const artefacts = buildPath('LETRADO_ARTEFACTS');
+const { spell, spellMoney } = await importPackageFile('index.js');
+const money = hasMoney(await loadModule());
+const scratch = await mkdtemp(path.join(os.tmpdir(), 'letrado-chromium-'));
+
+async function runChromium(args) {
+  const profile = await mkdtemp(path.join(scratch, 'profile-'));
+  const flags = ['--headless', '--disable-gpu', '--no-first-run', `--user-data-dir=${profile}`,
+    '--virtual-time-budget=10000', ...args];
+  // Chromium refuses to run as root inside its sandbox.
+  if (process.getuid?.() === 0) flags.unshift('--no-sandbox');
+  const { stdout } = await promisify(execFile)(chromium, flags, { maxBuffer: 1 << 24, timeout: 60000 });
+  return stdout;
+}
+
+function element(dom, id) {
+  const match = dom.match(new RegExp(`<([a-z0-9]+)([^>]*\\bid="${id}"[^>]*)>([\\s\\S]*?)</\\1>`));
+  assert.ok(match, `element #${id} in the dumped page`);
+  return { attributes: match[2], text: decodeEntities(match[3]) };
+}
+
+function decodeEntities(html) {
+  return html.replace(/&(amp|lt|gt|quot|#39|nbsp);/g, (_, name) =>
+    ({ amp: '&', lt: '<', gt: '>', quot: '"', '#39': "'", nbsp: '\u00a0' })[name]);
+}
+
+// What the page shows for a query, and what the package gives for the same
+// request: the page is the package's code and module.
+const PAGE_ROWS = [
+  ['amount=123456.78&form=core&places=2', () => spell(123456.78, 2)],
+  ['amount=-0.4&form=core&places=0', () => 'cero'],
+  ['amount=1e15&form=core&places=0', () => 'un trillón'],
+  ...(money ? [
+    ['amount=1000000&form=MXN', () => 'un millón de pesos 00/100 M.N.'],
+    ['amount=31.21&form=GBP&cents=1', () => 'treinta y una libras con veintiún peniques'],
+    ['amount=2500.50&form=EUR&upper=1&cents=1', () => spellMoney('2500.50', 'EUR', { upper: true, centsInWords: true })],
+    ['amount=21&form=bare', () => 'veintiuno'],
+  ] : []),
+];
+
+let server;
+let origin;
+const held = [];
+before(async () => {
+  // A static server of the page's folder, and of the package under /pkg/.
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+    '.wasm': 'application/wasm', '.json': 'application/json' };
+  server = http.createServer(async (request, response) => {
+    const url = new URL(request.url, 'http://localhost');
+    // A page's load event, after which Chromium dumps the DOM, waits for
+    // its image /hold, which is answered when the page asks for /release.
+    if (url.pathname === '/hold') {
+      held.push(response);
+      return;
+    }
+    if (url.pathname === '/release') {
+      held.splice(0).forEach((waiting) => waiting.writeHead(204).end());
+      response.writeHead(204).end();
+      return;
+    }
+    const [root, rest] = url.pathname.startsWith('/pkg/')
+      ? [packageDir, url.pathname.slice(5)] : [url.pathname.startsWith('/scratch/') ? scratch : webDir,
+        url.pathname.replace(/^\/scratch\//, '').replace(/^\//, '')];
+    const file = path.join(root, path.normalize(rest));
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  origin = `http://127.0.0.1:${server.address().port}`;
+});
+after(async () => {
+  server?.close();
+  await rm(scratch, { recursive: true, force: true });
+});
+
+describe('the page', () => {
+  for (const [where, base] of [['from its file', () => pathToFileURL(path.join(webDir, 'index.html')).href],
+    ['from a static server', () => `${origin}/index.html`]]) {
+    test(`shows the words for the amount in the query string, ${where}`, async () => {
+      for (const [query, expected] of PAGE_ROWS) {
+        const dom = await runChromium(['--dump-dom', `${base()}?${query}`]);
+        assert.match(dom, /data-ready="true"/, `${query}: the module loaded`);
+        const words = element(dom, 'words');
+        assert.equal(words.text, expected(), query);
+        assert.match(words.attributes, /\blang="es"/, 'the words are marked as Spanish');
+        assert.equal(element(dom, 'error').text, '', `${query}: no error`);
+      }
+    });
+  }
+
+  test('names the cause instead of words for an amount that has none', async () => {
+    const base = pathToFileURL(path.join(webDir, 'index.html')).href;
+    for (const [query, cause] of [['amount=1e40&form=core', /10\^39 or more/], ['amount=12abc&form=core', /Not a number/],
+      ...(money ? [['amount=1,5&form=MXN', /not a decimal amount/]] : [])]) {
+      const dom = await runChromium(['--dump-dom', `${base}?${query}`]);
+      assert.equal(element(dom, 'words').text, '', query);
+      assert.match(element(dom, 'error').text, cause, query);
+    }
+  });
+
+  test('labels every control and is kept as a screenshot', async () => {
+    const html = await readFile(path.join(webDir, 'index.html'), 'utf8');
+    for (const id of ['amount', 'form-choice', 'places']) {
+      assert.match(html, new RegExp(`<label for="${id}">`), `a label for #${id}`);
+    }
+    for (const id of ['upper', 'cents']) {
+      assert.match(html, new RegExp(`<label><input id="${id}"`), `#${id} inside its label`);
+    }
+    await mkdir(artefacts, { recursive: true });
+    const shot = path.join(artefacts, 'page.png');
+    await rm(shot, { force: true });
+    const query = money ? 'amount=123456.78&form=MXN&cents=1' : 'amount=123456.78&form=core';
+    await runChromium([`--screenshot=${shot}`, '--window-size=900,760', '--hide-scrollbars',
+      `${pathToFileURL(path.join(webDir, 'index.html')).href}?${query}`]);
+    const png = await readFile(shot);
+    assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'a PNG');
+    assert.ok((await stat(shot)).size > 10000, 'a screenshot with something drawn in it');
+  });
+});
+
+test('the package\'s index.js in a browser fetches its .wasm from beside itself', async () => {
+  await writeFile(path.join(scratch, 'package.html'), `<!DOCTYPE html>
+<html><body><pre id="out">loading</pre><img src="/hold" alt="">
+<script type="module">
+try {
+  const { spell, SpellError } = await import('/pkg/index.js');
+  let error = '';
+  try { spell(Infinity); } catch (e) { error = e instanceof SpellError ? e.reason : String(e); }
+  document.getElementById('out').textContent = JSON.stringify({ text: spell(1001000000.05), error });
+} catch (e) {
+  document.getElementById('out').textContent = JSON.stringify({ failed: String(e) });
+}
+await fetch('/release');
+</script></body></html>`);
+  const dom = await runChromium(['--dump-dom', `${origin}/scratch/package.html`]);
+  const out = JSON.parse(element(dom, 'out').text);
+  assert.deepEqual(out, { text: spell(1001000000.05), error: 'infinite' });
+  assert.equal(out.text, 'mil millones un millón 05 / 100');
+});
