@@ -61,19 +61,6 @@
     }
   }
 
-  // The forms the built module has: without the money forms, only the core.
-  function dropUnknownForms(letrado) {
-    for (const option of Array.from(choice.options)) {
-      if (option.value === 'core') continue;
-      try {
-        letrado.spellMoney('0', option.value === 'bare' ? '' : option.value);
-      } catch (e) {
-        option.remove();
-      }
-    }
-    if (choice.selectedIndex < 0) choice.value = 'core';
-  }
-
   function copyWords() {
     const text = words.textContent;
     const done = function () { copied.textContent = 'Copied.'; };
@@ -104,8 +91,6 @@
   showForm();
   form.addEventListener('submit', function (e) { e.preventDefault(); });
   window.letradoReady.then(function (letrado) {
-    dropUnknownForms(letrado);
-    fromQuery();
     form.addEventListener('input', function () { render(letrado); });
     form.addEventListener('change', function () { render(letrado); });
     copy.addEventListener('click', copyWords);

@@ -19,9 +19,7 @@
 #include <string.h>
 
 #include "letrado.h"
-#if LETRADO_WASM_MONEY
-#  include "letrado_money.h"
-#endif
+#include "letrado_money.h"
 
 enum { MaxLine = 4096 };
 
@@ -90,7 +88,6 @@ int main(void) {
       WriteResult(TranslateNumberToWords(amount, atoi(second)));
       continue;
     }
-#if LETRADO_WASM_MONEY
     if (kind == 'M' && fields == 4 && DecodeText(first) && DecodeText(second)) {
       WriteResult(SpellMoney(first, second, (unsigned)third));
       continue;
@@ -99,9 +96,6 @@ int main(void) {
       WriteResult(SpellMoneyDouble(amount, second, (unsigned)third));
       continue;
     }
-#else
-    (void)DecodeText;
-#endif
     fprintf(stderr, "line %lu: cannot read this call\n", number);
     return 2;
   }

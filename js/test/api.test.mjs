@@ -5,11 +5,10 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { describe, test } from 'node:test';
 
-import { hasMoney, importPackageFile, loadModule } from './support.mjs';
+import { importPackageFile } from './support.mjs';
 
 const { spell, spellMoney, SpellError } = await importPackageFile('index.js');
 const { decodeCp1252 } = await importPackageFile('bind.js');
-const money = hasMoney(await loadModule());
 
 describe('spell', () => {
   test('gives the core\'s texts, accents decoded', () => {
@@ -87,7 +86,7 @@ test('Windows-1252 is decoded as Python\'s cp1252 codec decodes it, every byte',
   assert.equal(decodeCp1252([0x80, 0xe9, 0xf3, 0x9f]), '\u20ac\u00e9\u00f3\u0178');
 });
 
-describe('spellMoney', { skip: !money && 'the module was built without the money forms' }, () => {
+describe('spellMoney', () => {
   test('gives the money forms\' texts', () => {
     const rows = [
       ['123456.78', 'MXN', {}, 'ciento veintitrés mil cuatrocientos cincuenta y seis pesos 78/100 M.N.'],

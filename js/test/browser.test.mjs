@@ -13,14 +13,13 @@ import { pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 import { after, before, describe, test } from 'node:test';
 
-import { buildPath, hasMoney, importPackageFile, loadModule } from './support.mjs';
+import { buildPath, importPackageFile } from './support.mjs';
 
 const chromium = buildPath('LETRADO_CHROMIUM');
 const webDir = buildPath('LETRADO_WEB_DIR');
 const packageDir = buildPath('LETRADO_PACKAGE_DIR');
 const artefacts = buildPath('LETRADO_ARTEFACTS');
 const { spell, spellMoney } = await importPackageFile('index.js');
-const money = hasMoney(await loadModule());
 const scratch = await mkdtemp(path.join(os.tmpdir(), 'letrado-chromium-'));
 
 async function runChromium(args) {
@@ -50,12 +49,11 @@ const PAGE_ROWS = [
   ['amount=123456.78&form=core&places=2', () => spell(123456.78, 2)],
   ['amount=-0.4&form=core&places=0', () => 'cero'],
   ['amount=1e15&form=core&places=0', () => 'un trillón'],
-  ...(money ? [
-    ['amount=1000000&form=MXN', () => 'un millón de pesos 00/100 M.N.'],
-    ['amount=31.21&form=GBP&cents=1', () => 'treinta y una libras con veintiún peniques'],
-    ['amount=2500.50&form=EUR&upper=1&cents=1', () => spellMoney('2500.50', 'EUR', { upper: true, centsInWords: true })],
-    ['amount=21&form=bare', () => 'veintiuno'],
-  ] : []),
+  ['amount=1000000&form=MXN', () => 'un millón de pesos 00/100 M.N.'],
+  ['amount=31.21&form=GBP&cents=1', () => 'treinta y una libras con veintiún peniques'],
+  ['amount=2500.50&form=EUR&upper=1&cents=1', () => spellMoney('2500.50', 'EUR', { upper: true, centsInWords: true })],
+  ['amount=0.285&form=USD', () => spellMoney('0.285', 'USD')],
+  ['amount=21&form=bare', () => 'veintiuno'],
 ];
 
 let server;
@@ -117,11 +115,20 @@ describe('the page', () => {
   test('names the cause instead of words for an amount that has none', async () => {
     const base = pathToFileURL(path.join(webDir, 'index.html')).href;
     for (const [query, cause] of [['amount=1e40&form=core', /10\^39 or more/], ['amount=12abc&form=core', /Not a number/],
-      ...(money ? [['amount=1,5&form=MXN', /not a decimal amount/]] : [])]) {
+      ['amount=1,5&form=MXN', /not a decimal amount/], ['amount=2.5&form=bare', /bare number/]]) {
       const dom = await runChromium(['--dump-dom', `${base}?${query}`]);
       assert.equal(element(dom, 'words').text, '', query);
       assert.match(element(dom, 'error').text, cause, query);
     }
+  });
+
+  test('offers every form the library has and no other', async () => {
+    const html = await readFile(path.join(webDir, 'index.html'), 'utf8');
+    const codes = [...html.matchAll(/<option value="([A-Z]{3})">/g)].map((m) => m[1]);
+    assert.ok(codes.length >= 19, `${codes.length} currencies`);
+    for (const code of codes) assert.doesNotThrow(() => spellMoney('1', code), code);
+    assert.match(html, /<option value="bare">/);
+    assert.match(html, /<option value="core">/);
   });
 
   test('labels every control and is kept as a screenshot', async () => {
@@ -135,7 +142,7 @@ describe('the page', () => {
     await mkdir(artefacts, { recursive: true });
     const shot = path.join(artefacts, 'page.png');
     await rm(shot, { force: true });
-    const query = money ? 'amount=123456.78&form=MXN&cents=1' : 'amount=123456.78&form=core';
+    const query = 'amount=123456.78&form=MXN&cents=1';
     await runChromium([`--screenshot=${shot}`, '--window-size=900,760', '--hide-scrollbars',
       `${pathToFileURL(path.join(webDir, 'index.html')).href}?${query}`]);
     const png = await readFile(shot);

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 
-import { buildPath, hasMoney, loadModule, randomStream, rawCalls } from './support.mjs';
+import { buildPath, loadModule, randomStream, rawCalls } from './support.mjs';
 
 const wasm = await loadModule();
 const calls = rawCalls(wasm);
@@ -56,17 +56,24 @@ const TRANSLATE_FAMILIES = [
   () => [random.below(1000000) / 1000, random.pick([-2147483648, -21, 21, 99, 2147483647])],
 ];
 
-const CURRENCIES = ['MXN', 'USD', 'EUR', 'GBP', '', 'XXX', 'mxn', 'MX', 'MXNN'];
+// Every currency the library knows, the bare number, and codes it does not.
+const CURRENCIES = ['', 'MXN', 'USD', 'EUR', 'ARS', 'COP', 'CLP', 'PEN', 'GBP', 'UYU', 'BOB', 'PYG', 'GTQ', 'CRC',
+  'DOP', 'CUP', 'VES', 'NIO', 'HNL', 'PAB', 'XXX', 'mxn', 'MX', 'MXNN'];
 const MONEY_OPTIONS = [0, 1, 2, 3, 4, 5, 6, 7, 8, 16, 0x80000000];
 
 function decimalText() {
+  // Rounding's edges: halfway cents and runs of nines that carry.
+  if (random.unit() < 0.15) {
+    const nines = '9'.repeat(random.below(40) + 1);
+    return random.pick([`${nines}.995`, `${nines}.5`, `${random.below(100000)}.${random.below(100)}5`, `0.00${random.below(10)}`]);
+  }
   const integral = Array.from({ length: random.below(44) + 1 }, () => random.below(10)).join('');
   const fraction = random.unit() < 0.3 ? '' : `.${Array.from({ length: random.below(25) + 1 }, () => random.below(10)).join('')}`;
   return `${random.unit() < 0.2 ? '-' : ''}${random.unit() < 0.1 ? '000' : ''}${integral}${fraction}`;
 }
 const MALFORMED = ['', '-', '.5', '5.', '+1', '1e3', '1,5', ' 1', '1 ', '0x10', '1.2.3', '--1', 'uno', '1\u00e9', '9'.repeat(101)];
 
-function corpus(money) {
+function corpus() {
   const lines = [];
   const run = [];
   for (let i = 0; i < 120000; i += 1) {
@@ -74,27 +81,25 @@ function corpus(money) {
     lines.push(`T ${doubleBits(amount)} ${places}`);
     run.push(() => calls.translate(amount, places));
   }
-  if (money) {
-    for (let i = 0; i < 40000; i += 1) {
-      const amount = random.unit() < 0.05 ? random.pick(MALFORMED) : decimalText();
-      const currency = random.pick(CURRENCIES);
-      const options = random.pick(MONEY_OPTIONS);
-      lines.push(`M ${hex(amount)} ${hex(currency)} ${options}`);
-      run.push(() => calls.money(Buffer.from(amount, 'latin1'), Buffer.from(currency), options));
-    }
-    for (let i = 0; i < 40000; i += 1) {
-      const [amount] = TRANSLATE_FAMILIES[i % TRANSLATE_FAMILIES.length]();
-      const currency = random.pick(CURRENCIES);
-      const options = random.pick(MONEY_OPTIONS);
-      lines.push(`D ${doubleBits(amount)} ${hex(currency)} ${options}`);
-      run.push(() => calls.moneyDouble(amount, Buffer.from(currency), options));
-    }
+  for (let i = 0; i < 40000; i += 1) {
+    const amount = random.unit() < 0.05 ? random.pick(MALFORMED) : decimalText();
+    const currency = random.pick(CURRENCIES);
+    const options = random.pick(MONEY_OPTIONS);
+    lines.push(`M ${hex(amount)} ${hex(currency)} ${options}`);
+    run.push(() => calls.money(Buffer.from(amount, 'latin1'), Buffer.from(currency), options));
+  }
+  for (let i = 0; i < 40000; i += 1) {
+    const [amount] = TRANSLATE_FAMILIES[i % TRANSLATE_FAMILIES.length]();
+    const currency = random.pick(CURRENCIES);
+    const options = random.pick(MONEY_OPTIONS);
+    lines.push(`D ${doubleBits(amount)} ${hex(currency)} ${options}`);
+    run.push(() => calls.moneyDouble(amount, Buffer.from(currency), options));
   }
   return { lines, run };
 }
 
 test('the module gives the native library\'s bytes on every call of the corpus', () => {
-  const { lines, run } = corpus(hasMoney(wasm));
+  const { lines, run } = corpus();
   const native = spawnSync(buildPath('LETRADO_NATIVE_CORPUS'), {
     input: `${lines.join('\n')}\n`,
     maxBuffer: 1 << 28,

@@ -4,12 +4,11 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { hasMoney, importPackageFile, loadModule, randomStream } from './support.mjs';
+import { importPackageFile, loadModule, randomStream } from './support.mjs';
 
 const wasm = await loadModule();
 const { bindLetrado } = await importPackageFile('bind.js');
 const letrado = bindLetrado(wasm);
-const money = hasMoney(wasm);
 
 // One round of calls of every kind: texts of every length, NULL results and
 // the errors the package throws before or after calling the module.
@@ -27,7 +26,6 @@ function round() {
   }
   for (let i = 0; i < 200; i += 1) letrado.spell(random.unit() * 10 ** random.below(39), random.below(21));
   for (const bad of [() => letrado.spell('1'), () => letrado.spell(1, 2.5)]) assert.throws(bad, TypeError);
-  if (!money) return;
   const texts = ['123456.78', '-0.005', '1' + '0'.repeat(38), '9'.repeat(39) + '.999', '1,5', '', '9'.repeat(101), '1.5'];
   for (const text of texts) {
     for (const currency of ['MXN', 'EUR', '', 'XXX']) {

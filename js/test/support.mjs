@@ -22,10 +22,6 @@ export async function importPackageFile(name) {
   return import(pathToFileURL(path.join(buildPath('LETRADO_PACKAGE_DIR'), name)));
 }
 
-export function hasMoney(wasm) {
-  return typeof wasm._letrado_spell_money === 'function';
-}
-
 // The glue's calls, each giving the text's bytes as a Buffer, or null for
 // the library's NULL.
 export function rawCalls(wasm) {

@@ -24,9 +24,7 @@
 #include <string.h>
 
 #include "letrado.h"
-#if LETRADO_WASM_MONEY
-#  include "letrado_money.h"
-#endif
+#include "letrado_money.h"
 
 static char *text_buffer;
 static size_t text_capacity;
@@ -61,7 +59,6 @@ EMSCRIPTEN_KEEPALIVE const char *letrado_translate(double amount, int places) {
   return TakeText(TranslateNumberToWords(amount, places));
 }
 
-#if LETRADO_WASM_MONEY
 EMSCRIPTEN_KEEPALIVE const char *letrado_spell_money(const char *amount, const char *currency,
                                                      unsigned options) {
   return TakeText(SpellMoney(amount, currency, options));
@@ -72,7 +69,6 @@ EMSCRIPTEN_KEEPALIVE const char *letrado_spell_money_double(double amount,
                                                             unsigned options) {
   return TakeText(SpellMoneyDouble(amount, currency, options));
 }
-#endif
 
 /* The bytes the module's heap has handed out and not had back: what the
  * tests watch to see that no call leaves anything behind. */
