@@ -56,8 +56,9 @@ const REASONS = {
   'out-of-memory': 'out of memory',
 };
 
-function fail(what, reason) {
-  return new SpellError(`letrado: no words for ${what}: ${REASONS[reason]}`, reason);
+// call: the call as its caller wrote it, as in spell(NaN, 2).
+function fail(call, reason) {
+  return new SpellError(`letrado: ${call} has no words: ${REASONS[reason]}`, reason);
 }
 
 function describe(value) {
@@ -122,7 +123,9 @@ export function bindLetrado(wasm) {
       for (const text of texts) {
         const bytes = utf8Encoder.encode(text);
         const address = wasm._malloc(bytes.length + 1);
-        if (address === 0) throw fail(`a text of ${bytes.length} bytes`, 'out-of-memory');
+        if (address === 0) {
+          throw new SpellError(`letrado: no memory for a text of ${bytes.length} bytes`, 'out-of-memory');
+        }
         addresses.push(address);
         wasm.HEAPU8.set(bytes, address);
         wasm.HEAPU8[address + bytes.length] = 0;
@@ -172,7 +175,7 @@ export function bindLetrado(wasm) {
     const clamped = Math.min(Math.max(places, INT32_MIN), INT32_MAX);
     const address = wasm._letrado_translate(amount, clamped);
     if (address === 0) {
-      throw fail(`${amount} with ${places} places`, translateCause(amount, clamped));
+      throw fail(`spell(${amount}, ${places})`, translateCause(amount, clamped));
     }
     return decode(address, false);
   }
@@ -186,11 +189,12 @@ export function bindLetrado(wasm) {
     const bits = optionBits(options);
     const utf8 = (bits & MONEY_UTF8) !== 0;
     // A NUL would end the C text early and name another amount or code.
-    if (currency.includes('\0')) throw fail(`the currency ${describe(currency)}`, 'unknown-currency');
+    const call = `spellMoney(${describe(amount)}, ${describe(currency)})`;
+    if (currency.includes('\0')) throw fail(call, 'unknown-currency');
     if (typeof amount === 'number') {
       const address = withTexts([currency], (c) => wasm._letrado_spell_money_double(amount, c, bits));
       if (address === 0) {
-        throw fail(`${amount} ${describe(currency)}`, moneyDoubleCause(amount, currency));
+        throw fail(call, moneyDoubleCause(amount, currency));
       }
       return decode(address, utf8);
     }
@@ -201,10 +205,10 @@ export function bindLetrado(wasm) {
       throw new TypeError(
         `letrado: spellMoney() takes the amount as a string, number or bigint, not ${describe(amount)}`);
     }
-    if (text.includes('\0')) throw fail(describe(text), 'malformed-amount');
+    if (text.includes('\0')) throw fail(call, 'malformed-amount');
     const address = withTexts([text, currency], (a, c) => wasm._letrado_spell_money(a, c, bits));
     if (address === 0) {
-      throw fail(`${describe(text)} ${describe(currency)}`, moneyTextCause(text, currency));
+      throw fail(call, moneyTextCause(text, currency));
     }
     return decode(address, utf8);
   }

@@ -56,7 +56,7 @@
       const currency = choice.value === 'bare' ? '' : choice.value;
       return show(letrado.spellMoney(typed, currency, { upper: upper.checked, centsInWords: cents.checked }), '');
     } catch (e) {
-      if (e instanceof letrado.SpellError) return show('', 'No words for this amount: ' + e.message.replace(/^letrado: no words for /, ''));
+      if (e instanceof letrado.SpellError) return show('', 'No words for this amount: ' + e.message.replace(/^.* has no words: /, ''));
       throw e;
     }
   }
