@@ -98,7 +98,7 @@ function corpus() {
   return { lines, run };
 }
 
-test('the module gives the native library\'s bytes on every call of the corpus', () => {
+test('the module gives the native library\'s bytes on every call of the corpus', (t) => {
   const { lines, run } = corpus();
   const native = spawnSync(buildPath('LETRADO_NATIVE_CORPUS'), {
     input: `${lines.join('\n')}\n`,
@@ -111,15 +111,25 @@ test('the module gives the native library\'s bytes on every call of the corpus',
 
   const mismatches = [];
   let texts = 0;
+  const counts = {};
   for (let i = 0; i < lines.length; i += 1) {
     const bytes = run[i]();
     const answer = bytes === null ? '!' : `=${bytes.toString('latin1')}`;
-    if (bytes !== null) texts += 1;
+    const kind = lines[i][0];
+    counts[kind] ??= { calls: 0, texts: 0 };
+    counts[kind].calls += 1;
+    if (bytes !== null) {
+      texts += 1;
+      counts[kind].texts += 1;
+    }
     if (answer !== answers[i] && mismatches.length < 10) {
       mismatches.push(`call ${i} (${lines[i]}): module ${JSON.stringify(answer)}, native ${JSON.stringify(answers[i])}`);
     }
   }
   assert.deepEqual(mismatches, [], 'texts that differ');
+  for (const [kind, { calls: n, texts: spelled }] of Object.entries(counts)) {
+    t.diagnostic(`${kind}: ${n} calls, ${spelled} texts, ${n - spelled} NULL results, all equal`);
+  }
 
   // A corpus of failures alone, or of texts without accents, would show
   // little: it has both outcomes and both accented bytes.
