@@ -4,10 +4,12 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 
-import { buildPath, loadModule, randomStream, rawCalls } from './support.mjs';
+import { buildPath, importPackageFile, loadModule, randomStream, rawCalls } from './support.mjs';
 
 const wasm = await loadModule();
 const calls = rawCalls(wasm);
+const { bindLetrado, decodeCp1252 } = await importPackageFile('bind.js');
+const letrado = bindLetrado(wasm);
 const random = randomStream(20261224);
 
 const bitsView = new DataView(new ArrayBuffer(8));
@@ -76,10 +78,12 @@ const MALFORMED = ['', '-', '.5', '5.', '+1', '1e3', '1,5', ' 1', '1 ', '0x10', 
 function corpus() {
   const lines = [];
   const run = [];
+  const viaPackage = [];
   for (let i = 0; i < 120000; i += 1) {
     const [amount, places] = TRANSLATE_FAMILIES[i % TRANSLATE_FAMILIES.length]();
     lines.push(`T ${doubleBits(amount)} ${places}`);
     run.push(() => calls.translate(amount, places));
+    viaPackage.push(() => letrado.spell(amount, places));
   }
   for (let i = 0; i < 40000; i += 1) {
     const amount = random.unit() < 0.05 ? random.pick(MALFORMED) : decimalText();
@@ -87,6 +91,7 @@ function corpus() {
     const options = random.pick(MONEY_OPTIONS);
     lines.push(`M ${hex(amount)} ${hex(currency)} ${options}`);
     run.push(() => calls.money(Buffer.from(amount, 'latin1'), Buffer.from(currency), options));
+    viaPackage.push(packageMoney(amount, currency, options));
   }
   for (let i = 0; i < 40000; i += 1) {
     const [amount] = TRANSLATE_FAMILIES[i % TRANSLATE_FAMILIES.length]();
@@ -94,12 +99,22 @@ function corpus() {
     const options = random.pick(MONEY_OPTIONS);
     lines.push(`D ${doubleBits(amount)} ${hex(currency)} ${options}`);
     run.push(() => calls.moneyDouble(amount, Buffer.from(currency), options));
+    viaPackage.push(packageMoney(amount, currency, options));
   }
-  return { lines, run };
+  return { lines, run, viaPackage };
 }
 
+// The package's call for the same money call, or null for option bits it
+// has no names for.
+function packageMoney(amount, currency, options) {
+  if (options > 7) return null;
+  const named = { upper: (options & 1) !== 0, centsInWords: (options & 2) !== 0, utf8: (options & 4) !== 0 };
+  return () => letrado.spellMoney(amount, currency, named);
+}
+
+const { lines, run, viaPackage } = corpus();
+
 test('the module gives the native library\'s bytes on every call of the corpus', (t) => {
-  const { lines, run } = corpus();
   const native = spawnSync(buildPath('LETRADO_NATIVE_CORPUS'), {
     input: `${lines.join('\n')}\n`,
     maxBuffer: 1 << 28,
@@ -138,4 +153,27 @@ test('the module gives the native library\'s bytes on every call of the corpus',
   assert.ok(lines.length - texts > 1000, `${lines.length - texts} NULL results`);
   const all = native.stdout;
   assert.ok(all.includes(0xe9) && all.includes(0xf3), 'é and ó (0xE9, 0xF3) among the texts');
+});
+
+test('the package gives each text of the corpus decoded, and each NULL a SpellError with its cause', () => {
+  const wrong = [];
+  for (let i = 0; i < lines.length && wrong.length < 10; i += 1) {
+    if (viaPackage[i] === null) continue;
+    const bytes = run[i]();
+    const utf8 = lines[i][0] !== 'T' && (Number(lines[i].split(' ')[3]) & 4) !== 0;
+    let given;
+    try {
+      given = viaPackage[i]();
+    } catch (e) {
+      // Memory does not run out here: any NULL has a cause in the amount,
+      // the currency or the options.
+      if (!(e.name === 'SpellError' && bytes === null && e.reason !== 'out-of-memory')) {
+        wrong.push(`call ${i} (${lines[i]}): ${e.name} ${e.reason ?? ''} ${e.message}`);
+      }
+      continue;
+    }
+    const expected = bytes === null ? null : utf8 ? bytes.toString('utf8') : decodeCp1252(bytes);
+    if (given !== expected) wrong.push(`call ${i} (${lines[i]}): ${JSON.stringify(given)}, not ${JSON.stringify(expected)}`);
+  }
+  assert.deepEqual(wrong, []);
 });
