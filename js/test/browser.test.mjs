@@ -60,7 +60,8 @@ let server;
 let origin;
 const held = [];
 before(async () => {
-  // A static server of the page's folder, and of the package under /pkg/.
+  // A static server of the page's folder, of the package under /pkg/ and
+  // of the test's own pages under /scratch/.
   const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
     '.wasm': 'application/wasm', '.json': 'application/json' };
   server = http.createServer(async (request, response) => {
@@ -76,10 +77,9 @@ before(async () => {
       response.writeHead(204).end();
       return;
     }
-    const [root, rest] = url.pathname.startsWith('/pkg/')
-      ? [packageDir, url.pathname.slice(5)] : [url.pathname.startsWith('/scratch/') ? scratch : webDir,
-        url.pathname.replace(/^\/scratch\//, '').replace(/^\//, '')];
-    const file = path.join(root, path.normalize(rest));
+    const [, top, rest] = url.pathname.match(/^\/(?:(pkg|scratch)\/)?(.*)$/);
+    const root = { pkg: packageDir, scratch }[top] ?? webDir;
+    const file = path.join(root, path.normalize(`/${rest}`));
     try {
       const body = await readFile(file);
       response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
