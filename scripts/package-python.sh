@@ -7,9 +7,7 @@
 #
 # each holding the package python/src/letrado with its libraries in
 # letrado/lib/, and LICENSE. The libraries come from the native, win32 and
-# win64 presets, built without tests in build/package/ (as
-# scripts/package-windows.sh builds the Windows ones) and installed
-# stripped. The wheels are built by Debian's python3 with its own
+# win64 presets (scripts/stage-package-libraries.sh). The wheels are built by Debian's python3 with its own
 # python3-build, python3-setuptools and python3-wheel, offline
 # (python3 -m build --wheel --no-isolation).
 #
@@ -31,13 +29,7 @@ python=/usr/bin/python3
 run_tests=1
 [ "${1:-}" = --no-test ] && run_tests=0
 
-for preset in native win32 win64; do
-  echo "=== $preset libraries ==="
-  cmake --preset "$preset" -B "$out/$preset" -DLETRADO_TESTS=OFF >/dev/null
-  cmake --build "$out/$preset"
-  rm -rf "$out/stage/$preset"
-  cmake --install "$out/$preset" --prefix "$out/stage/$preset" --strip >/dev/null
-done
+scripts/stage-package-libraries.sh
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/native/CMakeCache.txt")
 [ -n "$version" ] || { echo "no project version in $out/native/CMakeCache.txt" >&2; exit 1; }
