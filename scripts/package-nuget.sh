@@ -11,8 +11,9 @@
 #      contents: the wrapper, each native library with its machine type,
 #      build/Letrado.targets, LICENSE (byte for byte) and the README;
 #   4. installs it from build/package/ as a local feed, by PackageReference,
-#      into a scratch copy of the guide's example (dotnet/SpellAmount),
-#      which it runs with dotnet run and compares with the expected output;
+#      into the guide's example (dotnet/SpellAmount, whose nuget.config
+#      names that feed), which it runs with dotnet run and compares with
+#      the expected output;
 #   5. publishes that example with -r win-x86 and -r win-x64 and checks
 #      that each output folder holds the letrado.dll and letrado_money.dll
 #      of its machine type (i386, AMD64): running them needs Windows;
@@ -52,20 +53,19 @@ cp "$out/stage/win64/bin/letrado.dll" "$out/stage/win64/bin/letrado_money.dll" "
 cp -L "$out/stage/native/lib/libletrado.so.1" "$nuget/native/linux-x64/libletrado.so"
 cp -L "$out/stage/native/lib/libletrado_money.so.1" "$nuget/native/linux-x64/libletrado_money.so"
 
-# The sources: the local feed of this package, the machine's folder of
-# NuGet packages when there is one, and the registry.
+# The sources of the wrapper and its tests: the machine's folder of NuGet
+# packages when there is one, and the registry.
 write_config() {
   {
     echo '<?xml version="1.0" encoding="utf-8"?>'
     echo '<configuration><packageSources><clear />'
-    [ "${1:-}" = with-feed ] && echo "<add key=\"letrado\" value=\"$out\" />"
     [ -d /opt/nuget/packages ] && echo '<add key="machine" value="/opt/nuget/packages" />'
     echo '<add key="nuget.org" value="https://api.nuget.org/v3/index.json" protocolVersion="3" />'
     echo '</packageSources></configuration>'
-  } >"$2"
+  } >"$1"
 }
 mkdir -p "$nuget"
-write_config without-feed "$nuget/NuGet.Config"
+write_config "$nuget/NuGet.Config"
 native=-p:LetradoNativeDir=$nuget/native/
 
 echo "=== xunit tests of the wrapper ==="
@@ -118,11 +118,12 @@ sys.exit(1 if faults else 0)
 EOF
 
 echo "=== the guide's example, by PackageReference from the local feed ==="
-consumer=$nuget/consumer
-rm -rf "$consumer" "$NUGET_PACKAGES/letrado"
-cp -R dotnet/SpellAmount "$consumer"
-rm -rf "$consumer/bin" "$consumer/obj"
-write_config with-feed "$consumer/nuget.config"
+# In its place, as the guide runs it: its nuget.config takes Letrado from
+# ../../build/package alone. The packages folder forgets any Letrado it
+# held, since NuGet would take a cached copy of the same version over the
+# new package.
+consumer=$root/dotnet/SpellAmount
+rm -rf "$consumer/bin" "$consumer/obj" "$NUGET_PACKAGES/letrado"
 pin=-p:LetradoVersion=$version
 dotnet restore "$consumer" "$pin" -v quiet
 failures=0

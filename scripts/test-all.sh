@@ -17,6 +17,12 @@ done
 echo "=== windows package ==="
 scripts/package-windows.sh
 
+echo "=== Python wheels ==="
+scripts/package-python.sh
+
+echo "=== NuGet package ==="
+scripts/package-nuget.sh
+
 echo "=== benchmark builds and runs ==="
 cmake --preset bench --fresh
 cmake --build --preset bench
