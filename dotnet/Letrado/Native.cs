@@ -21,6 +21,16 @@ namespace Letrado
         {
             if (OnWindows)
                 PreloadFromBitnessFolder();
+            else
+                LoadCoreFirst();
+        }
+
+        // libletrado_money.so needs libletrado.so.1, which the loader would
+        // not look for where .NET keeps the package's libraries: a first
+        // call of the core loads libletrado.so, which answers to that name.
+        static void LoadCoreFirst()
+        {
+            TakeText(TranslateNumberToWords(0, 0));
         }
 
         // A .NET Framework program built AnyCPU gets both DLLs from the
@@ -64,7 +74,7 @@ namespace Letrado
             public static extern IntPtr LoadLibraryW(string path);
         }
 
-        static class CoreStandIn
+        static class StandIn
         {
             [DllImport(Core, ExactSpelling = true)]
             public static extern IntPtr GlobalLock(IntPtr block);
@@ -76,33 +86,14 @@ namespace Letrado
             public static extern IntPtr GlobalFree(IntPtr block);
         }
 
-        static class MoneyStandIn
-        {
-            [DllImport(Money, ExactSpelling = true)]
-            public static extern IntPtr GlobalLock(IntPtr block);
-
-            [DllImport(Money, ExactSpelling = true)]
-            public static extern int GlobalUnlock(IntPtr block);
-
-            [DllImport(Money, ExactSpelling = true)]
-            public static extern IntPtr GlobalFree(IntPtr block);
-        }
-
-        // The text of a block of the core library, freed on every path; null
-        // for a NULL block (nothing to free) or one that does not lock.
-        public static string TakeCoreText(IntPtr block)
+        // The text of a block of either library, freed on every path; null
+        // for a NULL block (nothing to free) or one that does not lock. Off
+        // Windows the money library's blocks are libletrado.so's too.
+        public static string TakeText(IntPtr block)
         {
             if (OnWindows)
                 return TakeText(block, Kernel32.GlobalLock, Kernel32.GlobalUnlock, Kernel32.GlobalFree);
-            return TakeText(block, CoreStandIn.GlobalLock, CoreStandIn.GlobalUnlock, CoreStandIn.GlobalFree);
-        }
-
-        // The same for a block of the money library.
-        public static string TakeMoneyText(IntPtr block)
-        {
-            if (OnWindows)
-                return TakeText(block, Kernel32.GlobalLock, Kernel32.GlobalUnlock, Kernel32.GlobalFree);
-            return TakeText(block, MoneyStandIn.GlobalLock, MoneyStandIn.GlobalUnlock, MoneyStandIn.GlobalFree);
+            return TakeText(block, StandIn.GlobalLock, StandIn.GlobalUnlock, StandIn.GlobalFree);
         }
 
         static string TakeText(IntPtr block, Func<IntPtr, IntPtr> globalLock, Func<IntPtr, int> globalUnlock,

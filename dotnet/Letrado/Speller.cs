@@ -47,7 +47,7 @@ namespace Letrado
         /// 10^39 or more, or no memory.</exception>
         public static string Spell(double amount, int places)
         {
-            string text = Native.TakeCoreText(Native.TranslateNumberToWords(amount, places));
+            string text = Native.TakeText(Native.TranslateNumberToWords(amount, places));
             if (text == null)
                 throw new LetradoException(DoubleCause(amount), nameof(amount));
             return text;
@@ -79,7 +79,7 @@ namespace Letrado
             // library cut short.
             if (!AmountText.IsWellFormed(amount))
                 throw new LetradoException(Causes.MalformedAmount, nameof(amount));
-            string text = Native.TakeMoneyText(Native.SpellMoney(Native.CString(amount), currencyBytes, (uint)options));
+            string text = Native.TakeText(Native.SpellMoney(Native.CString(amount), currencyBytes, (uint)options));
             if (text == null)
                 throw new LetradoException(MoneyCause(amount, currency, currencyBytes), nameof(amount));
             return text;
@@ -101,7 +101,7 @@ namespace Letrado
         public static string SpellMoney(double amount, string currency, MoneyOptions options = MoneyOptions.None)
         {
             byte[] currencyBytes = CurrencyBytes(currency);
-            string text = Native.TakeMoneyText(Native.SpellMoneyDouble(amount, currencyBytes, (uint)options));
+            string text = Native.TakeText(Native.SpellMoneyDouble(amount, currencyBytes, (uint)options));
             if (text != null)
                 return text;
             string cause;
@@ -147,7 +147,7 @@ namespace Letrado
         // "0" has words in every currency the library knows.
         static bool KnownCurrency(byte[] currency)
         {
-            return Native.TakeMoneyText(Native.SpellMoney(Native.CString("0"), currency, 0)) != null;
+            return Native.TakeText(Native.SpellMoney(Native.CString("0"), currency, 0)) != null;
         }
 
         static string MoneyCause(string amount, string currency, byte[] currencyBytes)

@@ -62,13 +62,14 @@ def _open(file_name: str) -> Library:
     if not os.path.isfile(path):
         raise OSError("letrado: %s is missing from the package (%s)" % (file_name, LIB_DIR))
     if ON_WINDOWS:
-        # WinDLL: the exports are __stdcall. Loaded by its full path, a DLL's
-        # own imports are looked for in its folder too.
+        # WinDLL: the exports are __stdcall.
         handle = ctypes.WinDLL(path)
         memory = ctypes.WinDLL("kernel32", use_last_error=True)
     else:
         handle = ctypes.CDLL(path)
-        memory = handle
+        # The stand-in memory calls are libletrado's, for the money
+        # library's blocks too.
+        memory = handle if file_name == CORE_FILE else _loaded[CORE_FILE].handle
     return Library(handle, memory)
 
 
@@ -81,8 +82,9 @@ def _library(file_name: str, setup: Callable[[Any], None]) -> Library:
         library = _loaded.get(file_name)
         if library is None:
             if file_name == MONEY_FILE:
-                # The money library is linked against the core one: load the
-                # core first, from this package, so that it is found.
+                # On Linux libletrado_money.so.1 needs libletrado.so.1, which
+                # the loader would not find in this folder by itself: loaded
+                # first, the core library answers to that name.
                 _library_unlocked(CORE_FILE, _setup_core)
             library = _library_unlocked(file_name, setup)
         return library
