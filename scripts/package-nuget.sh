@@ -82,7 +82,7 @@ nupkg, version, license_path = sys.argv[1:]
 machines = {"win-x86": 0x14C, "win-x64": 0x8664}
 expected = {
     "Letrado.nuspec", "LICENSE", "README.md", "build/Letrado.targets",
-    "lib/netstandard2.0/Letrado.dll", "lib/netstandard2.0/Letrado.xml",
+    "lib/netstandard2.0/Letrado.Net.dll", "lib/netstandard2.0/Letrado.Net.xml",
     "runtimes/win-x86/native/letrado.dll", "runtimes/win-x86/native/letrado_money.dll",
     "runtimes/win-x64/native/letrado.dll", "runtimes/win-x64/native/letrado_money.dll",
     "runtimes/linux-x64/native/libletrado.so", "runtimes/linux-x64/native/libletrado_money.so",

@@ -9,7 +9,9 @@
 // argument that is not a number, and an amount the library has no text
 // for, are reported on standard error with the cause, and the exit status
 // is then 1.
+using System;
 using System.Globalization;
+using System.IO;
 using System.Text;
 using Letrado;
 
