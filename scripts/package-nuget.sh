@@ -38,6 +38,9 @@ if ! command -v dotnet >/dev/null 2>&1; then
   exit 0
 fi
 export DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_SKIP_FIRST_TIME_EXPERIENCE=1
+# No build or compiler server left running after the script: CI waits for
+# the output of everything the test command started.
+export MSBUILDDISABLENODEREUSE=1 DOTNET_CLI_USE_MSBUILD_SERVER=0 UseSharedCompilation=false
 export NUGET_PACKAGES=$nuget/packages
 
 scripts/stage-package-libraries.sh
