@@ -107,8 +107,8 @@ namespace Letrado
             string cause;
             if (double.IsNaN(amount) || double.IsInfinity(amount) || Math.Abs(amount) > LargestWorded)
                 cause = DoubleCause(amount);
-            else if (!KnownCurrency(currencyBytes))
-                cause = Causes.UnknownCurrency;
+            else if (!HasWordsForZero(currencyBytes))
+                cause = ZeroCause(currencyBytes);
             else if (currency.Length == 0 && Math.Floor(amount) != amount)
                 cause = Causes.FractionWithBareNumber;
             else
@@ -145,15 +145,23 @@ namespace Letrado
         }
 
         // "0" has words in every currency the library knows.
-        static bool KnownCurrency(byte[] currency)
+        static bool HasWordsForZero(byte[] currency)
         {
             return Native.TakeText(Native.SpellMoney(Native.CString("0"), currency, 0)) != null;
         }
 
+        // Why "0" has no words in the currency: it has some as the bare
+        // number unless memory ran out.
+        static string ZeroCause(byte[] currency)
+        {
+            bool bare = currency.Length == 1;  // the NUL alone
+            return bare || !HasWordsForZero(Native.CString("")) ? Causes.OutOfMemory : Causes.UnknownCurrency;
+        }
+
         static string MoneyCause(string amount, string currency, byte[] currencyBytes)
         {
-            if (!KnownCurrency(currencyBytes))
-                return Causes.UnknownCurrency;
+            if (!HasWordsForZero(currencyBytes))
+                return ZeroCause(currencyBytes);
             var parts = new AmountText(amount);
             if (currency.Length == 0 && parts.HasFraction)
                 return Causes.FractionWithBareNumber;

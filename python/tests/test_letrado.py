@@ -196,3 +196,54 @@ def test_calls_from_many_threads_at_once_agree():
         thread.join()
     assert len(results) == 1600
     assert set(results) == {expected}
+
+
+class _FailingLibrary:
+    """A library as letrado._native gives it, whose calls all return NULL
+    but for the amounts and currencies in ``spells``: memory running out,
+    as the wrapper sees it."""
+
+    def __init__(self, spells=()):
+        spells = set(spells)
+
+        class Handle:
+            @staticmethod
+            def TranslateNumberToWords(amount, places):
+                return None
+
+            @staticmethod
+            def SpellMoney(amount, currency, options):
+                return b"words" if (amount, currency) in spells else None
+
+            @staticmethod
+            def SpellMoneyDouble(amount, currency, options):
+                return None
+
+        self.handle = Handle()
+
+    @staticmethod
+    def take_text(block):
+        return block
+
+
+@pytest.mark.parametrize(
+    "call, spells, cause",
+    [
+        (lambda: letrado.spell(1234.56), (), "out of memory"),
+        (lambda: letrado.spell_money("12", "MXN"), (), "out of memory"),
+        (lambda: letrado.spell_money(12.5, "USD"), (), "out of memory"),
+        (lambda: letrado.spell_money("12", ""), (), "out of memory"),
+        # The bare number's zero has words, the currency's none.
+        (lambda: letrado.spell_money("12", "MXN"), [(b"0", b"")], "unknown currency"),
+        # Zero has words in the currency: not the currency's fault.
+        (lambda: letrado.spell_money("12", "MXN"), [(b"0", b"MXN"), (b"0", b"")], "out of memory"),
+    ],
+    ids=["spell", "money text", "money float", "bare number", "unknown currency", "known currency"],
+)
+def test_a_null_that_the_arguments_do_not_explain_is_out_of_memory(monkeypatch, call, spells, cause):
+    failing = _FailingLibrary(spells)
+    monkeypatch.setattr(letrado._native, "core", lambda: failing)
+    monkeypatch.setattr(letrado._native, "money", lambda: failing)
+    with pytest.raises(letrado.SpellError) as raised:
+        call()
+    assert raised.value.cause == cause

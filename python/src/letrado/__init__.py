@@ -226,11 +226,18 @@ def _amount_text(amount: Union[str, int, decimal.Decimal]) -> str:
     )
 
 
+def _has_words_for_zero(library: _native.Library, currency: bytes) -> bool:
+    return library.take_text(library.handle.SpellMoney(b"0", currency, 0)) is not None
+
+
 def _money_cause(library: _native.Library, text: str, currency: bytes) -> str:
     """Why SpellMoney gave no text for the decimal text and currency: what
     the arguments show, else out of memory."""
-    # "0" has words in every currency the library knows.
-    if library.take_text(library.handle.SpellMoney(b"0", currency, 0)) is None:
+    if not _has_words_for_zero(library, currency):
+        # "0" has words in every currency the library knows, and always as
+        # the bare number: when even that fails, memory ran out.
+        if currency == b"" or not _has_words_for_zero(library, b""):
+            return "out of memory"
         return "unknown currency"
     value = decimal.Decimal(text)
     if currency == b"" and value != value.to_integral_value():
