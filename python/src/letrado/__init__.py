@@ -88,9 +88,9 @@ def spell(amount: float, places: int = 2) -> str:
         'veintiun mil veintiuno'
 
     Raises SpellError for NaN, an infinity, an integral part of 10^39 or
-    more, an int that no double holds exactly (2**53 + 1: spell_money
-    takes it exactly), or when memory runs out; TypeError when amount is not a real
-    number or places not an int.
+    more, an int that no double holds exactly (2**53 + 1; spell_money takes
+    it exactly), or when memory runs out; TypeError when amount is not a
+    float or an int, or places not an int.
     """
     _check_not_bool(amount, "amount")
     if not isinstance(amount, (int, float)):
