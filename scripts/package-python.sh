@@ -15,7 +15,8 @@
 # the tag, the licence, the version, each library's machine type), and
 # installs the Linux wheel into a fresh venv of each python3 here (Debian's,
 # and the first on PATH when that is another, such as pyenv's) with
-# pip install --no-index and runs python/tests with pytest against it. The
+# pip install --no-index and runs python/tests with pytest against it, and
+# mypy on a program typed against it (python/tests/run-in-venvs.sh). The
 # Windows wheels are checked by their contents only: there is no Windows
 # Python here.
 #

@@ -34,6 +34,29 @@ if [ -n "$first" ]; then
   fi
 fi
 
+# The hints as a typed program sees them, in the first venv: one program
+# that uses them must pass mypy --strict, one that misuses them must get an
+# error on each line marked "# error" and nowhere else.
+check_hints() {
+  local venv=$1 report expected got
+  if ! command -v mypy >/dev/null; then
+    echo "mypy is missing (Debian's mypy): scripts/install-deps.sh installs it" >&2
+    return 1
+  fi
+  (cd "$work" && mypy --strict --no-incremental --python-executable "$venv/bin/python" \
+    "$tests/typing/uses_the_hints.py") || return 1
+  report=$(cd "$work" && mypy --strict --no-incremental --python-executable "$venv/bin/python" \
+    "$tests/typing/misuses_the_hints.py" || true)
+  expected=$(grep -n '# error' "$tests/typing/misuses_the_hints.py" | cut -d: -f1 | sort -n | tr '\n' ' ')
+  got=$(sed -n 's/^[^:]*misuses_the_hints.py:\([0-9]*\): error:.*/\1/p' <<<"$report" | sort -nu | tr '\n' ' ')
+  if [ "$got" != "$expected" ]; then
+    echo "mypy reported errors on lines '$got' of misuses_the_hints.py, not on '$expected':" >&2
+    echo "$report" >&2
+    return 1
+  fi
+  echo "mypy: the hints pass uses_the_hints.py and catch lines $expected of misuses_the_hints.py"
+}
+
 status=0
 n=0
 for interpreter in "${interpreters[@]}"; do
@@ -48,5 +71,8 @@ for interpreter in "${interpreters[@]}"; do
   (cd "$work/run$n" &&
     env -u LETRADO_LIBRARY -u LD_LIBRARY_PATH -u PYTHONPATH \
       "$venv/bin/python" -m pytest -q -p no:cacheprovider "$tests") || status=1
+  if [ "$n" = 1 ]; then
+    check_hints "$venv" || status=1
+  fi
 done
 exit $status

@@ -14,9 +14,7 @@ import threading
 from typing import Any, Callable, Dict, Optional, Tuple
 
 LIB_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib")
-ON_WINDOWS = sys.platform == "win32"
-
-if ON_WINDOWS:
+if sys.platform == "win32":
     CORE_FILE = "letrado.dll"
     MONEY_FILE = "letrado_money.dll"
 else:
@@ -61,10 +59,10 @@ def _open(file_name: str) -> Library:
     path = os.path.join(LIB_DIR, file_name)
     if not os.path.isfile(path):
         raise OSError("letrado: %s is missing from the package (%s)" % (file_name, LIB_DIR))
-    if ON_WINDOWS:
+    if sys.platform == "win32":
         # WinDLL: the exports are __stdcall.
-        handle = ctypes.WinDLL(path)
-        memory = ctypes.WinDLL("kernel32", use_last_error=True)
+        handle: Any = ctypes.WinDLL(path)
+        memory: Any = ctypes.WinDLL("kernel32", use_last_error=True)
     else:
         handle = ctypes.CDLL(path)
         # The stand-in memory calls are libletrado's, for the money
