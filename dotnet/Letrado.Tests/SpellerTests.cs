@@ -119,6 +119,9 @@ public class SpellMoneyTests
         new object[] { double.NaN, "MXN", Causes.NotANumber },
         new object[] { double.NegativeInfinity, "", Causes.Infinity },
         new object[] { 1e40, "USD", Causes.TooLarge },
+        // Its shortest digits make the double 1e39 stand for 10^39 here.
+        new object[] { 1e39, "USD", Causes.TooLarge },
+        new object[] { -1e39, "", Causes.TooLarge },
         new object[] { "1" + new string('0', 39), "MXN", Causes.TooLarge },
         new object[] { "-" + new string('9', 39) + ".995", "MXN", Causes.TooLarge },
         new object[] { new string('0', 100) + "1", "MXN", Causes.TooLong },

@@ -105,8 +105,11 @@ namespace Letrado
             if (text != null)
                 return text;
             string cause;
-            if (double.IsNaN(amount) || double.IsInfinity(amount) || Math.Abs(amount) > LargestWorded)
+            if (double.IsNaN(amount) || double.IsInfinity(amount))
                 cause = DoubleCause(amount);
+            // Read as its shortest digits, the double 1e39 is 10^39 itself.
+            else if (Math.Abs(amount) >= 1e39)
+                cause = Causes.TooLarge;
             else if (!HasWordsForZero(currencyBytes))
                 cause = ZeroCause(currencyBytes);
             else if (currency.Length == 0 && Math.Floor(amount) != amount)
@@ -116,8 +119,9 @@ namespace Letrado
             throw new LetradoException(cause, nameof(amount));
         }
 
-        // The double 1e39 is the one just below 10^39, the last with words:
-        // every double above it is 10^39 or more.
+        // The double 1e39 is the one just below 10^39, the last that
+        // TranslateNumberToWords spells: every double above it is 10^39 or
+        // more.
         const double LargestWorded = 1e39;
 
         static string DoubleCause(double amount)

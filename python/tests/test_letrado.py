@@ -166,6 +166,7 @@ MONEY_NO_WORDS = [
     (10**39, "MXN", "10^39 or more"),
     (-(10**39), "", "10^39 or more"),
     (1e39 * 10, "USD", "10^39 or more"),
+    (1e39, "USD", "10^39 or more"),  # its shortest digits: 10^39 itself
     (Decimal("1E+39"), "MXN", "10^39 or more"),
     ("9" * 39 + ".995", "MXN", "10^39 or more"),  # the cents carry into 10^39
     ("0" * 100 + "1", "MXN", "amount text longer than 100 characters"),
