@@ -2,8 +2,9 @@
 
 On Windows the wheel holds letrado.dll and letrado_money.dll of the
 Python's bitness, and the result blocks are KERNEL32's global memory. On
-Linux it holds libletrado.so.1 and libletrado_money.so.1, which bring their
-own stand-in for the Win32 memory calls, with the same names and meanings.
+Linux it holds libletrado.so.1, which brings a stand-in for the Win32
+memory calls with the same names and meanings, and libletrado_money.so.1,
+whose blocks are made by that stand-in too.
 """
 from __future__ import annotations
 
@@ -11,7 +12,7 @@ import ctypes
 import os
 import sys
 import threading
-from typing import Any, Callable, Dict, Optional, Tuple
+from typing import Any, Callable, Dict, Optional
 
 LIB_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib")
 if sys.platform == "win32":
@@ -120,7 +121,3 @@ def money() -> Library:
     SpellMoneyDouble set up."""
     return _library(MONEY_FILE, _setup_money)
 
-
-def library_paths() -> Tuple[str, str]:
-    """The full paths of the two libraries this package loads."""
-    return os.path.join(LIB_DIR, CORE_FILE), os.path.join(LIB_DIR, MONEY_FILE)
