@@ -20,7 +20,7 @@ constexpr unsigned KnownOptions =
 
 HGLOBAL SpellDecimal(const DecimalDigits& digits, const Currency& currency, unsigned options) {
   // The bare number has no places: a fractional amount has no words there.
-  if (currency.singular == nullptr && HasFraction(digits)) return nullptr;
+  if (currency.IsBareNumber() && HasFraction(digits)) return nullptr;
   RoundedAmount amount;
   if (!RoundToPlaces(digits, currency.places, &amount)) return nullptr;
 
