@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "amount/billions.h"
 #include "amount/exact_integer.h"
 #include "amount/powers_of_ten.h"
 
@@ -40,6 +41,20 @@ TEST(ExactFmod, MatchesFmodForEveryDivisorTheAmountsUse) {
       ASSERT_EQ(ExactFmod(x, divisor), std::fmod(x, divisor)) << x << " mod " << divisor;
     }
   }
+}
+
+// The divisor is the scale of a number of places, 10^0 to 10^20; a whole
+// divisor that fmod would take but that is no such scale (3 * 2^40, whose
+// power of two the large numbers' reduction cannot scale by, or 10^21) is
+// outside the contract and stops a build with asserts.
+TEST(ExactFmodDeathTest, DivisorThatIsNoScaleOfPlacesAsserts) {
+#if defined(NDEBUG) || !GTEST_HAS_DEATH_TEST
+  GTEST_SKIP() << "built without asserts";
+#else
+  EXPECT_DEATH(ExactFmod(0x1p70 + 0x1p18, 0x3p40), "IsScaleOfPlaces");
+  EXPECT_DEATH(ExactFmod(0x1p70, 1e21), "IsScaleOfPlaces");
+  EXPECT_DEATH(ExactFmod(5.0, 3.0), "IsScaleOfPlaces");
+#endif
 }
 
 TEST(ExactFmod, NotFiniteGivesNaN) {

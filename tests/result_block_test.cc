@@ -18,7 +18,7 @@ const double Amounts[] = {0.0,  -0.4, 1.0,    21000.0, 123456.78, -1234.56, 1e9 
 // more groups than there are scale words.
 const double Unspellable[] = {0x1p130, 1e300, std::numeric_limits<double>::infinity(),
                               -std::numeric_limits<double>::infinity(), std::nan("")};
-const int Places[] = {0, 2, 20};
+const int Places[] = {0, 2, LETRADO_MAX_PLACES};
 
 TEST(ResultBlock, UnlockedZeroFilledAndLargeEnough) {
   for (double amount : Amounts) {

@@ -38,23 +38,25 @@
 
 namespace result_check {
 
-constexpr int MostPlaces = 20;
+constexpr int MostPlaces = LETRADO_MAX_PLACES;
 
 struct Alphabet {
   bool allowed[256] = {};
 
-  void Add(const char* text) {
-    for (; *text != '\0'; ++text) allowed[static_cast<unsigned char>(*text)] = true;
+  void Add(std::string_view text) {
+    for (char c : text) allowed[static_cast<unsigned char>(c)] = true;
   }
 
   Alphabet() {
-    for (const char* word : OnesWords) Add(word);
-    for (const char* word : TensWords) Add(word);
-    for (const char* word : HundredsWords) Add(word);
-    for (const char* word : ScaleSingular) Add(word);
-    for (const char* word : ScalePlural) Add(word);
-    for (const char* word : {MinusWord, TensAndUnits, HundredExactly, HundredAndMore,
-                             TwentyOneBeforeScale, OneBeforeScale, OverPowerOfTen}) {
+    for (std::string_view word : OnesWords) Add(word);
+    for (std::string_view word : TensWords) Add(word);
+    for (std::string_view word : HundredsWords) Add(word);
+    for (const ScaleWord& scale : ScaleWords) {
+      Add(scale.singular);
+      Add(scale.plural);
+    }
+    for (std::string_view word : {MinusWord, TensAndUnits, HundredExactly, HundredAndMore,
+                                  TwentyOneBeforeScale, OneBeforeScale, OverPowerOfTen}) {
       Add(word);
     }
     Add("0123456789 /");
@@ -83,8 +85,9 @@ inline std::string DecimalOf(double whole) {
   return digits;
 }
 
-// 10^39 has 40 digits: the scale words reach 13 groups of three.
-constexpr std::size_t MostDigits = 39;
+// 10^39 has 40 digits: the scale words reach 13 groups of three, the
+// LETRADO_MAX_INTEGRAL_DIGITS digits below it.
+constexpr std::size_t MostDigits = LETRADO_MAX_INTEGRAL_DIGITS;
 
 // Whether the call must fail: no words for the amount as rounded here.
 inline bool HasNoWords(double magnitude, const PlainRounding& rounded) {

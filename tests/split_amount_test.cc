@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "amount/amount_group.h"
+#include "amount/group_list.h"
 #include "amount/split_amount.h"
 #include "plain_rounding.h"
 
@@ -121,7 +121,7 @@ TEST(SplitAmount, OverflowAndNaN) {
 
 std::vector<double> Values(const GroupList& list) {
   std::vector<double> values;
-  for (int k = 0; k < list.count; ++k) values.push_back(list.groups[k].value);
+  for (int k = 0; k < list.count; ++k) values.push_back(list.values[k]);
   return values;
 }
 

@@ -39,7 +39,7 @@ std::vector<Call> SingleThreadedResults() {
   }
   const double inf = std::numeric_limits<double>::infinity();
   for (double amount : {0.0, -0.0, -0.4, -0.5, inf, -inf, std::nan("")}) {
-    for (int places : {0, 2, 20}) calls.push_back({amount, places, ""});
+    for (int places : {0, 2, LETRADO_MAX_PLACES}) calls.push_back({amount, places, ""});
   }
   for (Call& call : calls) call.expected = Spell(call.amount, call.places);
   return calls;
