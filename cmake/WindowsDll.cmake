@@ -34,7 +34,11 @@ function(letrado_windows_dll target)
   # writes: GNU dlltool's archive members lack the safe-exception-handler
   # mark, so a 32-bit MSVC link with /SAFESEH (Visual Studio's default)
   # would refuse them (LNK2026).
-  set(msvc_import_library ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/letrado.lib)
+  get_target_property(import_dir ${target} ARCHIVE_OUTPUT_DIRECTORY)
+  if(NOT import_dir)
+    set(import_dir ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  set(msvc_import_library ${import_dir}/letrado.lib)
   find_program(LETRADO_LLVM_DLLTOOL NAMES llvm-dlltool llvm-dlltool-14
     DOC "llvm-dlltool, which writes letrado.lib as MSVC's lib.exe would")
   if(LETRADO_LLVM_DLLTOOL)
