@@ -27,5 +27,5 @@ echo "=== Windows benchmark builds and runs under Wine ==="
 cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF --fresh
 cmake --build build/bench-win32
 (cd build/bench-win32 &&
-  WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-    wine letrado_wine_bench.exe letrado.dll 1) | grep "^corpus/cheque_2"
+  WINEPREFIX="$PWD/wineprefix" ../../cmake/wine-run.sh letrado_wine_bench.exe letrado.dll 1) |
+  grep "^corpus/cheque_2"
