@@ -118,27 +118,27 @@ TEST(AllocationFailure, EachAllocationOfACallFailingInTurnGivesNull) {
   }
 }
 
-TEST(AllocationFailure, ABlockThatCannotBeAllocatedIsANullHandle) {
-  for (const Case& c : Cases) {
-    const long before = LiveAllocations();
-    FailStandInCall(StandInCall::GlobalAlloc, 1);
-    HGLOBAL block = TranslateNumberToWords(c.amount, c.places);
-    FailStandInCall(StandInCall::GlobalAlloc, 0);
-    const long after = LiveAllocations();
-    EXPECT_EQ(block, nullptr) << Describe(c);
-    EXPECT_EQ(after, before) << Describe(c) << ": the call leaked";
-  }
-}
-
-TEST(AllocationFailure, ABlockThatCannotBeLockedIsFreedAndNull) {
-  for (const Case& c : Cases) {
-    const long before = LiveAllocations();
-    FailStandInCall(StandInCall::GlobalLock, 1);
-    HGLOBAL block = TranslateNumberToWords(c.amount, c.places);
-    FailStandInCall(StandInCall::GlobalLock, 0);
-    const long after = LiveAllocations();
-    EXPECT_EQ(block, nullptr) << Describe(c);
-    EXPECT_EQ(after, before) << Describe(c) << ": the call leaked";
+// A result block that cannot be allocated, or that is allocated but cannot
+// be locked (and is then freed again), is a null handle.
+TEST(AllocationFailure, AFailingCallOfTheStandInGivesANullHandleAndNoLeak) {
+  const struct {
+    StandInCall call;
+    const char* name;
+  } failing[] = {
+      {StandInCall::GlobalAlloc, "GlobalAlloc"},
+      {StandInCall::GlobalLock, "GlobalLock"},
+  };
+  for (const auto& f : failing) {
+    for (const Case& c : Cases) {
+      const std::string row = Describe(c) + ", failing " + f.name;
+      const long before = LiveAllocations();
+      FailStandInCall(f.call, 1);
+      HGLOBAL block = TranslateNumberToWords(c.amount, c.places);
+      FailStandInCall(f.call, 0);
+      const long after = LiveAllocations();
+      EXPECT_EQ(block, nullptr) << row;
+      EXPECT_EQ(after, before) << row << ": the call leaked";
+    }
   }
 }
 
