@@ -28,10 +28,11 @@ struct Case {
 };
 
 const Case Cases[] = {
-    {123456789.25, 2, 3, "ciento veintitr\xC3\xA9s millones cuatrocientos cincuenta y seis mil "
-                         "setecientos ochenta y nueve 25 / 100"},
+    {123456789.25, 2, 3,
+     "ciento veintitr\xC3\xA9s millones cuatrocientos cincuenta y seis mil "
+     "setecientos ochenta y nueve 25 / 100"},
     {-1001000000.5, 1, 4, "menos mil millones un mill\xC3\xB3n 5 / 10"},
-    {21021, 0, 2, "veintiun mil veintiuno"},  // no fraction text at all
+    {21021, 0, 2, "veintiun mil veintiuno"},                        // no fraction text at all
     {1000000000007.75, 3, 5, "un bill\xC3\xB3n siete 750 / 1000"},  // zero groups between
     {-5, 20, 1, "menos cinco 00000000000000000000 / 100000000000000000000"},
     {0x1p70, 0, 8,  // beyond 2^64: the exact digits
@@ -75,7 +76,8 @@ Reading ReadAndFree(HGLOBAL block) {
   if (text != nullptr) {
     const std::size_t length = strnlen(text, size);
     reading.terminated = length < size;
-    std::memcpy(reading.text, text, length < sizeof reading.text ? length : sizeof reading.text - 1);
+    std::memcpy(reading.text, text,
+                length < sizeof reading.text ? length : sizeof reading.text - 1);
     GlobalUnlock(block);
   }
   GlobalFree(block);

@@ -82,13 +82,17 @@ std::string Joined(int k, unsigned value, bool negative = false, std::string_vie
 }
 
 TEST(AmountSentence, EveryScaleInItsValueOneAndPluralForms) {
+  // clang-format off
   const char* one[MaxGroups] = {"un", "mil", "un millón", "mil millones", "un billón",
                                 "un trillón", "un cuatrillón", "un quintillón", "un sextillón",
                                 "un septillón", "un octillón", "un nonillón", "un decillón"};
+  // clang-format on
+  // clang-format off
   const char* two[MaxGroups] = {
       "dos", "dos mil", "dos millones", "dos mil millones", "dos billones",
       "dos trillones", "dos cuatrillones", "dos quintillones", "dos sextillones",
       "dos septillones", "dos octillones", "dos nonillones", "dos decillones"};
+  // clang-format on
   for (int k = 0; k < MaxGroups; ++k) {
     EXPECT_EQ(Joined(k, 1), one[k]) << "1000^" << k;
     EXPECT_EQ(Joined(k, 2), two[k]) << "2 * 1000^" << k;
@@ -162,7 +166,8 @@ TEST(AmountSentence, BeyondTheScaleWordsOrOverflowingIsANullHandle) {
   // The smallest amount whose product by 10^20 overflows.
   const double firstOverflowing20 = 0x1.79ca10c924223p+957;
   ASSERT_EQ(firstOverflowing20 * 1e20, std::numeric_limits<double>::infinity());
-  ASSERT_LT(std::nextafter(firstOverflowing20, 0.0) * 1e20, std::numeric_limits<double>::infinity());
+  ASSERT_LT(std::nextafter(firstOverflowing20, 0.0) * 1e20,
+            std::numeric_limits<double>::infinity());
   const struct {
     double amount;
     int places;

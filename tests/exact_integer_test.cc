@@ -22,9 +22,11 @@ namespace {
 // Whole doubles from 1 to about 10^300, denser in the ranges where the
 // integer and the mantissa paths meet.
 std::vector<double> WholeSamples() {
-  std::vector<double> samples = {0.0, 1.0, 999.0, 1000.0, 0x1p52, 0x1p53, 0x1p53 + 2,
-                                 0x1p63, 0x1p64, 0x1p64 + 4096, 0x1p67, 1e20, 1e21,
-                                 1e40, 0x1p1023, std::numeric_limits<double>::max()};
+  std::vector<double> samples = {
+      0.0,    1.0,           999.0,      1000.0,
+      0x1p52, 0x1p53,        0x1p53 + 2, 0x1p63,
+      0x1p64, 0x1p64 + 4096, 0x1p67,     1e20,
+      1e21,   1e40,          0x1p1023,   std::numeric_limits<double>::max()};
   std::mt19937_64 random(12345);
   std::uniform_real_distribution<double> exponent(0.0, 300.0);
   for (int i = 0; i < 20000; ++i) samples.push_back(std::floor(std::pow(10.0, exponent(random))));
@@ -64,8 +66,9 @@ TEST(ExactFmod, NotFiniteGivesNaN) {
 }
 
 TEST(ExactFloor, MatchesFloorInEveryRoundingMode) {
-  const double values[] = {0.0, 0.5, 0.99999999999999989, 1.5, 2.5, 4503599627370495.5,
-                           0x1p52 - 1, 0x1p52, 0x1p52 + 1, 1e300, 1234567.000001};
+  const double values[] = {
+      0.0,        0.5,    0.99999999999999989, 1.5,   2.5,           4503599627370495.5,
+      0x1p52 - 1, 0x1p52, 0x1p52 + 1,          1e300, 1234567.000001};
   for (int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
     std::fesetround(mode);
     for (volatile double x : values) {

@@ -63,7 +63,6 @@ struct Alphabet {
   }
 };
 
-
 // The decimal digits of a whole double >= 0: its mantissa, doubled once
 // for each power of two it is scaled by. "0" for zero.
 inline std::string DecimalOf(double whole) {
@@ -72,7 +71,7 @@ inline std::string DecimalOf(double whole) {
   std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
   exponent -= 53;
   for (; exponent < 0; ++exponent) mantissa >>= 1;  // whole: the bits shifted out are zero
-  std::string digits = std::to_string(mantissa);  // most significant digit first
+  std::string digits = std::to_string(mantissa);    // most significant digit first
   for (; exponent > 0; --exponent) {
     int carry = 0;
     for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
@@ -116,7 +115,8 @@ inline const char* CheckText(double amount, int places, const std::string& text)
   const int clamped = places < 0 ? 0 : places > MostPlaces ? MostPlaces : places;
   const bool negative = !(amount >= 0.0);
   const PlainRounding rounded = PlainRound(negative ? -amount : amount, clamped);
-  if (HasNoWords(negative ? -amount : amount, rounded)) return "a text for an amount that has no words";
+  if (HasNoWords(negative ? -amount : amount, rounded))
+    return "a text for an amount that has no words";
   const bool zeroForm = !(rounded.integral > 0.0);
 
   std::string rest = text;
@@ -149,7 +149,8 @@ inline const char* CheckText(double amount, int places, const std::string& text)
     return words == "cero" ? nullptr : "an integral part of zero not spelled \"cero\"";
   }
   if (words.empty() || words.front() == ' ' || words.back() == ' ' ||
-      words.find("  ") != std::string::npos || words.find_first_of("0123456789/") != std::string::npos) {
+      words.find("  ") != std::string::npos ||
+      words.find_first_of("0123456789/") != std::string::npos) {
     return "the words are not single-blank separated words";
   }
   std::string value;

@@ -183,8 +183,8 @@ TEST(SplitIntoGroups, ThirteenGroupsReachTheLargestWordedIntegral) {
   // The double nearest 10^39 lies below it, and the next one above it.
   EXPECT_EQ(PrintedGroups(LargestWordedIntegral).size(), 13u);
   EXPECT_EQ(PrintedGroups(beyond).size(), 14u);
-  for (double v : {beyond, 0x1p130, 1e300, std::numeric_limits<double>::infinity(), std::nan(""),
-                   0.0}) {
+  for (double v :
+       {beyond, 0x1p130, 1e300, std::numeric_limits<double>::infinity(), std::nan(""), 0.0}) {
     EXPECT_EQ(SplitIntoGroups(v).count, 0) << v;
   }
 }

@@ -60,8 +60,8 @@ TEST(Threads, EveryResultIsTheSingleThreadedOne) {
         const std::string text = Spell(call.amount, call.places);
         if (text != call.expected) {
           if (wrong.fetch_add(1) == 0) {
-            firstWrong[t] = std::to_string(call.amount) + " with " +
-                            std::to_string(call.places) + " gave \"" + Utf8(text) + "\"";
+            firstWrong[t] = std::to_string(call.amount) + " with " + std::to_string(call.places) +
+                            " gave \"" + Utf8(text) + "\"";
           }
         }
       }

@@ -27,8 +27,8 @@ inline std::uint32_t DivideByBillion(std::uint64_t number, std::uint32_t& rest) 
   std::uint32_t quotient;
   __asm__("divl %[divisor]"
           : "=a"(quotient), "=d"(rest)
-          : "a"(static_cast<std::uint32_t>(number)), "d"(static_cast<std::uint32_t>(number >> 32)),
-            [divisor] "rm"(BillionWhole)
+          : "a"(static_cast<std::uint32_t>(number)),
+            "d"(static_cast<std::uint32_t>(number >> 32)), [divisor] "rm"(BillionWhole)
           : "cc");
   return quotient;
 #else
@@ -103,6 +103,7 @@ int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
   mantissa[1] = DivideByBillion(parts.mantissa, mantissa[0]);
   const std::uint32_t* power = PowersOfTwo[parts.exponent].digits;
   const auto product = [&](int i, int j) { return std::uint64_t{mantissa[i]} * power[j]; };
+  // clang-format off
   const std::uint64_t columns[MaxBillions] = {
       product(0, 0),
       product(0, 1) + product(1, 0),
@@ -110,6 +111,7 @@ int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
       product(1, 2),
       0,
   };
+  // clang-format on
   std::uint32_t carry = 0;
   for (int d = 0; d < MaxBillions; ++d) carry = DivideByBillion(columns[d] + carry, billions[d]);
   int count = MaxBillions;

@@ -59,8 +59,8 @@ AmountParts SplitAmount(double amount, int places) {
     const auto rounded = static_cast<std::int64_t>(halfUp);
     if (places > LargestWholePowerBelowTwoTo53) return {0.0, static_cast<double>(rounded)};
     const auto power = static_cast<std::int64_t>(WholePowersOfTen[places]);
-    const auto integral =
-        static_cast<std::int64_t>(QuotientBelowTwoTo53(static_cast<std::uint64_t>(rounded), places));
+    const auto integral = static_cast<std::int64_t>(
+        QuotientBelowTwoTo53(static_cast<std::uint64_t>(rounded), places));
     return {static_cast<double>(integral), static_cast<double>(rounded - integral * power)};
   }
 #endif

@@ -61,8 +61,7 @@ HGLOBAL Translate(double amount, int places) {
 
 }  // namespace
 
-extern "C" LETRADO_API void* LETRADO_CALL TranslateNumberToWords(double amount,
-                                                                 int places) {
+extern "C" LETRADO_API void* LETRADO_CALL TranslateNumberToWords(double amount, int places) {
   // Before any arithmetic on the amount, even the sign test: the host's
   // floating-point state must neither change the result nor trap.
   const CallerFloatState callerFloatState = EnterLibraryFloatState();

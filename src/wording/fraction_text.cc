@@ -23,7 +23,8 @@ static_assert(Zeros.size() == MaxDecimalPlaces, "a zero for every place");
 void WriteDigits(double fraction, int places, char* out) {
   std::uint64_t whole;
   if (SmallWhole(fraction, whole)) {
-    for (char* digit = out + places; digit > out; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
+    for (char* digit = out + places; digit > out; whole /= 10)
+      *--digit = static_cast<char>('0' + whole % 10);
     return;
   }
   std::uint32_t billions[MaxBillions];

@@ -99,7 +99,8 @@ GroupWords GroupToWords(unsigned value, bool aboveUnits) {
   const std::size_t length = WordsLength(value, aboveUnits);
   char* words = static_cast<char*>(std::malloc(length + 1));
   if (words == nullptr) return {nullptr, 0};
-  const std::size_t end = SafeCopy<MaxGroupWordsLength>(words, {UnitsGroupWords.text[value], length});
+  const std::size_t end =
+      SafeCopy<MaxGroupWordsLength>(words, {UnitsGroupWords.text[value], length});
   words[end] = '\0';
   return {words, length};
 }

@@ -28,6 +28,8 @@
 
 constexpr int ScaleWordCount = 13;
 
+// The tables are laid out five words a row, by their numbers.
+// clang-format off
 constexpr std::string_view OnesWords[30] = {
     "cero",        "un",           "dos",          "tres",          "cuatro",
     "cinco",       "seis",         "siete",        "ocho",          "nueve",
@@ -45,6 +47,8 @@ constexpr std::string_view HundredsWords[10] = {
     "",           "",            "doscientos",  "trescientos", "cuatrocientos",
     "quinientos", "seiscientos", "setecientos", "ochocientos", "novecientos",
 };
+
+// clang-format on
 
 struct ScaleWord {
   std::string_view singular;

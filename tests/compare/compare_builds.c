@@ -59,7 +59,8 @@ static int Load(struct Library *library, const char *path) {
 #if defined(_WIN32)
   HMODULE module = LoadLibraryA(path);
   if (module == NULL) return 0;
-  library->translate = (TranslateFunction)(void (*)(void))GetProcAddress(module, "TranslateNumberToWords");
+  library->translate =
+      (TranslateFunction)(void (*)(void))GetProcAddress(module, "TranslateNumberToWords");
   return library->translate != NULL;
 #else
   void *handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
@@ -194,8 +195,10 @@ int main(int argc, char **argv) {
     const struct Result a = Call(&old, amount, places);
     const struct Result b = Call(&new_, amount, places);
     ++made[family];
-    if (a.null) ++nulls; else ++texts;
-    if (a.null != b.null || a.size != b.size || (!a.null && memcmp(a.bytes, b.bytes, a.size) != 0)) {
+    nulls += a.null;
+    texts += !a.null;
+    if (a.null != b.null || a.size != b.size ||
+        (!a.null && memcmp(a.bytes, b.bytes, a.size) != 0)) {
       if (++differences <= 10) {
         printf("DIFFERS: %a (%.17g) places %d: old %s%.*s, new %s%.*s\n", amount, amount, places,
                a.null ? "null" : "", a.null ? 0 : (int)a.size, a.null ? "" : (const char *)a.bytes,
