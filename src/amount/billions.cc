@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double TwoTo130 = 0x1p130;
-constexpr double Billion = 1e9;
 constexpr std::uint32_t BillionWhole = 1000000000u;
 
 // number / 10^9 for a number below 10^9 * 2^32, whose quotient then fits in
@@ -85,6 +84,7 @@ int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
     // number, and rounding moves it by less than half its last place, which
     // below 2^53 / 10^9 is less than 10^-9: the floor of the rounded
     // quotient is the integer quotient. Both digits fit in 31 bits.
+    constexpr double Billion = 1e9;
     const double high = ExactFloor(x / Billion);
     billions[0] = static_cast<std::uint32_t>(static_cast<std::int32_t>(x - high * Billion));
     billions[1] = static_cast<std::uint32_t>(static_cast<std::int32_t>(high));

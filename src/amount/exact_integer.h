@@ -13,6 +13,9 @@
 //                  instead of fmod's bit-at-a-time loop, which needs the
 //                  divisor's odd part (5^p) below 2^47 and its power of two
 //                  (2^p) at most 2^20.
+// IsScaleOfPlaces(y)
+//                  whether y is one of PowersOfTen, 10^0 .. 10^20: the
+//                  divisors ExactFmod takes.
 // SmallWhole(x, whole)
 //                  where the target has wide conversions, a whole
 //                  0 <= x < 2^53 as an integer: true, with whole == x.

@@ -7,8 +7,12 @@
 
 namespace {
 
+// The longest of each piece: the sign or the word for zero, the fraction
+// text of the most places.
 constexpr std::size_t LongestWord = 8;
 constexpr std::size_t LongestFraction = FractionTextLength(MaxDecimalPlaces);
+static_assert(MinusWord.size() <= LongestWord && OnesWords[0].size() <= LongestWord,
+              "the sign and the word for zero fit LongestWord");
 
 }  // namespace
 
