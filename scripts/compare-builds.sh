@@ -1,22 +1,45 @@
 #!/usr/bin/env bash
-# Compares the results of this tree's library with another tree's, byte for
+# Compares the results of this tree's library with another build's, byte for
 # byte, on a few million varied calls (tests/compare/compare_builds.c):
 # natively, and for the 32-bit and 64-bit DLLs under Wine.
 #
-#   scripts/compare-builds.sh OTHER-TREE [CALLS]
+#   scripts/compare-builds.sh REVISION [CALLS]    e.g. 2d4a1dd: that revision,
+#                                                 unpacked and built here
+#   scripts/compare-builds.sh OTHER-TREE [CALLS]  a tree already built with the
+#                                                 presets native, win32, win64
 #
-# Both trees must have been built with the presets native, win32 and win64
-# (their build/native/libletrado.so, build/win32/letrado.dll and
-# build/win64/letrado.dll); CALLS defaults to 3000000 a build. To compare with
-# an earlier revision:
-#   git worktree add ../old REVISION
-#   (cd ../old && for p in native win32 win64; do
-#      cmake --preset $p -DLETRADO_TESTS=OFF && cmake --build --preset $p --target letrado; done)
-#   scripts/compare-builds.sh ../old
+# Both libraries are built with the same three presets first (only the
+# library: cmake --build --preset P --target letrado). CALLS defaults to
+# 3000000 a build. Exit status 0 when no result differs in any byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-other=$(cd "$1" && pwd)
 calls=${2:-3000000}
+presets=(native win32 win64)
+
+build_library() {  # source tree, configure options
+  local tree=$1
+  shift
+  for preset in "${presets[@]}"; do
+    (cd "$tree" && cmake --preset "$preset" "$@" >/dev/null &&
+      cmake --build --preset "$preset" --target letrado >/dev/null)
+  done
+}
+
+if [ -d "$1" ]; then
+  other=$(cd "$1" && pwd)
+else
+  other=$PWD/build/compare/tree-$1
+  if [ ! -f "$other/build/native/libletrado.so" ]; then
+    rm -rf "$other"
+    mkdir -p "$other"
+    git archive "$1" | tar -x -C "$other"
+    echo "=== building $1 in $other"
+    build_library "$other" -DLETRADO_TESTS=OFF -Wno-dev
+  fi
+fi
+# With its tests configured, so that each Windows build has its Wine prefix.
+build_library .
+
 work=build/compare
 mkdir -p "$work"
 source=tests/compare/compare_builds.c
