@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using System.Linq;
+using System.Text;
 using Letrado;
 using Xunit;
 
@@ -142,6 +143,30 @@ public class SpellMoneyTests
         Assert.Throws<ArgumentNullException>(() => Speller.SpellMoney((string)null, "MXN"));
         Assert.Throws<ArgumentNullException>(() => Speller.SpellMoney("1", null));
         Assert.Throws<ArgumentNullException>(() => Speller.SpellMoney(1.0, null));
+    }
+}
+
+public class CauseTests
+{
+    // A library whose every call gives NULL but SpellMoney("0", c) for the
+    // currencies c named: memory running out, as the wrapper sees it.
+    static Func<byte[], bool> ZeroHasWordsIn(params string[] currencies)
+    {
+        return currency => currencies.Any(c => Encoding.ASCII.GetString(currency).TrimEnd('\0') == c);
+    }
+
+    static byte[] C(string text) => Encoding.ASCII.GetBytes(text + "\0");
+
+    [Theory]
+    [InlineData("12", "MXN", new string[0], Causes.OutOfMemory)]
+    [InlineData("12", "", new string[0], Causes.OutOfMemory)]
+    [InlineData("12", "MXN", new[] { "" }, Causes.UnknownCurrency)]
+    [InlineData("12", "MXN", new[] { "MXN", "" }, Causes.OutOfMemory)]
+    [InlineData("1.5", "", new[] { "" }, Causes.FractionWithBareNumber)]
+    [InlineData("1.50", "MXN", new[] { "MXN", "" }, Causes.OutOfMemory)]
+    public void ANullNoArgumentExplainsIsOutOfMemory(string amount, string currency, string[] zeroHasWords, string cause)
+    {
+        Assert.Equal(cause, Speller.MoneyCause(amount, C(currency), ZeroHasWordsIn(zeroHasWords)));
     }
 }
 

@@ -81,7 +81,7 @@ namespace Letrado
                 throw new LetradoException(Causes.MalformedAmount, nameof(amount));
             string text = Native.TakeText(Native.SpellMoney(Native.CString(amount), currencyBytes, (uint)options));
             if (text == null)
-                throw new LetradoException(MoneyCause(amount, currency, currencyBytes), nameof(amount));
+                throw new LetradoException(MoneyCause(amount, currencyBytes, HasWordsForZero), nameof(amount));
             return text;
         }
 
@@ -111,7 +111,7 @@ namespace Letrado
             else if (Math.Abs(amount) >= 1e39)
                 cause = Causes.TooLarge;
             else if (!HasWordsForZero(currencyBytes))
-                cause = ZeroCause(currencyBytes);
+                cause = ZeroCause(currencyBytes, HasWordsForZero);
             else if (currency.Length == 0 && Math.Floor(amount) != amount)
                 cause = Causes.FractionWithBareNumber;
             else
@@ -156,18 +156,20 @@ namespace Letrado
 
         // Why "0" has no words in the currency: it has some as the bare
         // number unless memory ran out.
-        static string ZeroCause(byte[] currency)
+        internal static string ZeroCause(byte[] currency, Func<byte[], bool> hasWordsForZero)
         {
             bool bare = currency.Length == 1;  // the NUL alone
-            return bare || !HasWordsForZero(Native.CString("")) ? Causes.OutOfMemory : Causes.UnknownCurrency;
+            return bare || !hasWordsForZero(Native.CString("")) ? Causes.OutOfMemory : Causes.UnknownCurrency;
         }
 
-        static string MoneyCause(string amount, string currency, byte[] currencyBytes)
+        // Why SpellMoney gave no text for the well-formed amount text in the
+        // NUL-terminated currency: what the arguments show, else no memory.
+        internal static string MoneyCause(string amount, byte[] currency, Func<byte[], bool> hasWordsForZero)
         {
-            if (!HasWordsForZero(currencyBytes))
-                return ZeroCause(currencyBytes);
+            if (!hasWordsForZero(currency))
+                return ZeroCause(currency, hasWordsForZero);
             var parts = new AmountText(amount);
-            if (currency.Length == 0 && parts.HasFraction)
+            if (currency.Length == 1 && parts.HasFraction)
                 return Causes.FractionWithBareNumber;
             if (parts.RoundsToWordless)
                 return Causes.TooLarge;
