@@ -18,7 +18,9 @@
 #      that each output folder holds the letrado.dll and letrado_money.dll
 #      of its machine type (i386, AMD64): running them needs Windows;
 #   6. evaluates build/Letrado.targets as a .NET Framework project would
-#      (x86, x64, AnyCPU) and checks which DLLs it copies, and where.
+#      (x86, x64, AnyCPU) and checks which DLLs it copies, and where; then
+#      builds a .NET Framework 4.8 program with the package for each and
+#      checks the DLLs in its output by their machine type.
 #
 # The .NET SDK is not a Debian package: without dotnet on PATH this says
 # that it skipped everything and why, and exits 0. Packages come from
@@ -215,6 +217,51 @@ check_targets "AnyCPU program" \
   "$fx" -p:PlatformTarget=AnyCPU
 check_targets "with a RuntimeIdentifier (NuGet's runtimes/ serves it)" "" "$fx" -p:PlatformTarget=x86 -p:RuntimeIdentifier=win-x86
 check_targets ".NET program (runtimes/ serves it)" "" -p:TargetFrameworkIdentifier=.NETCoreApp -p:PlatformTarget=x64
+
+echo "=== a .NET Framework 4.8 program built with the package ==="
+# What packages.config projects import too, build/Letrado.targets, here
+# through PackageReference in an SDK-style net48 project (its reference
+# assemblies come from NuGet, so it builds here; running it needs Windows).
+framework=$nuget/framework-host
+rm -rf "$framework"
+mkdir -p "$framework"
+sed "s|../../build/package|$out|" dotnet/SpellAmount/nuget.config >"$framework/nuget.config"
+printf '%s\n' '<Project Sdk="Microsoft.NET.Sdk">' \
+  '  <PropertyGroup><OutputType>Exe</OutputType><TargetFramework>net48</TargetFramework></PropertyGroup>' \
+  "  <ItemGroup><PackageReference Include=\"Letrado\" Version=\"$version\" /></ItemGroup>" \
+  '</Project>' >"$framework/FrameworkHost.csproj"
+printf '%s\n' 'static class Program {' \
+  '  static void Main() { System.Console.WriteLine(Letrado.Speller.SpellMoney(1234.56m, "MXN")); }' \
+  '}' >"$framework/Program.cs"
+declare -A framework_wants=(
+  [x86]="Letrado.Net.dll=i386 letrado.dll=i386 letrado_money.dll=i386"
+  [x64]="Letrado.Net.dll=i386 letrado.dll=AMD64 letrado_money.dll=AMD64"
+  [AnyCPU]="Letrado.Net.dll=i386 x64/letrado.dll=AMD64 x64/letrado_money.dll=AMD64 x86/letrado.dll=i386 x86/letrado_money.dll=i386"
+)
+for platform in x86 x64 AnyCPU; do
+  rm -rf "$framework/bin" "$framework/obj"
+  if ! dotnet build "$framework" -c Release -p:PlatformTarget=$platform -v quiet >"$nuget/framework.log" 2>&1; then
+    cat "$nuget/framework.log" >&2
+    echo "FAILED: net48 $platform: the build failed" >&2
+    failures=$((failures + 1))
+    continue
+  fi
+  # Each DLL of the output with its PE machine (the managed one is i386).
+  got=$(cd "$framework/bin/Release/net48" && python3 -c '
+import glob, struct
+names = {0x14C: "i386", 0x8664: "AMD64"}
+for path in sorted(glob.glob("**/*.dll", recursive=True)):
+    data = open(path, "rb").read()
+    machine = struct.unpack_from("<H", data, struct.unpack_from("<I", data, 0x3C)[0] + 4)[0]
+    print("%s=%s" % (path, names.get(machine, hex(machine))))
+' | tr '\n' ' ')
+  if [ "$got" = "${framework_wants[$platform]} " ]; then
+    echo "ok: net48 $platform: $got"
+  else
+    echo "FAILED: net48 $platform: the output holds '$got', want '${framework_wants[$platform]}'" >&2
+    failures=$((failures + 1))
+  fi
+done
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) of the NuGet package failed" >&2
