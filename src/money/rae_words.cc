@@ -46,12 +46,14 @@ constexpr Word Zero = "cero";
 struct Row {
   char text[RowBytes] = {};
   unsigned char length = 0;
+  bool accented = false;
 
   constexpr void Put(const Word& word) {
     for (std::size_t i = 0; i < word.length; ++i) {
       if (length < RowBytes) text[length] = word.text[i];
       ++length;
     }
+    accented = accented || word.accented;
   }
   constexpr std::size_t Length() const { return length; }
 };
@@ -116,7 +118,7 @@ static_assert(RowsFit(), "the words of a number below 1000 do not fit a row");
 
 void PutRow(std::uint32_t n, UnitForm form, MoneyText* out) {
   const Row& row = Tables[static_cast<int>(form)].rows[n];
-  out->AppendRow(row.text, row.Length());
+  out->AppendPiece<RowBytes>(row.text, row.Length(), row.accented);
 }
 
 // Words of 1..999 999, the thousands in `thousandsForm`.
