@@ -18,16 +18,11 @@
 #include <unistd.h>
 #endif
 
-#include "amount_text.h"
-#include "batch.h"
-#include "cp1252.h"
-#include "input_decoder.h"
+#include "input.h"
 #include "letrado.h"
-#include "line_reader.h"
-#include "output_writer.h"
+#include "output.h"
 #include "printable.h"
-#include "spell.h"
-#include "standard_output.h"
+#include "request.h"
 
 namespace letrado_cli {
 namespace {
@@ -36,56 +31,110 @@ constexpr int ExitSuccess = 0;
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
+// The command's one call into the library, as any host makes it: the
+// Windows-1252 words of the amount, or nothing when the library returned no
+// block or the block could not be locked (the block is freed then too).
+// When the copy cannot be allocated, the block is freed and the
+// std::bad_alloc goes on to the line that asked.
+std::optional<std::string> SpellAmount(double amount, int places) {
+  const HGLOBAL block = TranslateNumberToWords(amount, places);
+  if (block == nullptr) return std::nullopt;
+  std::optional<std::string> text;
+  if (const char* locked = static_cast<const char*>(GlobalLock(block))) {
+    // Out of memory for the copy, the block is still handed back before
+    // the failure goes on to the line that asked.
+    try {
+      text.emplace(locked);
+    } catch (...) {
+      GlobalUnlock(block);
+      GlobalFree(block);
+      throw;
+    }
+    GlobalUnlock(block);
+  }
+  GlobalFree(block);
+  return text;
+}
+
 constexpr const char HelpText[] =
     "Usage: letrado [--places N] [--encoding E] AMOUNT [PLACES]\n"
     "       letrado [--places N] [--encoding E] < LINES\n"
     "\n"
-    "Spells an amount of money in Spanish words, the integral part in words and\n"
+    "Spells an amount of money in Spanish words, the integral part in words "
+    "and\n"
     "the fraction as digits over a power of ten:\n"
-    "  letrado 123456.78 2  ->  ciento veintitr\xC3\xA9s mil cuatrocientos cincuenta y seis 78 / 100\n"
+    "  letrado 123456.78 2  ->  ciento veintitr\xC3\xA9s mil cuatrocientos "
+    "cincuenta y seis 78 / 100\n"
     "\n"
-    "With no AMOUNT, reads standard input: each line holds AMOUNT or AMOUNT PLACES\n"
-    "separated by blanks or tabs (CRLF line ends accepted), and gets exactly one\n"
-    "output line, in order. A line that cannot be read or spelled gets an empty\n"
+    "With no AMOUNT, reads standard input: each line holds AMOUNT or AMOUNT "
+    "PLACES\n"
+    "separated by blanks or tabs (CRLF line ends accepted), and gets exactly "
+    "one\n"
+    "output line, in order. A line that cannot be read or spelled gets an "
+    "empty\n"
     "output line and a message on standard error naming its line number; the\n"
-    "other lines are still answered. Lines of more than 4096 bytes are refused\n"
-    "(\"line too long\") without being kept. A UTF-8 byte order mark at the start\n"
-    "is skipped; input that starts with a UTF-16 byte order mark is read as UTF-16.\n"
+    "other lines are still answered. Lines of more than 4096 bytes are "
+    "refused\n"
+    "(\"line too long\") without being kept. A UTF-8 byte order mark at the "
+    "start\n"
+    "is skipped; input that starts with a UTF-16 byte order mark is read as "
+    "UTF-16.\n"
     "\n"
-    "AMOUNT   a decimal number with \".\" as the decimal point and no thousands\n"
-    "         separators, optional sign and exponent (-1234.56, 1e6), rounded to\n"
-    "         the nearest double; a hexadecimal floating literal for exact bits\n"
+    "AMOUNT   a decimal number with \".\" as the decimal point and no "
+    "thousands\n"
+    "         separators, optional sign and exponent (-1234.56, 1e6), rounded "
+    "to\n"
+    "         the nearest double; a hexadecimal floating literal for exact "
+    "bits\n"
     "         (0x1.8p+3, -0x0p+0); or inf, infinity, nan in any case, with an\n"
-    "         optional sign. A decimal too large for a double is an error (write\n"
+    "         optional sign. A decimal too large for a double is an error "
+    "(write\n"
     "         inf); one too small becomes the nearest double (zero or a\n"
-    "         subnormal). The library spells no NaN, no infinity and nothing of\n"
-    "         10^39 or more: such an amount gets a message naming the cause.\n"
-    "         Apart from -h, an argument beginning with a single \"-\" is an\n"
-    "         amount (-5, -inf).\n"
-    "PLACES   decimal places, a whole number from 0 to 20 written without a sign\n"
-    "         or leading zeros. Default 2; on a line it overrides --places. The\n"
-    "         library clamps any other number into 0..20; this command is\n"
-    "         stricter and refuses it, so that \"1 000\" is not read as 1 with 0\n"
-    "         places.\n"
-    "\n"
-    "Options:\n"
-    "  --places N      places for amounts that give none (default 2)\n"
-    "  --encoding E    utf-8 (default): the words in UTF-8;\n"
-    "                  cp1252: the library's Windows-1252 bytes unchanged\n"
-    "  --help, -h      show this help and exit\n"
-    "  --version       show the version and exit\n"
-    "  --              ends the options: every argument after it is an operand\n"
-    "\n"
-    "Output lines end with \"\\n\" on every platform. On a Windows console the\n"
-    "words show with their accents whatever the console's code page.\n"
-    "\n"
-    "Exit status: 0 when every amount was spelled; 1 when an amount, places or\n"
-    "input line could not be read or spelled, or standard input or output failed\n"
-    "(e.g. standard input is a directory, or the disk is full); 1 also, with no\n"
-    "message, when the reader of standard output goes away (a closed pipe, as in\n"
-    "letrado < FILE | head -1): the command stops at the first write that fails,\n"
-    "on Windows as elsewhere; 2 on a usage error (unknown option, missing or bad\n"
-    "option value, too many arguments).\n";
+    "         subnormal). The library spells no NaN, no infinity and nothing "
+    "of\n"
+    "         10^" LETRADO_CLI_TEXT(
+        LETRADO_MAX_INTEGRAL_DIGITS) " or more: such an amount gets a message "
+                                     "naming the cause.\n"
+                                     "         Apart from -h, an argument "
+                                     "beginning with a single \"-\" is an\n"
+                                     "         amount (-5, -inf).\n"
+                                     "PLACES   decimal places, a whole number "
+                                     "from 0 to " LETRADO_CLI_TEXT(
+                                         LETRADO_MAX_PLACES) " written without "
+                                                             "a sign\n"
+                                                             "         or "
+                                                             "leading zeros. "
+                                                             "Default 2; on a "
+                                                             "line it "
+                                                             "overrides "
+                                                             "--places. The\n"
+                                                             "         library "
+                                                             "clamps any other "
+                                                             "number into "
+                                                             "0."
+                                                             "." LETRADO_CLI_TEXT(
+                                                                 LETRADO_MAX_PLACES) "; this command is\n"
+                                                                                     "         stricter and refuses it, so that \"1 000\" is not read as 1 with 0\n"
+                                                                                     "         places.\n"
+                                                                                     "\n"
+                                                                                     "Options:\n"
+                                                                                     "  --places N      places for amounts that give none (default 2)\n"
+                                                                                     "  --encoding E    utf-8 (default): the words in UTF-8;\n"
+                                                                                     "                  cp1252: the library's Windows-1252 bytes unchanged\n"
+                                                                                     "  --help, -h      show this help and exit\n"
+                                                                                     "  --version       show the version and exit\n"
+                                                                                     "  --              ends the options: every argument after it is an operand\n"
+                                                                                     "\n"
+                                                                                     "Output lines end with \"\\n\" on every platform. On a Windows console the\n"
+                                                                                     "words show with their accents whatever the console's code page.\n"
+                                                                                     "\n"
+                                                                                     "Exit status: 0 when every amount was spelled; 1 when an amount, places or\n"
+                                                                                     "input line could not be read or spelled, or standard input or output failed\n"
+                                                                                     "(e.g. standard input is a directory, or the disk is full); 1 also, with no\n"
+                                                                                     "message, when the reader of standard output goes away (a closed pipe, as in\n"
+                                                                                     "letrado < FILE | head -1): the command stops at the first write that fails,\n"
+                                                                                     "on Windows as elsewhere; 2 on a usage error (unknown option, missing or bad\n"
+                                                                                     "option value, too many arguments).\n";
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "letrado: %s; try \"letrado --help\"\n", message.c_str());
@@ -127,7 +176,8 @@ long ReadStandardInput(OutputWriter& output, char* buffer, std::size_t size, int
 int SpellArguments(std::string_view amountText, std::optional<std::string_view> placesText,
                    const BatchSettings& settings) {
   std::string error;
-  const std::optional<Request> request = ParseOperands(amountText, placesText, settings.places, &error);
+  const std::optional<Request> request =
+      ParseOperands(amountText, placesText, settings.places, &error);
   if (!request) {
     std::fprintf(stderr, "letrado: %s\n", error.c_str());
     return ExitFailure;
@@ -211,7 +261,8 @@ int Run(int argc, char** argv) {
   }
 
   if (operands.size() > 2) {
-    return UsageError("too many arguments (expected AMOUNT [PLACES], got " + std::to_string(operands.size()) + ")");
+    return UsageError("too many arguments (expected AMOUNT [PLACES], got " +
+                      std::to_string(operands.size()) + ")");
   }
   if (operands.empty()) return SpellStandardInput(settings);
   const std::optional<std::string_view> placesText =
