@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <io.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -31,20 +32,20 @@ constexpr int ExitSuccess = 0;
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-// The command's one call into the library, as any host makes it: the
-// Windows-1252 words of the amount, or nothing when the library returned no
-// block or the block could not be locked (the block is freed then too).
-// When the copy cannot be allocated, the block is freed and the
+// The command's one call into the library, as any host makes it: puts the
+// Windows-1252 words of the amount in *words (keeping its capacity from one
+// call to the next) and gives true, or gives false when the library
+// returned no block or the block could not be locked (the block is freed
+// then too). When the copy cannot be allocated, the block is freed and the
 // std::bad_alloc goes on to the line that asked.
-std::optional<std::string> SpellAmount(double amount, int places) {
+bool SpellAmount(double amount, int places, std::string* words) {
   const HGLOBAL block = TranslateNumberToWords(amount, places);
-  if (block == nullptr) return std::nullopt;
-  std::optional<std::string> text;
+  if (block == nullptr) return false;
+  bool spelled = false;
   if (const char* locked = static_cast<const char*>(GlobalLock(block))) {
-    // Out of memory for the copy, the block is still handed back before
-    // the failure goes on to the line that asked.
     try {
-      text.emplace(locked);
+      words->assign(locked);
+      spelled = true;
     } catch (...) {
       GlobalUnlock(block);
       GlobalFree(block);
@@ -53,88 +54,76 @@ std::optional<std::string> SpellAmount(double amount, int places) {
     GlobalUnlock(block);
   }
   GlobalFree(block);
-  return text;
+  return spelled;
 }
 
+// clang-format off
 constexpr const char HelpText[] =
     "Usage: letrado [--places N] [--encoding E] AMOUNT [PLACES]\n"
     "       letrado [--places N] [--encoding E] < LINES\n"
     "\n"
-    "Spells an amount of money in Spanish words, the integral part in words "
-    "and\n"
+    "Spells an amount of money in Spanish words, the integral part in words and\n"
     "the fraction as digits over a power of ten:\n"
-    "  letrado 123456.78 2  ->  ciento veintitr\xC3\xA9s mil cuatrocientos "
-    "cincuenta y seis 78 / 100\n"
+    "  letrado 123456.78 2  ->  ciento veintitr\xC3\xA9s mil cuatrocientos cincuenta y seis 78 / 100\n"
     "\n"
-    "With no AMOUNT, reads standard input: each line holds AMOUNT or AMOUNT "
-    "PLACES\n"
-    "separated by blanks or tabs (CRLF line ends accepted), and gets exactly "
-    "one\n"
-    "output line, in order. A line that cannot be read or spelled gets an "
-    "empty\n"
+    "With no AMOUNT, reads standard input: each line holds AMOUNT or AMOUNT PLACES\n"
+    "separated by blanks or tabs (CRLF line ends accepted), and gets exactly one\n"
+    "output line, in order. A line that cannot be read or spelled gets an empty\n"
     "output line and a message on standard error naming its line number; the\n"
-    "other lines are still answered. Lines of more than 4096 bytes are "
-    "refused\n"
-    "(\"line too long\") without being kept. A UTF-8 byte order mark at the "
-    "start\n"
-    "is skipped; input that starts with a UTF-16 byte order mark is read as "
-    "UTF-16.\n"
+    "other lines are still answered. Lines of more than 4096 bytes are refused\n"
+    "(\"line too long\") without being kept. A UTF-8 byte order mark at the start\n"
+    "is skipped; input that starts with a UTF-16 byte order mark is read as UTF-16.\n"
+    "Standard input and output may be non-blocking pipes: the command waits for\n"
+    "them and loses nothing.\n"
     "\n"
-    "AMOUNT   a decimal number with \".\" as the decimal point and no "
-    "thousands\n"
-    "         separators, optional sign and exponent (-1234.56, 1e6), rounded "
-    "to\n"
-    "         the nearest double; a hexadecimal floating literal for exact "
-    "bits\n"
-    "         (0x1.8p+3, -0x0p+0); or inf, infinity, nan in any case, with an\n"
-    "         optional sign. A decimal too large for a double is an error "
-    "(write\n"
-    "         inf); one too small becomes the nearest double (zero or a\n"
-    "         subnormal). The library spells no NaN, no infinity and nothing "
-    "of\n"
-    "         10^" LETRADO_CLI_TEXT(
-        LETRADO_MAX_INTEGRAL_DIGITS) " or more: such an amount gets a message "
-                                     "naming the cause.\n"
-                                     "         Apart from -h, an argument "
-                                     "beginning with a single \"-\" is an\n"
-                                     "         amount (-5, -inf).\n"
-                                     "PLACES   decimal places, a whole number "
-                                     "from 0 to " LETRADO_CLI_TEXT(
-                                         LETRADO_MAX_PLACES) " written without "
-                                                             "a sign\n"
-                                                             "         or "
-                                                             "leading zeros. "
-                                                             "Default 2; on a "
-                                                             "line it "
-                                                             "overrides "
-                                                             "--places. The\n"
-                                                             "         library "
-                                                             "clamps any other "
-                                                             "number into "
-                                                             "0."
-                                                             "." LETRADO_CLI_TEXT(
-                                                                 LETRADO_MAX_PLACES) "; this command is\n"
-                                                                                     "         stricter and refuses it, so that \"1 000\" is not read as 1 with 0\n"
-                                                                                     "         places.\n"
-                                                                                     "\n"
-                                                                                     "Options:\n"
-                                                                                     "  --places N      places for amounts that give none (default 2)\n"
-                                                                                     "  --encoding E    utf-8 (default): the words in UTF-8;\n"
-                                                                                     "                  cp1252: the library's Windows-1252 bytes unchanged\n"
-                                                                                     "  --help, -h      show this help and exit\n"
-                                                                                     "  --version       show the version and exit\n"
-                                                                                     "  --              ends the options: every argument after it is an operand\n"
-                                                                                     "\n"
-                                                                                     "Output lines end with \"\\n\" on every platform. On a Windows console the\n"
-                                                                                     "words show with their accents whatever the console's code page.\n"
-                                                                                     "\n"
-                                                                                     "Exit status: 0 when every amount was spelled; 1 when an amount, places or\n"
-                                                                                     "input line could not be read or spelled, or standard input or output failed\n"
-                                                                                     "(e.g. standard input is a directory, or the disk is full); 1 also, with no\n"
-                                                                                     "message, when the reader of standard output goes away (a closed pipe, as in\n"
-                                                                                     "letrado < FILE | head -1): the command stops at the first write that fails,\n"
-                                                                                     "on Windows as elsewhere; 2 on a usage error (unknown option, missing or bad\n"
-                                                                                     "option value, too many arguments).\n";
+    "AMOUNT   a decimal number with \".\" as the decimal point and no thousands\n"
+    "         separators, optional sign and exponent (-1234.56, 1e6); a\n"
+    "         hexadecimal floating literal (0x1.8p+3, -0x0p+0); or inf, infinity,\n"
+    "         nan in any case, with an optional sign. Apart from -h, an argument\n"
+    "         beginning with a single \"-\" is an amount (-5, -inf).\n"
+    "         A decimal is rounded half up, exactly in decimal, to the places\n"
+    "         (0.285 with 2 places is 0.29, 1.005 is 1.01), and spelled only when\n"
+    "         the library's words name exactly that rounded amount. Up to 15\n"
+    "         digits from the first non-zero one down to the last place\n"
+    "         (9999999999999.99 with 2 places) always are; with more, the command\n"
+    "         checks the library's rounding of the doubles nearest to it, and\n"
+    "         refuses the amount when none gives it (\"has more digits than a\n"
+    "         double holds at 2 places\", as for 99999999999999.99 or\n"
+    "         9007199254740993 with 0 places), naming what the nearest double\n"
+    "         would have been spelled as. An amount of 10^" LETRADO_CLI_TEXT(LETRADO_MAX_INTEGRAL_DIGITS) " or more once rounded\n"
+    "         is refused too (1e39 with 0 places), and a decimal too large for\n"
+    "         a double is an error (write inf).\n"
+    "         A hexadecimal literal is that double exactly, rounded by the\n"
+    "         library's own steps in double precision: what a host passing that\n"
+    "         double gets (0x1.23d70a3d70a3dp-2, the double nearest 0.285, gives\n"
+    "         28 / 100). The library spells no NaN and no infinity: such an\n"
+    "         amount gets a message naming the cause.\n"
+    "PLACES   decimal places, a whole number from 0 to " LETRADO_CLI_TEXT(LETRADO_MAX_PLACES) " written without a sign\n"
+    "         or leading zeros. Default 2; on a line it overrides --places. The\n"
+    "         library clamps any other number into 0.." LETRADO_CLI_TEXT(LETRADO_MAX_PLACES) "; this command is\n"
+    "         stricter and refuses it, so that \"1 000\" is not read as 1 with 0\n"
+    "         places.\n"
+    "\n"
+    "Options:\n"
+    "  --places N      places for amounts that give none (default 2)\n"
+    "  --encoding E    utf-8 (default): the words in UTF-8;\n"
+    "                  cp1252: the library's Windows-1252 bytes unchanged\n"
+    "  --help, -h      show this help and exit\n"
+    "  --version       show the version and exit\n"
+    "  --              ends the options: every argument after it is an operand\n"
+    "\n"
+    "Output lines end with \"\\n\" on every platform. On a Windows console the\n"
+    "words show with their accents whatever the console's code page.\n"
+    "\n"
+    "Exit status: 0 when every amount was spelled; 1 when an amount, places or\n"
+    "input line could not be read, spelled or named exactly (an AMOUNT given as\n"
+    "an argument then gets an empty output line, as a line of input does), or\n"
+    "standard input or output failed (e.g. standard input is a directory, or the\n"
+    "disk is full); 1 also, with no message, when the reader of standard output\n"
+    "goes away (a closed pipe, as in letrado < FILE | head -1): the command stops\n"
+    "at the first write that fails, on Windows as elsewhere; 2 on a usage error\n"
+    "(unknown option, missing or bad option value, too many arguments).\n";
+// clang-format on
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "letrado: %s; try \"letrado --help\"\n", message.c_str());
@@ -161,34 +150,48 @@ long ReadStandardInput(OutputWriter& output, char* buffer, std::size_t size, int
   if (!output.Flush()) return 0;
   for (;;) {
 #ifdef _WIN32
+    // Windows gives a child's standard handles no non-blocking mode (the
+    // anonymous pipes a parent creates block; overlapped reads are asked for
+    // call by call), so only a blocking read can happen here.
     const long got = _read(0, buffer, static_cast<unsigned>(size));
 #else
     const long got = static_cast<long>(read(STDIN_FILENO, buffer, size));
 #endif
     if (got >= 0) return got;
-    if (errno != EINTR) {
-      *readErrno = errno;
-      return -1;
+    if (errno == EINTR) continue;
+#ifndef _WIN32
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      // A non-blocking pipe, as event-loop hosts hand out: wait for its
+      // writer, and go on.
+      pollfd ready{STDIN_FILENO, POLLIN, 0};
+      if (poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
     }
+#endif
+    *readErrno = errno;
+    return -1;
   }
 }
 
+// A request that cannot be read or spelled gets an empty line and a
+// message, as a line of standard input does.
 int SpellArguments(std::string_view amountText, std::optional<std::string_view> placesText,
                    const BatchSettings& settings) {
-  std::string error;
-  const std::optional<Request> request =
-      ParseOperands(amountText, placesText, settings.places, &error);
-  if (!request) {
-    std::fprintf(stderr, "letrado: %s\n", error.c_str());
-    return ExitFailure;
-  }
-  const std::optional<std::string> words = SpellRequest(*request, SpellAmount, &error);
-  if (!words) {
-    std::fprintf(stderr, "letrado: \"%s\": %s\n", PrintableText(amountText).c_str(), error.c_str());
-    return ExitFailure;
-  }
   OutputWriter output(StandardOutputSink(settings.encoding));
-  output.Write(EncodeText(*words, settings.encoding) + "\n");
+  std::string error;
+  std::string words;
+  Request request;
+  if (!ParseOperands(amountText, placesText, settings.places, &request, &error)) {
+    std::fprintf(stderr, "letrado: %s\n", error.c_str());
+    output.Write("\n");
+    return FinishOutput(output, ExitFailure);
+  }
+  if (!SpellRequest(request, SpellAmount, &words, &error)) {
+    std::fprintf(stderr, "letrado: \"%s\": %s\n", PrintableText(amountText).c_str(), error.c_str());
+    output.Write("\n");
+    return FinishOutput(output, ExitFailure);
+  }
+  output.WriteText(words, settings.encoding);
+  output.Write("\n");
   return FinishOutput(output, ExitSuccess);
 }
 

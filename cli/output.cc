@@ -6,6 +6,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,16 +28,35 @@ constexpr std::uint16_t SpecialCodePoints[32] = {
 
 }  // namespace
 
-std::string Cp1252ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 4);
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    char utf8[4];
-    const std::uint32_t codePoint =
-        byte >= 0x80 && byte < 0xA0 ? SpecialCodePoints[byte - 0x80] : byte;
-    out.append(utf8, PutUtf8(codePoint, utf8));
+namespace {
+
+// Writes the UTF-8 form of Windows-1252 text at out (room for three bytes a
+// byte) and gives its length. The library's words are ASCII but for a few
+// accented letters, so whole runs of ASCII are copied at once.
+std::size_t PutUtf8From1252(std::string_view text, char* out) {
+  char* at = out;
+  const char* from = text.data();
+  const char* const end = from + text.size();
+  while (from < end) {
+    const char* run = from;
+    while (run < end && static_cast<unsigned char>(*run) < 0x80) ++run;
+    std::memcpy(at, from, static_cast<std::size_t>(run - from));
+    at += run - from;
+    if (run == end) break;
+    const auto byte = static_cast<unsigned char>(*run);
+    at += PutUtf8(byte < 0xA0 ? SpecialCodePoints[byte - 0x80] : byte, at);
+    from = run + 1;
   }
+  return static_cast<std::size_t>(at - out);
+}
+
+constexpr std::size_t MaxUtf8PerByte = 3;
+
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view text) {
+  std::string out(text.size() * MaxUtf8PerByte, '\0');
+  out.resize(PutUtf8From1252(text, &out[0]));
   return out;
 }
 
@@ -75,6 +95,16 @@ bool OutputWriter::Write(std::string_view bytes) {
   }
   std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
   used_ += bytes.size();
+  return true;
+}
+
+bool OutputWriter::WriteText(std::string_view text, OutputEncoding encoding) {
+  if (encoding == OutputEncoding::Cp1252) return Write(text);
+  const std::size_t room = text.size() * MaxUtf8PerByte;
+  if (room > buffer_.size()) return Write(Cp1252ToUtf8(text));
+  if (Stopped()) return false;
+  if (used_ + room > buffer_.size() && !Flush()) return false;
+  used_ += PutUtf8From1252(text, buffer_.data() + used_);
   return true;
 }
 
@@ -161,6 +191,12 @@ WriteResult WriteDescriptor(int descriptor, const char* bytes, std::size_t size)
     const ssize_t written = write(descriptor, bytes, size);
     if (written < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        // A non-blocking pipe, as event-loop hosts hand out: wait until its
+        // reader makes room, and go on.
+        pollfd ready{descriptor, POLLOUT, 0};
+        if (poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
+      }
       if (errno == EPIPE) return Failure(WriteResult::Kind::ReaderGone);
       return Failure(WriteResult::Kind::Failed, std::strerror(errno));
     }

@@ -4,7 +4,7 @@
  * output, stopping at the first write that fails.
  *
  * Encoding.
- * *
+ *
  * Cp1252ToUtf8(text)
  *   Takes Windows-1252 bytes and gives the same characters in UTF-8. ASCII
  *   is copied, 0xA0..0xFF are U+00A0..U+00FF ("\xE9" -> "\xC3\xA9", é), and
@@ -21,7 +21,7 @@
  *   The Windows-1252 text as UTF-8, or unchanged for OutputEncoding::Cp1252.
  *
  * Buffered writing.
- * *
+ *
  * A Sink writes all of the bytes it is given, or says why it could not:
  *   Written     every byte is out;
  *   ReaderGone  the reading end has gone (a broken pipe): nobody will read
@@ -43,9 +43,9 @@
  *        "defghi" on Flush().
  *
  * Standard output.
- * *
+ *
  * StandardOutputSink(encoding)
- *   Gives a Sink (output_writer.h) that writes to standard output, the
+ *   Gives a Sink (above) that writes to standard output, the
  *   bytes being text in `encoding`:
  *     - on POSIX systems, write(2) on descriptor 1, the bytes unchanged;
  *       EPIPE is ReaderGone (the command ignores SIGPIPE, so that a broken
@@ -53,8 +53,9 @@
  *     - on Windows, WriteFile on the standard output handle, the bytes
  *       unchanged; ERROR_NO_DATA, ERROR_BROKEN_PIPE and
  *       ERROR_PIPE_NOT_CONNECTED (what Wine gives) are ReaderGone. When
- *       the handle is a console, the text goes through windows_console.h
- *       instead (below), so that accents show whatever the console's code page.
+ *       the handle is a console, the text goes through WriteConsoleText
+ *       (below) instead, so that accents show whatever the console's code
+ *       page.
  *   Any other error is Failed, with the system's message for it.
  *
  * IgnoreBrokenPipeSignal()
@@ -62,8 +63,7 @@
  *   whose reader has gone fails with EPIPE instead of killing the command.
  *   Does nothing on Windows, which has no such signal.
  *
- * A Windows console.
- * * its code page.
+ * A Windows console (inside output.cc, on Windows only).
  *
  * A console shows the bytes a program writes through its output code page
  * (often 437 or 850), so "veintitr\xC3\xA9s" in UTF-8, or "\xE9" in
@@ -117,6 +117,10 @@ class OutputWriter {
   OutputWriter& operator=(const OutputWriter&) = delete;
 
   bool Write(std::string_view bytes);
+  // Writes Windows-1252 text as `encoding` asks, as one piece, converting
+  // it straight into the buffer: the same bytes as
+  // Write(EncodeText(text, encoding)), without the copy.
+  bool WriteText(std::string_view text, OutputEncoding encoding);
   bool Flush();
   bool Stopped() const { return result_.kind != WriteResult::Kind::Written; }
   const WriteResult& Result() const { return result_; }

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <system_error>
-#include <vector>
 
 #include "letrado.h"
 #include "printable.h"
@@ -147,45 +147,81 @@ std::string ExactPathNumeral(const Numeral& numeral) {
 
 }  // namespace
 
-std::optional<double> ParseAmount(std::string_view text, std::string* error) {
-  if (text.empty()) {
-    Fail(error, "empty amount");
-    return std::nullopt;
-  }
+namespace {
+
+// An AMOUNT field taken apart: its sign, and either its decimal numeral or
+// the double it names exactly (a hexadecimal literal, an infinity, NaN).
+struct AmountField {
+  bool negative = false;
+  bool decimal = false;
+  Numeral numeral;
+  double value = 0.0;  // with its sign; for a decimal, not yet known
+};
+
+bool ReadAmountField(std::string_view text, AmountField* field, std::string* error) {
+  if (text.empty()) return Fail(error, "empty amount");
   std::string_view body = text;
-  const bool negative = body.front() == '-';
+  field->negative = body.front() == '-';
   if (body.front() == '+' || body.front() == '-') body.remove_prefix(1);
-  const double sign = negative ? -1.0 : 1.0;
+  const double sign = field->negative ? -1.0 : 1.0;
 
   if (EqualsIgnoringCase(body, "inf") || EqualsIgnoringCase(body, "infinity")) {
-    return sign * std::numeric_limits<double>::infinity();
+    field->value = sign * std::numeric_limits<double>::infinity();
+    return true;
   }
   if (EqualsIgnoringCase(body, "nan")) {
-    return std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
+    field->value = std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
+    return true;
   }
 
   const bool hex = body.size() >= 2 && body[0] == '0' && LowerAscii(body[1]) == 'x';
   if (hex) body.remove_prefix(2);
-  Numeral numeral;
-  if (!ScanNumeral(text, body, hex, &numeral, error)) return std::nullopt;
+  if (!ScanNumeral(text, body, hex, &field->numeral, error)) return false;
+  if (!hex) {
+    field->decimal = true;
+    return true;
+  }
+  double magnitude = 0.0;
+  const char* const end = body.data() + body.size();
+  const auto [stop, status] = std::from_chars(body.data(), end, magnitude, std::chars_format::hex);
+  if (status == std::errc::result_out_of_range) {
+    if (LeadingOrder(field->numeral, true) >= 0) {
+      return Fail(error, "too large for a double (write inf to mean infinity)");
+    }
+    magnitude = 0.0;
+  } else if (status != std::errc() || stop != end) {
+    return Fail(error, "not a number");
+  }
+  field->value = sign * magnitude;
+  return true;
+}
 
-  const std::string digits = hex ? std::string(body) : ExactPathNumeral(numeral);
+// The double nearest a decimal numeral's magnitude, or nothing when it
+// rounds past the largest double.
+std::optional<double> NearestDouble(const Numeral& numeral) {
+  const std::string digits = ExactPathNumeral(numeral);
   double magnitude = 0.0;
   const char* const end = digits.data() + digits.size();
-  const auto [stop, status] = std::from_chars(
-      digits.data(), end, magnitude, hex ? std::chars_format::hex : std::chars_format::general);
+  const auto [stop, status] = std::from_chars(digits.data(), end, magnitude);
   if (status == std::errc::result_out_of_range) {
-    if (LeadingOrder(numeral, hex) >= 0) {
-      Fail(error, "too large for a double (write inf to mean infinity)");
-      return std::nullopt;
-    }
-    return sign * 0.0;
+    if (LeadingOrder(numeral, false) >= 0) return std::nullopt;
+    return 0.0;
   }
-  if (status != std::errc() || stop != end) {
-    Fail(error, "not a number");
+  return magnitude;
+}
+
+}  // namespace
+
+std::optional<double> ParseAmount(std::string_view text, std::string* error) {
+  AmountField field;
+  if (!ReadAmountField(text, &field, error)) return std::nullopt;
+  if (!field.decimal) return field.value;
+  const std::optional<double> magnitude = NearestDouble(field.numeral);
+  if (!magnitude) {
+    Fail(error, "too large for a double (write inf to mean infinity)");
     return std::nullopt;
   }
-  return sign * magnitude;
+  return field.negative ? -*magnitude : *magnitude;
 }
 
 std::optional<int> ParsePlaces(std::string_view text, std::string* error) {
@@ -252,16 +288,195 @@ const char* NullResultCause(double amount, int places) {
 
 namespace {
 
+// Below this many units the nearest double is always named exactly (see
+// ChooseAmount in request.h).
+constexpr std::uint64_t ExactBelow = 1'000'000'000'000'000;  // 10^15
+
+// The digits of a numeral read as one run, the integral digits then the
+// fraction digits: "12.50" is the run "1250".
+struct DigitRun {
+  std::string_view integral;
+  std::string_view fraction;
+
+  long long Size() const { return static_cast<long long>(integral.size() + fraction.size()); }
+  char At(long long i) const {
+    const auto integralSize = static_cast<long long>(integral.size());
+    return i < integralSize ? integral[static_cast<std::size_t>(i)]
+                            : fraction[static_cast<std::size_t>(i - integralSize)];
+  }
+};
+
+// How many leading digits of the run lie at or above the last place: with
+// the exponent capped far below a long long's range, the sum cannot
+// overflow. "12.345" at 2 places keeps 4 ("1234"), and "5" is the digit
+// that rounds it half up to 1235.
+long long KeptDigits(const Numeral& numeral, int places) {
+  return static_cast<long long>(numeral.integral.size()) + numeral.exponent + places;
+}
+
+// N, the typed amount rounded half up to whole units of 10^-places, when
+// it is below 10^15; nothing when it is not.
+std::optional<std::uint64_t> SmallUnits(const Numeral& numeral, int places) {
+  const DigitRun run{numeral.integral, numeral.fraction};
+  const long long size = run.Size();
+  const long long keep = KeptDigits(numeral, places);
+  std::uint64_t units = 0;
+  for (long long i = 0; i < std::min(keep, size); ++i) {
+    units = units * 10 + static_cast<std::uint64_t>(run.At(i) - '0');
+    if (units >= ExactBelow) return std::nullopt;
+  }
+  for (long long zeros = keep - size; zeros > 0 && units != 0; --zeros) {
+    units *= 10;
+    if (units >= ExactBelow) return std::nullopt;
+  }
+  if (keep >= 0 && keep < size && run.At(keep) >= '5') ++units;
+  if (units >= ExactBelow) return std::nullopt;
+  return units;
+}
+
+bool AllZeros(std::string_view digits) {
+  return digits.find_first_not_of('0') == std::string_view::npos;
+}
+
+// N as decimal digits without leading zeros ("0" for none), when its
+// integral part has at most LETRADO_MAX_INTEGRAL_DIGITS digits; nothing
+// when it has more.
+std::optional<std::string> LargeUnits(const Numeral& numeral, int places) {
+  const DigitRun run{numeral.integral, numeral.fraction};
+  const long long size = run.Size();
+  const long long keep = KeptDigits(numeral, places);
+  long long first = 0;
+  while (first < std::min(keep, size) && run.At(first) == '0') ++first;
+  // The kept digits from the first non-zero one, before any carry.
+  const long long length = std::max(0LL, keep - first);
+  if (length - places > LETRADO_MAX_INTEGRAL_DIGITS) return std::nullopt;
+  std::string units;
+  for (long long i = first; i < std::min(keep, size); ++i) units += run.At(i);
+  units.append(static_cast<std::size_t>(std::max(0LL, keep - std::max(first, size))), '0');
+  if (keep >= 0 && keep < size && run.At(keep) >= '5') {
+    std::size_t at = units.size();
+    while (at > 0 && units[at - 1] == '9') units[--at] = '0';
+    if (at == 0) {
+      units.insert(units.begin(), '1');
+    } else {
+      ++units[at - 1];
+    }
+  }
+  if (units.empty()) units = "0";
+  if (static_cast<long long>(units.size()) - places > LETRADO_MAX_INTEGRAL_DIGITS) {
+    return std::nullopt;
+  }
+  return units;
+}
+
+// The exact decimal digits of a whole double, as printf("%.0f") writes them.
+std::string WholeDigits(double whole) {
+  char digits[400];
+  const auto result =
+      std::to_chars(digits, digits + sizeof digits, whole, std::chars_format::fixed, 0);
+  return std::string(digits, result.ptr);
+}
+
+// Whether the library's steps, each rounded to double, take `magnitude` at
+// `places` to exactly `units` (decimal digits without leading zeros): the
+// integral part's digits followed by the fraction's, padded to the places,
+// must be those digits.
+bool StepsGive(double magnitude, int places, const std::string& units) {
+  const double scale = ScaleOf(places);
+  const double scaled = magnitude * scale;
+  const double halfUp = scaled + 0.5;
+  const double rounded = std::floor(halfUp);
+  const double integral = std::floor(rounded / scale);
+  const double fraction = std::fmod(rounded, scale);
+  std::string named = WholeDigits(integral);
+  if (places > 0) {
+    const std::string fractionDigits = WholeDigits(fraction);
+    const auto width = static_cast<std::size_t>(places);
+    if (fractionDigits.size() > width) return false;
+    named.append(width - fractionDigits.size(), '0').append(fractionDigits);
+  }
+  const std::size_t first = named.find_first_not_of('0');
+  return first == std::string::npos ? units == "0"
+                                    : named.compare(first, std::string::npos, units) == 0;
+}
+
+// A double whose steps give `units` at `places`: the nearest to
+// units / 10^places, or one of the two on either side of it.
+std::optional<double> DoubleGiving(const std::string& units, int places) {
+  Numeral scaled;
+  scaled.integral = units;
+  scaled.exponent = -places;
+  std::optional<double> nearest = NearestDouble(scaled);
+  if (!nearest) return std::nullopt;
+  double below = *nearest;
+  double above = *nearest;
+  if (StepsGive(*nearest, places, units)) return nearest;
+  for (int step = 0; step < 2; ++step) {
+    below = std::nextafter(below, 0.0);
+    above = std::nextafter(above, std::numeric_limits<double>::infinity());
+    if (StepsGive(below, places, units)) return below;
+    if (std::isfinite(above) && StepsGive(above, places, units)) return above;
+  }
+  return std::nullopt;
+}
+
+bool ChooseDecimal(const AmountField& field, int places, Request* request, std::string* error) {
+  const double sign = field.negative ? -1.0 : 1.0;
+  request->exactness = Exactness::Exact;
+  if (const std::optional<std::uint64_t> units = SmallUnits(field.numeral, places)) {
+    if (*units != 0) {
+      request->amount = sign * (static_cast<double>(*units) / ScaleOf(places));
+    } else if (AllZeros(field.numeral.integral) && AllZeros(field.numeral.fraction)) {
+      request->amount = sign * 0.0;
+    } else {
+      request->amount = sign * (0.25 / ScaleOf(places));
+    }
+    return true;
+  }
+  const std::optional<std::string> units = LargeUnits(field.numeral, places);
+  if (units) {
+    if (const std::optional<double> exact = DoubleGiving(*units, places)) {
+      request->amount = sign * *exact;
+      return true;
+    }
+  }
+  const std::optional<double> nearest = NearestDouble(field.numeral);
+  if (!nearest) return Fail(error, "too large for a double (write inf to mean infinity)");
+  request->amount = sign * *nearest;
+  request->exactness = units ? Exactness::TooManyDigits : Exactness::TooLarge;
+  return true;
+}
+
+}  // namespace
+
+bool ChooseAmount(std::string_view text, int places, Request* request, std::string* error) {
+  AmountField field;
+  if (!ReadAmountField(text, &field, error)) return false;
+  request->places = places;
+  if (field.decimal) return ChooseDecimal(field, places, request, error);
+  request->amount = field.value;
+  request->exactness = Exactness::Exact;
+  return true;
+}
+
+namespace {
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
+// The first three fields of a line, and how many there are (up to three).
+struct Fields {
+  std::string_view field[3];
+  int count = 0;
+};
+
+Fields SplitFields(std::string_view line) {
+  Fields fields;
   std::size_t at = 0;
-  while (at < line.size()) {
+  while (at < line.size() && fields.count < 3) {
     while (at < line.size() && IsBlank(line[at])) ++at;
     const std::size_t begin = at;
     while (at < line.size() && !IsBlank(line[at])) ++at;
-    if (at > begin) fields.push_back(line.substr(begin, at - begin));
+    if (at > begin) fields.field[fields.count++] = line.substr(begin, at - begin);
   }
   return fields;
 }
@@ -279,59 +494,78 @@ bool LooksLikeThousandsGroup(std::string_view field) {
 constexpr const char ThousandsQuestion[] =
     "; were thousands written with a blank? write 1000, not 1 000";
 
+// Places of one digit, the common case, without the general reader.
+std::optional<int> ReadPlaces(std::string_view text, std::string* error) {
+  if (text.size() == 1 && IsDecimalDigit(text[0])) return text[0] - '0';
+  return ParsePlaces(text, error);
+}
+
 }  // namespace
 
-std::optional<Request> ParseOperands(std::string_view amountText,
-                                     std::optional<std::string_view> placesText, int defaultPlaces,
-                                     std::string* error) {
+bool ParseOperands(std::string_view amountText, std::optional<std::string_view> placesText,
+                   int defaultPlaces, Request* request, std::string* error) {
   std::string reason;
-  const std::optional<double> amount = ParseAmount(amountText, &reason);
-  if (!amount) {
-    *error = "bad amount \"" + PrintableText(amountText) + "\": " + reason;
-    return std::nullopt;
-  }
-  Request request{*amount, defaultPlaces};
+  int places = defaultPlaces;
   if (placesText) {
-    const std::optional<int> places = ParsePlaces(*placesText, &reason);
-    if (!places) {
+    const std::optional<int> given = ReadPlaces(*placesText, &reason);
+    if (!given) {
+      // A bad amount is named first, as it is when the places are good.
+      if (!ParseAmount(amountText, &reason)) {
+        *error = "bad amount \"" + PrintableText(amountText) + "\": " + reason;
+        return false;
+      }
       *error = "bad places \"" + PrintableText(*placesText) + "\": " + reason;
       if (LooksLikeThousandsGroup(*placesText)) *error += ThousandsQuestion;
-      return std::nullopt;
+      return false;
     }
-    request.places = *places;
+    places = *given;
   }
-  return request;
+  if (!ChooseAmount(amountText, places, request, &reason)) {
+    *error = "bad amount \"" + PrintableText(amountText) + "\": " + reason;
+    return false;
+  }
+  return true;
 }
 
-std::optional<Request> ParseRequest(std::string_view line, int defaultPlaces, std::string* error) {
-  const std::vector<std::string_view> fields = SplitFields(line);
-  if (fields.empty()) {
+bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, std::string* error) {
+  const Fields fields = SplitFields(line);
+  if (fields.count == 0) {
     *error = "empty line (expected AMOUNT [PLACES])";
-    return std::nullopt;
+    return false;
   }
-  if (fields.size() > 2) {
+  if (fields.count > 2) {
     *error = "more than two fields (expected AMOUNT [PLACES])";
-    if (LooksLikeThousandsGroup(fields[1])) *error += ThousandsQuestion;
-    return std::nullopt;
+    if (LooksLikeThousandsGroup(fields.field[1])) *error += ThousandsQuestion;
+    return false;
   }
   const std::optional<std::string_view> places =
-      fields.size() == 2 ? std::optional<std::string_view>(fields[1]) : std::nullopt;
-  return ParseOperands(fields[0], places, defaultPlaces, error);
+      fields.count == 2 ? std::optional<std::string_view>(fields.field[1]) : std::nullopt;
+  return ParseOperands(fields.field[0], places, defaultPlaces, request, error);
 }
 
-std::optional<std::string> SpellRequest(const Request& request, const Speller& speller,
-                                        std::string* error) {
-  std::optional<std::string> words = speller(request.amount, request.places);
-  if (!words) {
+bool SpellRequest(const Request& request, const Speller& speller, std::string* words,
+                  std::string* error) {
+  if (!speller(request.amount, request.places, words)) {
     *error = std::string("cannot be spelled: ") + NullResultCause(request.amount, request.places);
+    return false;
   }
-  return words;
+  if (request.exactness == Exactness::Exact) return true;
+  if (request.exactness == Exactness::TooManyDigits) {
+    *error = "has more digits than a double holds at " + std::to_string(request.places) +
+             (request.places == 1 ? " place" : " places");
+  } else {
+    *error = "too large to spell (10^" LETRADO_CLI_TEXT(LETRADO_MAX_INTEGRAL_DIGITS) " or more)";
+  }
+  *error += " (the nearest double would be spelled \"" + Cp1252ToUtf8(*words) + "\")";
+  words->clear();
+  return false;
 }
 
 BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
                       const BatchSettings& settings, const Speller& speller) {
   BatchOutcome outcome;
   std::string line;
+  std::string words;
   std::string error;
   for (;;) {
     LineReader::Status status = LineReader::Status::End;
@@ -347,15 +581,15 @@ BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors
     if (status == LineReader::Status::End) break;
     ++outcome.lines;
     try {
-      std::optional<std::string> words;
+      bool spelled = false;
+      Request request;
       if (status == LineReader::Status::TooLong) {
         error = "line too long (more than " + std::to_string(lines.MaxLine()) + " bytes)";
-      } else if (const std::optional<Request> request =
-                     ParseRequest(line, settings.places, &error)) {
-        words = SpellRequest(*request, speller, &error);
+      } else if (ParseRequest(line, settings.places, &request, &error)) {
+        spelled = SpellRequest(request, speller, &words, &error);
       }
-      if (words) {
-        output.Write(EncodeText(*words, settings.encoding));
+      if (spelled) {
+        output.WriteText(words, settings.encoding);
       } else {
         ++outcome.badLines;
         const unsigned long long fullSize =

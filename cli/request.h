@@ -4,7 +4,7 @@
  * failure, and answering a whole input line by line.
  *
  * Reading the fields.
- * *
+ *
  * ParseAmount(text, error)
  *   Takes the whole text of one field and gives the double it names, or
  *   nothing with a one-line reason in *error. Accepted, and nothing else:
@@ -35,7 +35,7 @@
  *   a blank) is not read as the amount 1 with places 0.
  *
  * Why the library gave no text.
- * *
+ *
  * The library's only failure signal is a null result. It gives one when the
  * amount is NaN or infinite, when the amount times 10^places overflows, when
  * the integral part after rounding is 10^39 or more (more groups than there
@@ -55,22 +55,63 @@
  *     123.45, 2 places        -> "out of memory" (a spellable amount: only
  *                                an allocation can have failed)
  *
+ * The double that names a typed decimal.
+ *
+ * The library spells a double by its own steps, each rounded to double:
+ * rounded = floor(|amount| * 10^places + 0.5), integral = floor(rounded /
+ * 10^places), fraction = fmod(rounded, 10^places). A person who types
+ * "0.285" with 2 places means 29 hundredths, but the double nearest 0.285 is
+ * below it, and those steps give 28. So a decimal AMOUNT is first rounded
+ * half up, exactly in decimal, to the places: N whole units of 10^-places
+ * (0.285 at 2 places is N = 29). The command then hands the library a double
+ * whose steps give N, or refuses the amount.
+ *
+ * ChooseAmount(text, places, request, error)
+ *   Reads an AMOUNT field as ParseAmount does and fills request->amount:
+ *     - N < 10^15 (at most 15 digits from the first non-zero one down to the
+ *       last place): the nearest double to N / 10^places, one correctly
+ *       rounded division of two doubles that hold N and 10^places exactly.
+ *       With d = (N / 10^p)(1 + e), |e| <= 2^-53, the product d * 10^p is
+ *       within N * (2^-52 + 2^-106) < 0.223 of N, so adding 0.5 lands
+ *       strictly between N + 0.27 and N + 0.73; below 2^50 doubles are at most
+ *       2^-3 apart, so that sum rounds to within 0.07 of itself and its floor
+ *       is N; and N < 2^53 splits exactly. No check is needed.
+ *       N = 0 is the typed zero with its sign, or, for an amount that rounds
+ *       to zero, a quarter of a unit with its sign ("-0.001" at 2 places
+ *       still gives "menos cero 00 / 100", as the library words it).
+ *     - N of 16 digits or more: the nearest double to N / 10^places and the
+ *       two doubles on either side of it are put through the library's steps
+ *       above, and their integral part and fraction, written out exactly in
+ *       decimal, are compared digit for digit with N. The first that
+ *       matches is taken: "1e22" at 0 places and "0.1" at 20 places are
+ *       spelled. When none does, request->exactness is TooManyDigits and the
+ *       amount is the double nearest the typed text, whose words the message
+ *       shows: "9007199254740993" at 0 places, "99999999999999.99" at 2.
+ *     - an integral part of 10^39 or more once rounded: TooLarge, with the
+ *       nearest double as amount ("1e39", whose nearest double is below
+ *       10^39 and would be spelled).
+ *     - hexadecimal literals, infinities and NaN are the double they name,
+ *       spelled by the library's own steps: "0x1.3333333333333p-2" at 2
+ *       places is what a host passing that double gets.
+ *   A decimal too large for a double is still the error "too large for a
+ *   double". Gives false with the reason in *error when the field is bad.
+ *
  * Requests and batches.
- * *
- * ParseOperands(amountText, placesText, defaultPlaces, error)
+ *
+ * ParseOperands(amountText, placesText, defaultPlaces, request, error)
  *   Takes the AMOUNT and the optional PLACES of one request, as arguments or
- *   as the fields of a line, and gives the amount and the places
- *   (defaultPlaces when there is no PLACES), or the reason they cannot be
- *   read, naming the field at fault:
+ *   as the fields of a line, and fills the request: the places
+ *   (defaultPlaces when there is no PLACES) and the amount as ChooseAmount
+ *   gives it. Gives false with the reason when they cannot be read, naming
+ *   the field at fault (the amount first, when both are bad):
  *     "12,50"        -> bad amount "12,50": use "." as the decimal point ...
  *     "1", "000"     -> bad places "000": ... leading zeros; were thousands
  *                       written with a blank? ...
- *   Amounts and places are read as ParseAmount and ParsePlaces read them. A
- * PLACES field that begins with three digits ("000", "345", "500.25") gets the
- * question about thousands, since "1 000" and "12 345.50" are common ways of
- * writing amounts.
+ *   A PLACES field that begins with three digits ("000", "345", "500.25")
+ *   gets the question about thousands, since "1 000" and "12 345.50" are
+ *   common ways of writing amounts.
  *
- * ParseRequest(line, defaultPlaces, error)
+ * ParseRequest(line, defaultPlaces, request, error)
  *   The same for one input line (its line end already removed) holding
  *   AMOUNT or AMOUNT PLACES, the fields separated by blanks or tabs; blanks
  *   and tabs around them are ignored:
@@ -78,23 +119,33 @@
  *     "0.25\t3"      -> amount 0.25, places 3
  *     "", "1 2 3"    -> an empty line; more than two fields
  *
- * SpellRequest(request, speller, error)
- *   The speller's words for the request, or, when the speller gives none,
- *   nothing with "cannot be spelled: " and the cause (NullResultCause):
+ * SpellRequest(request, speller, words, error)
+ *   Puts the speller's words for an Exact request in *words and gives true.
+ *   Gives false with the reason in *error when the speller gives none
+ *   ("cannot be spelled: " and the cause, as NullResultCause names it), and
+ *   for a request that is not Exact, whose reason names what the nearest
+ *   double would have been spelled as (in UTF-8):
  *     nan            -> cannot be spelled: not a number
+ *     1.005 at 20    -> has more digits than a double holds at 20 places
+ *                       (the nearest double would be spelled "un
+ *                       00499999999999989342 / 100000000000000000000")
  *
  * RunBatch(lines, output, errors, settings, speller)
  *   Reads every line of `lines` and writes to `output`, for each, its words
  *   encoded as settings.encoding asks, then "\n". A line that cannot be
- *   answered (too long, unreadable, not spellable, or out of memory while it
- *   was answered) gets an empty output line and one message on `errors`:
+ *   answered (too long, unreadable, not spellable, not named exactly by a
+ *   double, or out of memory while it was answered) gets an empty output
+ *   line and one message on `errors`:
  *     letrado: line 3: "12,50": bad amount "12,50": use "." ...
- *     letrado: line 4: "xxxxx... (1048576 bytes)": line too long (more than
- * 4096 bytes) letrado: line 5: out of memory (the line shown as PrintableText
- * shows it). Stops at the first line whose output could not be written
- * (output.Stopped()). Gives how many lines were read and how many of them were
- * bad; read errors of `lines` (LineReader::Failed) and write errors of `output`
- * are left to the caller.
+ *     letrado: line 4: "xxxxx... (1048576 bytes)": line too long (more
+ *       than 4096 bytes)
+ *     letrado: line 5: out of memory
+ *   (the line shown as PrintableText shows it). Stops at the first line
+ *   whose output could not be written (output.Stopped()). Gives how many
+ *   lines were read and how many of them were bad; read errors of `lines`
+ *   (LineReader::Failed) and write errors of `output` are left to the
+ *   caller. Between lines it keeps its buffers, so a line of words costs no
+ *   allocation.
  */
 #ifndef LETRADO_CLI_REQUEST_H
 #define LETRADO_CLI_REQUEST_H
@@ -122,10 +173,16 @@ std::optional<int> ParsePlaces(std::string_view text, std::string* error);
 
 const char* NullResultCause(double amount, int places);
 
+// Whether the library's words for Request::amount name the typed amount.
+enum class Exactness { Exact, TooManyDigits, TooLarge };
+
 struct Request {
   double amount = 0.0;
   int places = 0;
+  Exactness exactness = Exactness::Exact;
 };
+
+bool ChooseAmount(std::string_view text, int places, Request* request, std::string* error);
 
 struct BatchSettings {
   int places = 2;
@@ -137,16 +194,15 @@ struct BatchOutcome {
   long long badLines = 0;
 };
 
-// The Windows-1252 words for an amount and places, or nothing when the
-// library gave no text.
-using Speller = std::function<std::optional<std::string>(double amount, int places)>;
+// Puts the Windows-1252 words for an amount and places in *words and gives
+// true, or gives false when the library gave no text.
+using Speller = std::function<bool(double amount, int places, std::string* words)>;
 
-std::optional<Request> ParseOperands(std::string_view amountText,
-                                     std::optional<std::string_view> placesText, int defaultPlaces,
-                                     std::string* error);
-std::optional<Request> ParseRequest(std::string_view line, int defaultPlaces, std::string* error);
-std::optional<std::string> SpellRequest(const Request& request, const Speller& speller,
-                                        std::string* error);
+bool ParseOperands(std::string_view amountText, std::optional<std::string_view> placesText,
+                   int defaultPlaces, Request* request, std::string* error);
+bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, std::string* error);
+bool SpellRequest(const Request& request, const Speller& speller, std::string* words,
+                  std::string* error);
 
 BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
                       const BatchSettings& settings, const Speller& speller);

@@ -138,7 +138,13 @@ TEST(Command, GivesOneAnswerForEqualRequests) {
   } rows[] = {
       {{"0x1.8p+3", "0"}, {"12", "0"}},
       {{"0X18P-1", "1"}, {"12", "1"}},
-      {{"9007199254740993", "0"}, {"9007199254740992", "0"}},
+      {{"0.285", "2"}, {"0.29", "2"}},
+      {{"1.005", "2"}, {"1.01", "2"}},
+      {{"28.5e-2", "2"}, {"0.29", "2"}},
+      {{"0.00000000000000000000000000000000000000001e39", "0"}, {"0.01", "0"}},
+      // The double nearest 0.285 is below it: as a hexadecimal literal it is
+      // spelled by the library's own steps, as a host passing it gets it.
+      {{"0x1.23d70a3d70a3dp-2", "2"}, {"0.28", "2"}},
       {{"--places=20", "1"}, {"1", "20"}},
       {{"0.5", "0"}, {"--places", "0", "0.5"}},
   };
@@ -199,7 +205,9 @@ TEST(Command, RejectsBadArgumentsWithAReason) {
   for (const auto& row : rows) {
     const ProgramRun run = RunArguments(row.arguments);
     EXPECT_EQ(run.status, row.status) << "row \"" << Joined(row.arguments) << "\"";
-    EXPECT_EQ(run.output, "") << "row \"" << Joined(row.arguments) << "\"";
+    // A request that cannot be answered gets an empty line, a usage error
+    // nothing.
+    EXPECT_EQ(run.output, row.status == 1 ? "\n" : "") << "row \"" << Joined(row.arguments) << "\"";
     EXPECT_NE(run.errors.find(row.message), std::string::npos)
         << "row \"" << Joined(row.arguments) << "\": stderr \"" << run.errors << "\"";
     EXPECT_EQ(Count(run.errors, '\n'), 1) << "row \"" << Joined(row.arguments) << "\": one line";
@@ -452,7 +460,6 @@ TEST(Command, NamesWhyAnAmountCannotBeSpelled) {
       {{"-NaN", "0"}, "letrado: \"-NaN\": cannot be spelled: not a number\n"},
       {{"inf"}, "letrado: \"inf\": cannot be spelled: infinite\n"},
       {{"--", "-infinity", "0"}, "letrado: \"-infinity\": cannot be spelled: infinite\n"},
-      {{"1e39", "0"}, ""},
       {{"1.0000000000000001e39", "0"},
        "letrado: \"1.0000000000000001e39\": cannot be spelled: too large to "
        "spell (10^39 or more)\n"},
@@ -466,10 +473,8 @@ TEST(Command, NamesWhyAnAmountCannotBeSpelled) {
   for (const auto& row : rows) {
     const ProgramRun run = RunArguments(row.arguments);
     EXPECT_EQ(run.errors, row.message) << "row \"" << Joined(row.arguments) << "\"";
-    EXPECT_EQ(run.status, row.message[0] == '\0' ? 0 : 1)
-        << "row \"" << Joined(row.arguments) << "\"";
-    EXPECT_EQ(run.output.empty(), row.message[0] != '\0')
-        << "row \"" << Joined(row.arguments) << "\"";
+    EXPECT_EQ(run.status, 1) << "row \"" << Joined(row.arguments) << "\"";
+    EXPECT_EQ(run.output, "\n") << "row \"" << Joined(row.arguments) << "\"";
   }
 
   const ProgramRun batch = RunBatch("nan\n21 0\n-inf 0\n1e40 0\n1e300 10\n1 0\n");

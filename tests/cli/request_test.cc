@@ -259,13 +259,17 @@ TEST(NullResultCause, NamesTheCause) {
 
 // Gives no text for 13 (as the library does when an allocation fails) and
 // for what the library cannot spell; runs out of memory on 666.
-std::optional<std::string> EchoSpeller(double amount, int places) {
-  if (amount == 13.0 || !std::isfinite(amount) || std::fabs(amount) >= 1e39) return std::nullopt;
+bool EchoSpeller(double amount, int places, std::string* words) {
+  if (amount == 13.0 || !std::isfinite(amount) || std::fabs(amount) >= 1e39) return false;
   if (amount == 666.0) throw std::bad_alloc();
-  if (amount == 1e6) return std::string("un mill\xF3n");
+  if (amount == 1e6) {
+    *words = "un mill\xF3n";
+    return true;
+  }
   char text[64];
   std::snprintf(text, sizeof text, "%a|%d", amount, places);
-  return std::string(text);
+  *words = text;
+  return true;
 }
 
 std::string ReadBack(std::FILE* file) {
@@ -311,6 +315,48 @@ BatchRun RunOn(const std::string& input, BatchSettings settings = {},
   return run;
 }
 
+// The double handed to the library for a typed amount: one whose steps give
+// the amount rounded half up in decimal, or the nearest double and the
+// reason it cannot be named.
+TEST(ChooseAmount, GivesADoubleThatNamesTheRoundedDecimal) {
+  const struct {
+    const char* text;
+    int places;
+    double amount;
+    Exactness exactness;
+  } rows[] = {
+      {"0.285", 2, 0.29, Exactness::Exact},
+      {"1.005", 2, 1.01, Exactness::Exact},
+      {"-2.675", 2, -2.68, Exactness::Exact},
+      {"123456.78", 2, 123456.78, Exactness::Exact},
+      {"0.5", 0, 1.0, Exactness::Exact},
+      {"-0.001", 2, -0.0025, Exactness::Exact},
+      {"0.001", 0, 0.25, Exactness::Exact},
+      {"-0", 2, -0.0, Exactness::Exact},
+      {"999999999999999", 0, 999999999999999.0, Exactness::Exact},
+      {"1e22", 0, 1e22, Exactness::Exact},
+      {"0.1", 20, 0.1, Exactness::Exact},
+      {"9007199254740993", 0, 9007199254740992.0, Exactness::TooManyDigits},
+      {"99999999999999.99", 2, 99999999999999.99, Exactness::TooManyDigits},
+      {"1e39", 0, 1e39, Exactness::TooLarge},
+      {"0x1.23d70a3d70a3dp-2", 2, 0x1.23d70a3d70a3dp-2, Exactness::Exact},
+      {"-inf", 2, -Infinity, Exactness::Exact},
+  };
+  for (const auto& row : rows) {
+    Request request;
+    std::string error;
+    ASSERT_TRUE(ChooseAmount(row.text, row.places, &request, &error)) << row.text << ": " << error;
+    EXPECT_EQ(Bits(request.amount), Bits(row.amount))
+        << "row \"" << row.text << "\": " << request.amount;
+    EXPECT_EQ(request.exactness, row.exactness) << "row \"" << row.text << "\"";
+    EXPECT_EQ(request.places, row.places) << "row \"" << row.text << "\"";
+  }
+  Request request;
+  std::string error;
+  EXPECT_FALSE(ChooseAmount("1e400", 2, &request, &error));
+  EXPECT_NE(error.find("too large for a double"), std::string::npos) << error;
+}
+
 TEST(ParseRequest, ReadsOneOrTwoFields) {
   const struct {
     std::string line;
@@ -322,10 +368,12 @@ TEST(ParseRequest, ReadsOneOrTwoFields) {
   };
   for (const auto& row : rows) {
     std::string error;
-    const std::optional<Request> request = ParseRequest(row.line, 7, &error);
-    ASSERT_TRUE(request.has_value()) << "row \"" << row.line << "\": " << error;
-    EXPECT_EQ(request->amount, row.amount) << "row \"" << row.line << "\"";
-    EXPECT_EQ(request->places, row.places) << "row \"" << row.line << "\"";
+    Request request;
+    ASSERT_TRUE(ParseRequest(row.line, 7, &request, &error))
+        << "row \"" << row.line << "\": " << error;
+    EXPECT_EQ(request.amount, row.amount) << "row \"" << row.line << "\"";
+    EXPECT_EQ(request.places, row.places) << "row \"" << row.line << "\"";
+    EXPECT_EQ(request.exactness, Exactness::Exact) << "row \"" << row.line << "\"";
   }
 }
 
@@ -364,7 +412,8 @@ TEST(ParseRequest, NamesTheFieldAtFault) {
   };
   for (const auto& row : rows) {
     std::string error;
-    EXPECT_FALSE(ParseRequest(row.line, 2, &error).has_value()) << "row \"" << row.line << "\"";
+    Request request;
+    EXPECT_FALSE(ParseRequest(row.line, 2, &request, &error)) << "row \"" << row.line << "\"";
     EXPECT_NE(error.find(row.reasonPart), std::string::npos)
         << "row \"" << row.line << "\": reason \"" << error << "\" lacks \"" << row.reasonPart
         << "\"";
@@ -394,7 +443,8 @@ TEST(RunBatch, UsesTheDefaultPlacesUnlessTheLineGivesSome) {
 TEST(ParseRequest, AsksAboutThousandsOnlyForAGroupOfThree) {
   for (const char* line : {"1 20", "1 21", "1 1000", "1 0.5", "1 99"}) {
     std::string error;
-    ParseRequest(line, 2, &error);
+    Request request;
+    ParseRequest(line, 2, &request, &error);
     EXPECT_EQ(error.find("thousands"), std::string::npos) << "row \"" << line << "\": " << error;
   }
 }
