@@ -150,9 +150,10 @@ long ReadStandardInput(OutputWriter& output, char* buffer, std::size_t size, int
   if (!output.Flush()) return 0;
   for (;;) {
 #ifdef _WIN32
-    // Windows gives a child's standard handles no non-blocking mode (the
-    // anonymous pipes a parent creates block; overlapped reads are asked for
-    // call by call), so only a blocking read can happen here.
+    // Windows anonymous pipes, the standard handles a parent gives its
+    // child, have no non-blocking mode (PIPE_NOWAIT is a LAN Manager
+    // relic for named pipes), so a read here blocks and never fails for
+    // want of data; only the POSIX side below has to wait.
     const long got = _read(0, buffer, static_cast<unsigned>(size));
 #else
     const long got = static_cast<long>(read(STDIN_FILENO, buffer, size));

@@ -6,11 +6,13 @@
 
 #include "hardening/run_program.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -430,6 +433,97 @@ TEST(Command, AnswersEachLineBeforeWaitingForMore) {
   close(fromCommand[0]);
   EXPECT_EQ(answers, "veintiuno\nun millón\n");
   EXPECT_TRUE(WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0);
+}
+
+// Event-loop hosts (Node's child_process among them) hand a child pipes in
+// non-blocking mode, a flag of the pipe itself that the child shares. A
+// read or write that would block then fails with EAGAIN, and the command
+// must wait for the pipe instead of giving up. `feed` writes standard
+// input (through a pipe that is non-blocking when `nonBlockingInput`),
+// `readDelay` holds the reading of standard output back.
+struct PipedRun {
+  std::string output;
+  std::string errors;
+  int waitStatus = -1;
+};
+
+PipedRun RunOnPipes(bool nonBlockingInput, bool nonBlockingOutput, const std::string& inputFile,
+                    void (*feed)(int descriptor), std::chrono::milliseconds readDelay) {
+  int in[2], out[2], err[2];
+  PipedRun run;
+  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return run;
+  if (nonBlockingInput) fcntl(in[0], F_SETFL, fcntl(in[0], F_GETFL) | O_NONBLOCK);
+  if (nonBlockingOutput) fcntl(out[1], F_SETFL, fcntl(out[1], F_GETFL) | O_NONBLOCK);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int source = inputFile.empty() ? in[0] : open(inputFile.c_str(), O_RDONLY);
+    dup2(source, STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    for (const int descriptor : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(descriptor);
+    execl(LETRADO_COMMAND, LETRADO_COMMAND, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  std::signal(SIGPIPE, SIG_IGN);
+  std::thread feeder([&] {
+    if (feed != nullptr) feed(in[1]);
+    close(in[1]);
+  });
+  std::this_thread::sleep_for(readDelay);
+  std::thread errorReader([&] {
+    char buffer[4096];
+    for (ssize_t got; (got = read(err[0], buffer, sizeof buffer)) > 0;) {
+      run.errors.append(buffer, static_cast<std::size_t>(got));
+    }
+  });
+  char buffer[65536];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
+    run.output.append(buffer, static_cast<std::size_t>(got));
+  }
+  feeder.join();
+  errorReader.join();
+  close(out[0]);
+  close(err[0]);
+  waitpid(child, &run.waitStatus, 0);
+  return run;
+}
+
+TEST(Command, WaitsForANonBlockingOutputPipe) {
+  constexpr int Lines = 200000;
+  std::string input;
+  std::string expected;
+  for (int i = 0; i < Lines; ++i) {
+    input += i % 2 ? "21 0\n" : "1000000 0\n";
+    expected += i % 2 ? "veintiuno\n" : "un millón\n";
+  }
+  const std::string inputFile = TempFile(input);
+  // The reader starts half a second late: the pipe fills long before.
+  const PipedRun run = RunOnPipes(false, true, inputFile, nullptr, std::chrono::milliseconds(500));
+  std::remove(inputFile.c_str());
+  EXPECT_TRUE(WIFEXITED(run.waitStatus) && WEXITSTATUS(run.waitStatus) == 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(Count(run.output, '\n'), Lines);
+  EXPECT_TRUE(run.output == expected) << "the output differs from the " << Lines << " answers";
+}
+
+void FeedSlowly(int descriptor) {
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const char* line = i % 2 ? "21 0\n" : "0.285 2\n";
+    if (write(descriptor, line, std::strlen(line)) < 0) return;
+  }
+}
+
+TEST(Command, WaitsForANonBlockingInputPipe) {
+  const PipedRun run = RunOnPipes(true, false, "", FeedSlowly, std::chrono::milliseconds(0));
+  EXPECT_TRUE(WIFEXITED(run.waitStatus) && WEXITSTATUS(run.waitStatus) == 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  std::string expected;
+  for (int i = 0; i < 20; ++i) expected += i % 2 ? "veintiuno\n" : "cero 29 / 100\n";
+  EXPECT_EQ(run.output, expected);
 }
 
 TEST(Command, ReportsUnreadableInput) {
