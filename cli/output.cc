@@ -39,6 +39,12 @@ std::size_t PutUtf8From1252(std::string_view text, char* out) {
   const char* const end = from + text.size();
   while (from < end) {
     const char* run = from;
+    // Eight bytes at a time while none has its high bit set.
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    for (std::uint64_t eight; end - run >= 8; run += 8) {
+      std::memcpy(&eight, run, 8);
+      if ((eight & HighBits) != 0) break;
+    }
     while (run < end && static_cast<unsigned char>(*run) < 0x80) ++run;
     std::memcpy(at, from, static_cast<std::size_t>(run - from));
     at += run - from;

@@ -1,6 +1,7 @@
 #include "request.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -78,7 +79,8 @@ bool OnlyNumberMarks(std::string_view rest) {
 // exactly digits [. digits] [exponent], and splits it into a Numeral.
 bool ScanNumeral(std::string_view written, std::string_view body, bool hex, Numeral* numeral,
                  std::string* error) {
-  const auto isDigit = hex ? IsHexDigit : IsDecimalDigit;
+  // Chosen once, not called through a pointer for every digit.
+  const auto isDigit = [hex](char c) { return hex ? IsHexDigit(c) : IsDecimalDigit(c); };
   std::size_t at = 0;
   while (at < body.size() && isDigit(body[at])) ++at;
   numeral->integral = body.substr(0, at);
@@ -260,12 +262,19 @@ std::optional<int> ParsePlaces(std::string_view text, std::string* error) {
 
 namespace {
 
-// 10^places; every power up to 10^22 is exact in a double.
-double ScaleOf(int places) {
+// 10^places for every place count; every power up to 10^22 is exact in a
+// double, so the products below are too.
+constexpr auto Scales = [] {
+  std::array<double, LETRADO_MAX_PLACES + 1> scales{};
   double power = 1.0;
-  for (int i = 0; i < places; ++i) power *= 10.0;
-  return power;
-}
+  for (double& scale : scales) {
+    scale = power;
+    power *= 10.0;
+  }
+  return scales;
+}();
+
+double ScaleOf(int places) { return Scales[static_cast<std::size_t>(places)]; }
 
 // The double nearest 10^39 (the first integral part with more digits than
 // the library words) lies below it and is still spelled in full; any
@@ -321,8 +330,13 @@ std::optional<std::uint64_t> SmallUnits(const Numeral& numeral, int places) {
   const long long size = run.Size();
   const long long keep = KeptDigits(numeral, places);
   std::uint64_t units = 0;
-  for (long long i = 0; i < std::min(keep, size); ++i) {
-    units = units * 10 + static_cast<std::uint64_t>(run.At(i) - '0');
+  const long long taken = std::min(keep, size);
+  const auto integralSize = static_cast<long long>(numeral.integral.size());
+  for (long long i = 0; i < taken; ++i) {
+    const char digit = i < integralSize
+                           ? numeral.integral[static_cast<std::size_t>(i)]
+                           : numeral.fraction[static_cast<std::size_t>(i - integralSize)];
+    units = units * 10 + static_cast<std::uint64_t>(digit - '0');
     if (units >= ExactBelow) return std::nullopt;
   }
   for (long long zeros = keep - size; zeros > 0 && units != 0; --zeros) {
