@@ -91,8 +91,9 @@
  *       nearest double as amount ("1e39", whose nearest double is below
  *       10^39 and would be spelled).
  *     - hexadecimal literals, infinities and NaN are the double they name,
- *       spelled by the library's own steps: "0x1.3333333333333p-2" at 2
- *       places is what a host passing that double gets.
+ *       spelled by the library's own steps, as a host passing that double
+ *       gets it: "0x1.23d70a3d70a3dp-2", the double nearest 0.285, gives 28
+ *       hundredths at 2 places.
  *   A decimal too large for a double is still the error "too large for a
  *   double". Gives false with the reason in *error when the field is bad.
  *
@@ -128,7 +129,7 @@
  *     nan            -> cannot be spelled: not a number
  *     1.005 at 20    -> has more digits than a double holds at 20 places
  *                       (the nearest double would be spelled "un
- *                       00499999999999989342 / 100000000000000000000")
+ *                       00499999999999983616 / 100000000000000000000")
  *
  * RunBatch(lines, output, errors, settings, speller)
  *   Reads every line of `lines` and writes to `output`, for each, its words
