@@ -76,10 +76,6 @@ std::optional<OutputEncoding> ParseOutputEncoding(std::string_view name) {
   return std::nullopt;
 }
 
-std::string EncodeText(std::string_view text, OutputEncoding encoding) {
-  return encoding == OutputEncoding::Utf8 ? Cp1252ToUtf8(text) : std::string(text);
-}
-
 OutputWriter::OutputWriter(Sink sink, std::size_t bufferSize)
     : sink_(std::move(sink)), buffer_(bufferSize) {}
 

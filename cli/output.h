@@ -17,9 +17,6 @@
  *   "utf-8" (also "utf8") or "cp1252" (also "windows-1252"), in any case;
  *   anything else gives nothing.
  *
- * EncodeText(text, encoding)
- *   The Windows-1252 text as UTF-8, or unchanged for OutputEncoding::Cp1252.
- *
  * Buffered writing.
  *
  * A Sink writes all of the bytes it is given, or says why it could not:
@@ -41,6 +38,10 @@
  *     OutputWriter out(sink, 8); out.Write("abc"); out.Write("defghi");
  *     -> the sink gets "abc" (the next piece would overflow), then
  *        "defghi" on Flush().
+ *   WriteText(text, encoding) writes Windows-1252 text as one piece,
+ *   unchanged or as Cp1252ToUtf8 gives it, converted straight into the
+ *   buffer; it counts three bytes of room a byte of text, so a text of more
+ *   than a third of the buffer is converted apart and goes on its own.
  *
  * Standard output.
  *
@@ -50,6 +51,8 @@
  *     - on POSIX systems, write(2) on descriptor 1, the bytes unchanged;
  *       EPIPE is ReaderGone (the command ignores SIGPIPE, so that a broken
  *       pipe ends it the same way whatever signal disposition it inherited);
+ *       EAGAIN (a non-blocking pipe that is full) waits in poll(2) until the
+ *       reader makes room, and the write goes on;
  *     - on Windows, WriteFile on the standard output handle, the bytes
  *       unchanged; ERROR_NO_DATA, ERROR_BROKEN_PIPE and
  *       ERROR_PIPE_NOT_CONNECTED (what Wine gives) are ReaderGone. When
@@ -97,7 +100,6 @@ enum class OutputEncoding { Utf8, Cp1252 };
 
 std::string Cp1252ToUtf8(std::string_view text);
 std::optional<OutputEncoding> ParseOutputEncoding(std::string_view name);
-std::string EncodeText(std::string_view text, OutputEncoding encoding);
 
 struct WriteResult {
   enum class Kind { Written, ReaderGone, Failed };
@@ -117,9 +119,8 @@ class OutputWriter {
   OutputWriter& operator=(const OutputWriter&) = delete;
 
   bool Write(std::string_view bytes);
-  // Writes Windows-1252 text as `encoding` asks, as one piece, converting
-  // it straight into the buffer: the same bytes as
-  // Write(EncodeText(text, encoding)), without the copy.
+  // Writes Windows-1252 text as `encoding` asks, as one piece: unchanged,
+  // or as Cp1252ToUtf8 gives it, converted straight into the buffer.
   bool WriteText(std::string_view text, OutputEncoding encoding);
   bool Flush();
   bool Stopped() const { return result_.kind != WriteResult::Kind::Written; }

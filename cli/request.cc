@@ -330,13 +330,8 @@ std::optional<std::uint64_t> SmallUnits(const Numeral& numeral, int places) {
   const long long size = run.Size();
   const long long keep = KeptDigits(numeral, places);
   std::uint64_t units = 0;
-  const long long taken = std::min(keep, size);
-  const auto integralSize = static_cast<long long>(numeral.integral.size());
-  for (long long i = 0; i < taken; ++i) {
-    const char digit = i < integralSize
-                           ? numeral.integral[static_cast<std::size_t>(i)]
-                           : numeral.fraction[static_cast<std::size_t>(i - integralSize)];
-    units = units * 10 + static_cast<std::uint64_t>(digit - '0');
+  for (long long i = 0; i < std::min(keep, size); ++i) {
+    units = units * 10 + static_cast<std::uint64_t>(run.At(i) - '0');
     if (units >= ExactBelow) return std::nullopt;
   }
   for (long long zeros = keep - size; zeros > 0 && units != 0; --zeros) {

@@ -62,13 +62,6 @@ TEST(Cp1252ToUtf8, ConvertsTheLibrarysWords) {
   }
 }
 
-TEST(EncodeText, Cp1252KeepsTheBytes) {
-  std::string everyByte;
-  for (int byte = 1; byte <= 0xFF; ++byte) everyByte += Byte(byte);
-  EXPECT_EQ(EncodeText(everyByte, OutputEncoding::Cp1252), everyByte);
-  EXPECT_EQ(EncodeText("mill\xF3n", OutputEncoding::Utf8), "millón");
-}
-
 TEST(ParseOutputEncoding, KnowsTheTwoNames) {
   const struct {
     const char* name;
@@ -146,6 +139,35 @@ TEST(OutputWriter, StopsAtTheFirstFailure) {
     }
     EXPECT_EQ(sink.handed, (std::vector<std::string>{"1\n2\n", "3\n"})) << failure.reason;
   }
+}
+
+// The text goes into the buffer converted, eight ASCII bytes at a time: an
+// accented letter at any offset from the start of a piece, and a piece too
+// large to convert in the buffer, come out as whole characters.
+TEST(OutputWriter, WritesTextInEitherEncoding) {
+  for (std::size_t at = 0; at < 20; ++at) {
+    const std::string before(at, 'a');
+    const std::string after(19 - at, 'z');
+    RecordingSink sink;
+    {
+      OutputWriter output(sink.AsSink(), 64);
+      EXPECT_TRUE(output.WriteText(before + "\xE9" + after, OutputEncoding::Utf8));
+      EXPECT_TRUE(output.WriteText(before + "\xF3" + after, OutputEncoding::Cp1252));
+    }
+    EXPECT_EQ(sink.handed,
+              (std::vector<std::string>{before + "\xC3\xA9" + after + before + "\xF3" + after}))
+        << "accent after " << at << " bytes";
+  }
+  std::string everyByte;
+  for (int byte = 1; byte <= 0xFF; ++byte) everyByte += Byte(byte);
+  RecordingSink sink;
+  {
+    OutputWriter output(sink.AsSink(), 64);
+    EXPECT_TRUE(output.WriteText("mill\xF3n", OutputEncoding::Utf8));
+    EXPECT_TRUE(output.WriteText(everyByte, OutputEncoding::Utf8));  // 255 bytes: alone
+    EXPECT_TRUE(output.WriteText(everyByte, OutputEncoding::Cp1252));
+  }
+  EXPECT_EQ(sink.handed, (std::vector<std::string>{"millón", Cp1252ToUtf8(everyByte), everyByte}));
 }
 
 }  // namespace
