@@ -127,9 +127,9 @@
  *   for a request that is not Exact, whose reason names what the nearest
  *   double would have been spelled as (in UTF-8):
  *     nan            -> cannot be spelled: not a number
- *     1.005 at 20    -> has more digits than a double holds at 20 places
- *                       (the nearest double would be spelled "un
- *                       00499999999999983616 / 100000000000000000000")
+ *     1.005 at 20    -> has more digits than a double holds at 20 places;
+ *                       the nearest double would be spelled "un
+ *                       00499999999999983616 / 100000000000000000000"
  *
  * RunBatch(lines, output, errors, settings, speller)
  *   Reads every line of `lines` and writes to `output`, for each, its words

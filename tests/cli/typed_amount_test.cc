@@ -96,9 +96,9 @@ TEST(TypedAmount, IsSpelledAsTypedOrRefused) {
       {"1.15", 1, "12", nullptr},
       {"28.5e-2", 2, "29", nullptr},
       {"0.0000285e4", 2, "29", nullptr},
-      {"99999999999999.99", 2, nullptr, "at 2 places (the nearest double would be spelled \""},
+      {"99999999999999.99", 2, nullptr, "at 2 places; the nearest double would be spelled \""},
       {"12345678901234567.89", 2, nullptr, "at 2 places"},
-      {"9007199254740993", 0, nullptr, "novecientos noventa y dos\")"},
+      {"9007199254740993", 0, nullptr, "novecientos noventa y dos\"\n"},
       // 2^52 + 1 is a double, but the library's "+ 0.5" ties to even there.
       {"4503599627370497", 0, nullptr, "at 0 places"},
       {"1e39", 0, nullptr, TooLarge},
