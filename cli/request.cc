@@ -503,6 +503,46 @@ bool LooksLikeThousandsGroup(std::string_view field) {
 constexpr const char ThousandsQuestion[] =
     "; were thousands written with a blank? write 1000, not 1 000";
 
+// The common line, a plain decimal and perhaps places of one or two digits
+// ("1234.56", "-0.25 3", blanks and tabs around), read in one pass into the
+// amount's numeral and the places. Gives false for any other line, so that
+// exponents, hexadecimal, inf and nan, and every error take the general
+// way; what it accepts the general way reads the same.
+bool ReadPlainLine(std::string_view line, AmountField* field, int* places) {
+  std::size_t at = 0;
+  const std::size_t end = line.size();
+  const auto skipBlanks = [&] {
+    while (at < end && IsBlank(line[at])) ++at;
+  };
+  const auto digitsFrom = [&](std::size_t begin) {
+    while (at < end && IsDecimalDigit(line[at])) ++at;
+    return line.substr(begin, at - begin);
+  };
+  skipBlanks();
+  if (at < end && (line[at] == '-' || line[at] == '+')) field->negative = line[at++] == '-';
+  field->numeral.integral = digitsFrom(at);
+  if (at < end && line[at] == '.') field->numeral.fraction = digitsFrom(++at);
+  if (field->numeral.integral.empty() && field->numeral.fraction.empty()) return false;
+  if (at < end && !IsBlank(line[at])) return false;
+  skipBlanks();
+  if (at == end) {
+    field->decimal = true;
+    return true;
+  }
+  const std::string_view digits = digitsFrom(at);
+  skipBlanks();
+  if (at != end || digits.empty() || digits.size() > 2 ||
+      (digits.size() == 2 && digits[0] == '0')) {
+    return false;
+  }
+  const int given =
+      digits.size() == 1 ? digits[0] - '0' : (digits[0] - '0') * 10 + (digits[1] - '0');
+  if (given > LETRADO_MAX_PLACES) return false;
+  *places = given;
+  field->decimal = true;
+  return true;
+}
+
 // Places of one digit, the common case, without the general reader.
 std::optional<int> ReadPlaces(std::string_view text, std::string* error) {
   if (text.size() == 1 && IsDecimalDigit(text[0])) return text[0] - '0';
@@ -537,6 +577,13 @@ bool ParseOperands(std::string_view amountText, std::optional<std::string_view> 
 }
 
 bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, std::string* error) {
+  AmountField plain;
+  int plainPlaces = defaultPlaces;
+  if (ReadPlainLine(line, &plain, &plainPlaces) &&
+      ChooseDecimal(plain, plainPlaces, request, nullptr)) {
+    request->places = plainPlaces;
+    return true;
+  }
   const Fields fields = SplitFields(line);
   if (fields.count == 0) {
     *error = "empty line (expected AMOUNT [PLACES])";

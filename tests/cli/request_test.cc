@@ -21,7 +21,10 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace letrado_cli {
 namespace {
@@ -355,6 +358,43 @@ TEST(ChooseAmount, GivesADoubleThatNamesTheRoundedDecimal) {
   std::string error;
   EXPECT_FALSE(ChooseAmount("1e400", 2, &request, &error));
   EXPECT_NE(error.find("too large for a double"), std::string::npos) << error;
+}
+
+// A line is read the same whichever way the reader takes: the one pass of
+// plain "AMOUNT PLACES" lines, or the fields read one by one.
+TEST(ParseRequest, ReadsAPlainLineAsItsFields) {
+  std::mt19937_64 random(5);
+  const char* const pieces[] = {"0", "1", "5", "9", ".", "-", "+", "e", " ", "\t", "2", "0x"};
+  int read = 0;
+  for (int i = 0; i < 200000; ++i) {
+    std::string line;
+    const int length = static_cast<int>(random() % 12);
+    for (int k = 0; k < length; ++k) line += pieces[random() % (sizeof pieces / sizeof *pieces)];
+    std::string error;
+    Request byLine;
+    const bool readByLine = ParseRequest(line, 2, &byLine, &error);
+    // The same fields through ParseOperands, which always reads them one by one.
+    std::vector<std::string> fields;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) fields.push_back(word);
+    if (fields.empty() || fields.size() > 2) {
+      EXPECT_FALSE(readByLine) << "row \"" << line << "\"";
+      continue;
+    }
+    Request byFields;
+    const std::optional<std::string_view> places =
+        fields.size() == 2 ? std::optional<std::string_view>(fields[1]) : std::nullopt;
+    const bool readByFields = ParseOperands(fields[0], places, 2, &byFields, &error);
+    ASSERT_EQ(readByLine, readByFields) << "row \"" << line << "\"";
+    if (!readByLine) continue;
+    ++read;
+    EXPECT_EQ(Bits(byLine.amount), Bits(byFields.amount)) << "row \"" << line << "\"";
+    EXPECT_EQ(byLine.places, byFields.places) << "row \"" << line << "\"";
+    EXPECT_EQ(byLine.exactness, byFields.exactness) << "row \"" << line << "\"";
+  }
+  // Enough of the lines were requests, not errors, to compare what was read.
+  EXPECT_GT(read, 20000);
+  std::printf("%d of 200000 random lines were requests\n", read);
 }
 
 TEST(ParseRequest, ReadsOneOrTwoFields) {
