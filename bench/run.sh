@@ -56,8 +56,8 @@ fi
 run build/bench/letrado_bench build/bench/results.json
 # shellcheck disable=SC2086
 (cd build/bench-win32 &&
-  env WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-    taskset -c "$cpu" wine letrado_wine_bench.exe letrado.dll "$rounds" $before_dll) \
+  WINEPREFIX="$PWD/wineprefix" taskset -c "$cpu" ../../cmake/wine-run.sh \
+    letrado_wine_bench.exe letrado.dll "$rounds" $before_dll) \
   > build/bench/wine.tsv
 
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build/bench/CMakeCache.txt)
@@ -73,4 +73,7 @@ python3 bench/benchmark_table.py build/bench/results.json $baseline --repetition
   --libraries "ICU $(pkg-config --modversion icu-i18n), Google Benchmark $(dpkg-query -W -f '${Version}' libbenchmark-dev 2>/dev/null || echo '?'), $(ldd --version | head -n 1)" \
   --load "$(cut -d ' ' -f 1-3 /proc/loadavg)" \
   > docs/benchmark.md
+bench/money_table.sh "$rounds" "$cpu" >> docs/benchmark.md
+# The command against a plain reader: its own section of the page.
+bench/command_bench.sh >/dev/null
 echo "wrote docs/benchmark.md"

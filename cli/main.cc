@@ -12,11 +12,11 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
+#  include <fcntl.h>
+#  include <io.h>
 #else
-#include <poll.h>
-#include <unistd.h>
+#  include <poll.h>
+#  include <unistd.h>
 #endif
 
 #include "input.h"

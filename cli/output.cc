@@ -4,13 +4,13 @@
 #include <cstring>
 
 #ifdef _WIN32
-#include <windows.h>
+#  include <windows.h>
 #else
-#include <poll.h>
-#include <unistd.h>
+#  include <poll.h>
+#  include <unistd.h>
 
-#include <cerrno>
-#include <csignal>
+#  include <cerrno>
+#  include <csignal>
 #endif
 
 #include "printable.h"

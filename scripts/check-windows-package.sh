@@ -7,7 +7,8 @@
 # expected ones: a host linked with each import library (libletrado.dll.a,
 # then letrado.lib), the C snippet of the ZIP's README, and the C, C++ and
 # (when Free Pascal is here) Pascal examples of docs/examples, each built
-# with its guide's command from the ZIP's root. Runs the ZIP's command too.
+# with its guide's command from the ZIP's root. Runs the ZIP's command too,
+# and a host of letrado_money.dll linked with each of its import libraries.
 #
 #   scripts/check-windows-package.sh build/package/letrado-1.0.0-windows.zip
 #
@@ -21,6 +22,8 @@ expected=$root/tests/package/consumer_expected.cp1252.txt
 snippet_expected=$root/tests/package/readme_snippet_expected.cp1252.txt
 examples_expected=$root/tests/package/example_expected.utf8.txt
 example_amounts=(1234.56 -0.4 0.25 1000000 21021 123456.78)
+money_consumer=$root/tests/package/money_consumer.c
+money_expected=$root/tests/package/money_consumer_expected.txt
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,13 +31,12 @@ unpacked=$work/zip
 mkdir "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip")
 
-export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+wine_run=$root/cmake/wine-run.sh
 if [ -n "${LETRADO_WINEPREFIX:-}" ]; then
   export WINEPREFIX=$LETRADO_WINEPREFIX
 else
   export WINEPREFIX=$work/wineprefix
-  wineboot --init >/dev/null 2>&1
-  wineserver --wait
+  "$wine_run" --init
 fi
 
 failures=0
@@ -43,11 +45,14 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # The files a user is promised, and nothing unexpected at the top.
 for file in include/letrado.h letrado.def README.md CHANGELOG.md \
     x86/letrado.dll x86/letrado.lib x86/libletrado.dll.a x86/letrado.exe \
-    x64/letrado.dll x64/letrado.lib x64/libletrado.dll.a x64/letrado.exe; do
+    x64/letrado.dll x64/letrado.lib x64/libletrado.dll.a x64/letrado.exe \
+    include/letrado_money.h letrado_money.def \
+    x86/letrado_money.dll x86/letrado_money.lib x86/libletrado_money.dll.a \
+    x64/letrado_money.dll x64/letrado_money.lib x64/libletrado_money.dll.a; do
   [ -f "$unpacked/$file" ] || fail "the ZIP has no $file"
 done
 top=$(cd "$unpacked" && ls -1 | tr '\n' ' ')
-[ "$top" = "CHANGELOG.md README.md docs include letrado.def x64 x86 " ] \
+[ "$top" = "CHANGELOG.md README.md docs include letrado.def letrado_money.def x64 x86 " ] \
   || fail "the ZIP's top level is: $top"
 
 # Every relative link of every Markdown file must name a file of the ZIP.
@@ -76,7 +81,7 @@ fi
 run_and_compare() {
   local what=$1 expected_file=$2 program=$3
   shift 3
-  if ! (cd "$dir" && wine "$program" "$@" > "$work/out.txt"); then
+  if ! (cd "$dir" && "$wine_run" "$program" "$@" > "$work/out.txt"); then
     fail "$arch: $what failed under Wine"
   elif tr -d '\r' < "$work/out.txt" | cmp -s - "$expected_file"; then
     echo "ok: $arch $what writes the expected bytes"
@@ -107,7 +112,7 @@ for arch in x86 x64; do
       fail "$arch: the consumer does not build with $import"
       continue
     fi
-    if ! (cd "$dir" && wine "$program" > "$work/out.txt"); then
+    if ! (cd "$dir" && "$wine_run" "$program" > "$work/out.txt"); then
       fail "$arch: the consumer linked with $import failed under Wine"
     elif cmp -s "$work/out.txt" "$expected"; then
       echo "ok: $arch consumer linked with $import writes the expected bytes"
@@ -115,6 +120,17 @@ for arch in x86 x64; do
       fail "$arch: the consumer linked with $import wrote other bytes:"
       od -c "$work/out.txt" | head -20 >&2
     fi
+    rm -f "$program"
+  done
+
+  for import in libletrado_money.dll.a letrado_money.lib; do
+    program=$dir/money-consumer-${import%%.*}.exe
+    if ! $triplet-gcc -std=c89 -pedantic -Wall -Wextra -Werror -static-libgcc \
+        -I "$unpacked/include" "$money_consumer" "$dir/$import" -o "$program"; then
+      fail "$arch: the money consumer does not build with $import"
+      continue
+    fi
+    run_and_compare "money consumer linked with $import" "$money_expected" "$program"
     rm -f "$program"
   done
 
@@ -157,7 +173,7 @@ for arch in x86 x64; do
   fi
 
   first=$(head -n 1 "$expected")
-  if ! got=$(cd "$dir" && wine ./letrado.exe --encoding cp1252 123456.78 2 | tr -d '\r'); then
+  if ! got=$(cd "$dir" && "$wine_run" ./letrado.exe --encoding cp1252 123456.78 2 | tr -d '\r'); then
     fail "$arch/letrado.exe failed under Wine"
   elif [ "$got" = "$first" ]; then
     echo "ok: $arch/letrado.exe spells 123456.78"

@@ -29,7 +29,8 @@ std::string Batch(int lines, int badEvery, std::string* expected) {
     // A hexadecimal literal is the exact double, which the command hands
     // the library unchanged.
     char amount[64];
-    std::snprintf(amount, sizeof amount, "%a", std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
+    std::snprintf(amount, sizeof amount, "%a",
+                  std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
     const int places = static_cast<int>(random() % 21);
     input += std::string(amount) + " " + std::to_string(places) + "\n";
     *expected += SpellUtf8(std::strtod(amount, nullptr), places) + "\n";
@@ -38,8 +39,8 @@ std::string Batch(int lines, int badEvery, std::string* expected) {
 }
 
 ProgramRun UnderValgrind(const std::string& input, const char* errorExit) {
-  return RunProgram({LETRADO_VALGRIND, "-q", errorExit, "--leak-check=full", "--show-leak-kinds=all",
-                     "--errors-for-leak-kinds=all", LETRADO_COMMAND},
+  return RunProgram({LETRADO_VALGRIND, "-q", errorExit, "--leak-check=full",
+                     "--show-leak-kinds=all", "--errors-for-leak-kinds=all", LETRADO_COMMAND},
                     Stdin::Bytes(input), std::chrono::minutes(4));
 }
 

@@ -1,0 +1,127 @@
+// Random amounts of every currency with every option, spelled and read back
+// by the independent words reader: the text must name exactly the amount
+// rounded here, half up to the currency's places, and its currency.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "letrado_money.h"
+#include "money_result.h"
+#include "money_oracle.h"
+#include "words_reader.h"
+
+namespace {
+
+// Amount texts of every size: mostly cheque sizes, then any number of
+// digits up to 39 and a little past, round numbers of the long scale, and
+// fractions with halves and nines that carry.
+std::string RandomAmount(std::mt19937_64& random) {
+  std::string text;
+  if (random() % 4 == 0) text += '-';
+  const unsigned shape = random() % 8;
+  std::size_t digits;
+  if (shape < 3) {
+    digits = 1 + random() % 9;
+  } else {
+    digits = 1 + random() % 41;
+  }
+  const char* alphabet = shape == 7 ? "09" : (shape == 6 ? "0001" : "0123456789");
+  const std::size_t letters = std::strlen(alphabet);
+  for (std::size_t i = 0; i < digits; ++i) text += alphabet[random() % letters];
+  const unsigned fraction = random() % 5;
+  if (fraction > 0) {
+    text += '.';
+    for (unsigned i = 0; i < fraction; ++i) text += "0123456789955"[random() % 13];
+  }
+  return text;
+}
+
+TEST(MoneyReader, RandomAmountsReadBackToTheRoundedDecimal) {
+  std::mt19937_64 random(18);
+  constexpr int PerCurrencyAndOptions = 15000;
+  long checked = 0;
+  for (const Places& currency : Codes) {
+    for (unsigned options = 0; options < 8; ++options) {
+      for (int n = 0; n < PerCurrencyAndOptions; ++n) {
+        const std::string amount = RandomAmount(random);
+        const Expected expected = RoundText(amount, currency.places);
+        std::string text;
+        const bool spelled =
+            ReadMoneyResult(SpellMoney(amount.c_str(), currency.code, options), &text);
+        const std::string where = "\"" + amount + "\" " + currency.code + " options " +
+                                  std::to_string(options);
+        const bool bareFraction = currency.code[0] == '\0' && expected.fractional;
+        if (expected.tooLarge || bareFraction) {
+          ASSERT_FALSE(spelled) << where << " gave \"" << text << "\"";
+          continue;
+        }
+        ASSERT_TRUE(spelled) << where << " gave NULL";
+        const std::string wrong = CheckMoneyText(text, options, currency, expected);
+        ASSERT_EQ(wrong, "") << where << ": \"" << text << "\"";
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 1000000L);
+}
+
+// A double stands for the decimal std::to_chars writes for it: it spells as
+// that text written out without an exponent (shortened, see
+// ShortPositional).
+TEST(MoneyReader, DoublesSpellAsTheirShortestText) {
+  std::mt19937_64 random(1853);
+  for (int n = 0; n < 200000; ++n) {
+    double amount;
+    switch (n % 4) {
+      case 0: amount = static_cast<double>(random() % 100000000000) / 1000; break;
+      case 1: amount = static_cast<double>(random() % 10000000) / 100 + 0.005; break;
+      case 2: amount = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 140) - 100); break;
+      default: {
+        const std::uint64_t bits = random();
+        std::memcpy(&amount, &bits, sizeof amount);
+      }
+    }
+    if (n % 3 == 0) amount = -amount;
+    if (!std::isfinite(amount)) continue;
+    const std::string text = ShortPositional(amount);
+    if (text.size() > 100) continue;
+    const Places& currency = Codes[static_cast<std::size_t>(n) % std::size(Codes)];
+    const unsigned options = static_cast<unsigned>(n / 7) % 8;
+    std::string fromDouble, fromText;
+    const bool spelledDouble =
+        ReadMoneyResult(SpellMoneyDouble(amount, currency.code, options), &fromDouble);
+    const bool spelledText =
+        ReadMoneyResult(SpellMoney(text.c_str(), currency.code, options), &fromText);
+    ASSERT_EQ(spelledDouble, spelledText) << text << " " << currency.code;
+    ASSERT_EQ(fromDouble, fromText) << text << " " << currency.code;
+  }
+}
+
+// The reader itself refuses texts that break the rules, so that it can
+// catch a speller that breaks them.
+TEST(MoneyReader, RefusesWrongForms) {
+  const char* wrong[] = {
+      "veintiuno pesos 00/100 M.N.", "un mil pesos 00/100 M.N.", "veintiun pesos 00/100 M.N.",
+      "un millón pesos 00/100 M.N.", "un millón cien de pesos 00/100 M.N.",
+      "dos peso 00/100 M.N.",        "un pesos 00/100 M.N.",     "doscientas millones de libras 00/100",
+      "doscientos libras 00/100",    "una millón de libras 00/100", "cien uno",
+      "ciento",                      "menos cero pesos 00/100 M.N.", "un peso 5/100 M.N.",
+      "un peso con un centavo M.N.",            "treinta y uno pesos 00/100 M.N.", "un",
+      "uno peso con un centavo",     "Un peso 00/100 M.N.",      "un millón mil millones",
+  };
+  for (const char* text : wrong) {
+    ReadMoney read;
+    EXPECT_FALSE(ReadMoneyWords(text, true, &read)) << "\"" << text << "\" was read";
+  }
+  ReadMoney read;
+  ASSERT_TRUE(ReadMoneyWords("mil millones una libras 00/100", true, &read)) << read.error;
+  EXPECT_EQ(read.integral, "1000000001");
+  ASSERT_TRUE(ReadMoneyWords("veintiún mil", true, &read)) << read.error;
+  EXPECT_EQ(read.integral, "21000");
+}
+
+}  // namespace
