@@ -8,7 +8,8 @@
 #     TranslateNumberToWords and its Windows-1252 bytes written unchanged;
 #   - the command, built by the bench preset (Release).
 # Each runs ROUNDS times (default 5) over LINES lines (default 1 000 000),
-# in turn, pinned to processor BENCH_CPU (default 2), standard output to
+# in turn, pinned to processor BENCH_CPU (default 2, or 0 on a machine of
+# two processors or one), standard output to
 # /dev/null; the fastest round of each counts, since a shared machine can
 # only add time to a round. Fails when the command costs more than LIMIT
 # (default 2.0) times the baseline, or when it refuses a line.
@@ -21,7 +22,8 @@ cd "$(dirname "$0")/.."
 
 lines=${LINES:-1000000}
 rounds=${ROUNDS:-5}
-cpu=${BENCH_CPU:-2}
+# Processor 2 as bench/run.sh pins to, or the first on a machine of fewer.
+cpu=${BENCH_CPU:-$(if [ "$(nproc)" -gt 2 ]; then echo 2; else echo 0; fi)}
 limit=${LIMIT:-2.0}
 write_docs=yes
 [ "${1:-}" = "--check" ] && write_docs=no
