@@ -40,8 +40,7 @@ std::string Batch(int lines, int badEvery, std::string* expected) {
     // A hexadecimal literal is the exact double, which the command hands
     // the library unchanged.
     char amount[64];
-    std::snprintf(amount, sizeof amount, "%a",
-                  std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
+    std::snprintf(amount, sizeof amount, "%a", std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
     const int places = static_cast<int>(random() % 21);
     input += std::string(amount) + " " + std::to_string(places) + "\n";
     *expected += SpellUtf8(std::strtod(amount, nullptr), places) + "\n";
