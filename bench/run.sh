@@ -74,4 +74,6 @@ python3 bench/benchmark_table.py build/bench/results.json $baseline --repetition
   --load "$(cut -d ' ' -f 1-3 /proc/loadavg)" \
   > docs/benchmark.md
 bench/money_table.sh "$rounds" "$cpu" >> docs/benchmark.md
+# The command against a plain reader: its own section of the page.
+bench/command_bench.sh >/dev/null
 echo "wrote docs/benchmark.md"

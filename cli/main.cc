@@ -12,22 +12,18 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
+#  include <fcntl.h>
+#  include <io.h>
 #else
-#include <unistd.h>
+#  include <poll.h>
+#  include <unistd.h>
 #endif
 
-#include "amount_text.h"
-#include "batch.h"
-#include "cp1252.h"
-#include "input_decoder.h"
+#include "input.h"
 #include "letrado.h"
-#include "line_reader.h"
-#include "output_writer.h"
+#include "output.h"
 #include "printable.h"
-#include "spell.h"
-#include "standard_output.h"
+#include "request.h"
 
 namespace letrado_cli {
 namespace {
@@ -36,6 +32,32 @@ constexpr int ExitSuccess = 0;
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
+// The command's one call into the library, as any host makes it: puts the
+// Windows-1252 words of the amount in *words (keeping its capacity from one
+// call to the next) and gives true, or gives false when the library
+// returned no block or the block could not be locked (the block is freed
+// then too). When the copy cannot be allocated, the block is freed and the
+// std::bad_alloc goes on to the line that asked.
+bool SpellAmount(double amount, int places, std::string* words) {
+  const HGLOBAL block = TranslateNumberToWords(amount, places);
+  if (block == nullptr) return false;
+  bool spelled = false;
+  if (const char* locked = static_cast<const char*>(GlobalLock(block))) {
+    try {
+      words->assign(locked);
+      spelled = true;
+    } catch (...) {
+      GlobalUnlock(block);
+      GlobalFree(block);
+      throw;
+    }
+    GlobalUnlock(block);
+  }
+  GlobalFree(block);
+  return spelled;
+}
+
+// clang-format off
 constexpr const char HelpText[] =
     "Usage: letrado [--places N] [--encoding E] AMOUNT [PLACES]\n"
     "       letrado [--places N] [--encoding E] < LINES\n"
@@ -51,20 +73,34 @@ constexpr const char HelpText[] =
     "other lines are still answered. Lines of more than 4096 bytes are refused\n"
     "(\"line too long\") without being kept. A UTF-8 byte order mark at the start\n"
     "is skipped; input that starts with a UTF-16 byte order mark is read as UTF-16.\n"
+    "Standard input and output may be non-blocking pipes: the command waits for\n"
+    "them and loses nothing.\n"
     "\n"
     "AMOUNT   a decimal number with \".\" as the decimal point and no thousands\n"
-    "         separators, optional sign and exponent (-1234.56, 1e6), rounded to\n"
-    "         the nearest double; a hexadecimal floating literal for exact bits\n"
-    "         (0x1.8p+3, -0x0p+0); or inf, infinity, nan in any case, with an\n"
-    "         optional sign. A decimal too large for a double is an error (write\n"
-    "         inf); one too small becomes the nearest double (zero or a\n"
-    "         subnormal). The library spells no NaN, no infinity and nothing of\n"
-    "         10^39 or more: such an amount gets a message naming the cause.\n"
-    "         Apart from -h, an argument beginning with a single \"-\" is an\n"
-    "         amount (-5, -inf).\n"
-    "PLACES   decimal places, a whole number from 0 to 20 written without a sign\n"
+    "         separators, optional sign and exponent (-1234.56, 1e6); a\n"
+    "         hexadecimal floating literal (0x1.8p+3, -0x0p+0); or inf, infinity,\n"
+    "         nan in any case, with an optional sign. Apart from -h, an argument\n"
+    "         beginning with a single \"-\" is an amount (-5, -inf).\n"
+    "         A decimal is rounded half up, exactly in decimal, to the places\n"
+    "         (0.285 with 2 places is 0.29, 1.005 is 1.01), and spelled only when\n"
+    "         the library's words name exactly that rounded amount. Up to 15\n"
+    "         digits from the first non-zero one down to the last place\n"
+    "         (9999999999999.99 with 2 places) always are; with more, the command\n"
+    "         checks the library's rounding of the doubles nearest to it, and\n"
+    "         refuses the amount when none gives it (\"has more digits than a\n"
+    "         double holds at 2 places\", as for 99999999999999.99 or\n"
+    "         9007199254740993 with 0 places), naming what the nearest double\n"
+    "         would have been spelled as. An amount of 10^" LETRADO_CLI_TEXT(LETRADO_MAX_INTEGRAL_DIGITS) " or more once rounded\n"
+    "         is refused too (1e39 with 0 places), and a decimal too large for\n"
+    "         a double is an error (write inf).\n"
+    "         A hexadecimal literal is that double exactly, rounded by the\n"
+    "         library's own steps in double precision: what a host passing that\n"
+    "         double gets (0x1.23d70a3d70a3dp-2, the double nearest 0.285, gives\n"
+    "         28 / 100). The library spells no NaN and no infinity: such an\n"
+    "         amount gets a message naming the cause.\n"
+    "PLACES   decimal places, a whole number from 0 to " LETRADO_CLI_TEXT(LETRADO_MAX_PLACES) " written without a sign\n"
     "         or leading zeros. Default 2; on a line it overrides --places. The\n"
-    "         library clamps any other number into 0..20; this command is\n"
+    "         library clamps any other number into 0.." LETRADO_CLI_TEXT(LETRADO_MAX_PLACES) "; this command is\n"
     "         stricter and refuses it, so that \"1 000\" is not read as 1 with 0\n"
     "         places.\n"
     "\n"
@@ -80,12 +116,14 @@ constexpr const char HelpText[] =
     "words show with their accents whatever the console's code page.\n"
     "\n"
     "Exit status: 0 when every amount was spelled; 1 when an amount, places or\n"
-    "input line could not be read or spelled, or standard input or output failed\n"
-    "(e.g. standard input is a directory, or the disk is full); 1 also, with no\n"
-    "message, when the reader of standard output goes away (a closed pipe, as in\n"
-    "letrado < FILE | head -1): the command stops at the first write that fails,\n"
-    "on Windows as elsewhere; 2 on a usage error (unknown option, missing or bad\n"
-    "option value, too many arguments).\n";
+    "input line could not be read, spelled or named exactly (an AMOUNT given as\n"
+    "an argument then gets an empty output line, as a line of input does), or\n"
+    "standard input or output failed (e.g. standard input is a directory, or the\n"
+    "disk is full); 1 also, with no message, when the reader of standard output\n"
+    "goes away (a closed pipe, as in letrado < FILE | head -1): the command stops\n"
+    "at the first write that fails, on Windows as elsewhere; 2 on a usage error\n"
+    "(unknown option, missing or bad option value, too many arguments).\n";
+// clang-format on
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "letrado: %s; try \"letrado --help\"\n", message.c_str());
@@ -112,33 +150,49 @@ long ReadStandardInput(OutputWriter& output, char* buffer, std::size_t size, int
   if (!output.Flush()) return 0;
   for (;;) {
 #ifdef _WIN32
+    // Windows anonymous pipes, the standard handles a parent gives its
+    // child, have no non-blocking mode (PIPE_NOWAIT is a LAN Manager
+    // relic for named pipes), so a read here blocks and never fails for
+    // want of data; only the POSIX side below has to wait.
     const long got = _read(0, buffer, static_cast<unsigned>(size));
 #else
     const long got = static_cast<long>(read(STDIN_FILENO, buffer, size));
 #endif
     if (got >= 0) return got;
-    if (errno != EINTR) {
-      *readErrno = errno;
-      return -1;
+    if (errno == EINTR) continue;
+#ifndef _WIN32
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      // A non-blocking pipe, as event-loop hosts hand out: wait for its
+      // writer, and go on.
+      pollfd ready{STDIN_FILENO, POLLIN, 0};
+      if (poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
     }
+#endif
+    *readErrno = errno;
+    return -1;
   }
 }
 
+// A request that cannot be read or spelled gets an empty line and a
+// message, as a line of standard input does.
 int SpellArguments(std::string_view amountText, std::optional<std::string_view> placesText,
                    const BatchSettings& settings) {
-  std::string error;
-  const std::optional<Request> request = ParseOperands(amountText, placesText, settings.places, &error);
-  if (!request) {
-    std::fprintf(stderr, "letrado: %s\n", error.c_str());
-    return ExitFailure;
-  }
-  const std::optional<std::string> words = SpellRequest(*request, SpellAmount, &error);
-  if (!words) {
-    std::fprintf(stderr, "letrado: \"%s\": %s\n", PrintableText(amountText).c_str(), error.c_str());
-    return ExitFailure;
-  }
   OutputWriter output(StandardOutputSink(settings.encoding));
-  output.Write(EncodeText(*words, settings.encoding) + "\n");
+  std::string error;
+  std::string words;
+  Request request;
+  if (!ParseOperands(amountText, placesText, settings.places, &request, &error)) {
+    std::fprintf(stderr, "letrado: %s\n", error.c_str());
+    output.Write("\n");
+    return FinishOutput(output, ExitFailure);
+  }
+  if (!SpellRequest(request, SpellAmount, &words, &error)) {
+    std::fprintf(stderr, "letrado: \"%s\": %s\n", PrintableText(amountText).c_str(), error.c_str());
+    output.Write("\n");
+    return FinishOutput(output, ExitFailure);
+  }
+  output.WriteText(words, settings.encoding);
+  output.Write("\n");
   return FinishOutput(output, ExitSuccess);
 }
 
@@ -211,7 +265,8 @@ int Run(int argc, char** argv) {
   }
 
   if (operands.size() > 2) {
-    return UsageError("too many arguments (expected AMOUNT [PLACES], got " + std::to_string(operands.size()) + ")");
+    return UsageError("too many arguments (expected AMOUNT [PLACES], got " +
+                      std::to_string(operands.size()) + ")");
   }
   if (operands.empty()) return SpellStandardInput(settings);
   const std::optional<std::string_view> placesText =

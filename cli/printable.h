@@ -1,5 +1,6 @@
 /*
- * printable.h - show untrusted input bytes safely inside a message.
+ * printable.h - show untrusted input bytes safely inside a message, and the
+ * few byte-level text helpers the command's other units share.
  *
  * PrintableText(bytes, limit, fullSize)
  *   Takes any bytes (NULs, control bytes, invalid UTF-8, a megabyte line) and
@@ -12,11 +13,21 @@
  *     PrintableText("12,5\r\x00", 80)  -> "12,5\\r\\x00"
  *     PrintableText("abcdef", 3)       -> "abc... (6 bytes)"
  *     PrintableText("abc", 60, 5000)   -> "abc... (5000 bytes)"
+ *
+ * IsDecimalDigit(c)                 '0'..'9', in any locale.
+ * LowerAscii(c)                     'A'..'Z' lowered; every other byte kept.
+ * EqualsIgnoringCase(text, lower)   text equals the lower-case ASCII word
+ *                                   `lower` but for the case of its letters:
+ *                                   ("INF", "inf") -> true.
+ * PutUtf8(codePoint, out)           writes the UTF-8 form of a code point
+ *                                   (below 0x110000) at out, 1 to 4 bytes,
+ *                                   and gives how many: (0xE9) -> C3 A9, 2.
  */
 #ifndef LETRADO_CLI_PRINTABLE_H
 #define LETRADO_CLI_PRINTABLE_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +37,16 @@ constexpr std::size_t MessageTextLimit = 60;
 
 std::string PrintableText(std::string_view bytes, std::size_t limit = MessageTextLimit,
                           unsigned long long fullSize = 0);
+
+inline bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+inline char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord);
+
+std::size_t PutUtf8(std::uint32_t codePoint, char* out);
 
 }  // namespace letrado_cli
 

@@ -30,6 +30,9 @@ cmake --preset bench --fresh
 cmake --build --preset bench
 build/bench/letrado_bench --benchmark_filter='corpus/cheque_2/' --benchmark_min_time=0.01
 
+echo "=== the command against a plain reader (at most 2.0 times) ==="
+bench/command_bench.sh --check
+
 echo "=== Windows benchmark builds and runs under Wine ==="
 cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF --fresh
 cmake --build build/bench-win32

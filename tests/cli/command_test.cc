@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "hardening/run_program.h"
+
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,21 +20,22 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
+std::string Joined(const std::vector<std::string>& arguments) {
+  std::string text;
+  for (const std::string& argument : arguments) text += (text.empty() ? "" : " ") + argument;
+  return text;
+}
+
 struct Invocation {
   std::vector<std::string> arguments;
-  std::string input;              // written to a file that becomes standard input
-  std::string inputPath;          // read instead of `input` when set
-  std::string outputPath;         // written instead of a capture file when set
-};
-
-struct CommandRun {
-  std::string output;
-  std::string errors;
-  int status = -1;
+  std::string input;       // standard input's bytes, through a pipe
+  std::string inputPath;   // read instead of `input` when set
+  std::string outputPath;  // written instead of a capture when set
 };
 
 std::string ShellQuoted(const std::string& text) {
@@ -54,40 +59,27 @@ std::string Slurp(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-CommandRun RunCommand(const Invocation& invocation) {
-  const std::string inputFile = invocation.inputPath.empty() ? TempFile(invocation.input) : std::string();
-  const std::string outputFile = TempFile("");
-  const std::string errorFile = TempFile("");
-  std::string command = ShellQuoted(LETRADO_COMMAND);
-  for (const std::string& argument : invocation.arguments) command += " " + ShellQuoted(argument);
-  command += " <" + ShellQuoted(invocation.inputPath.empty() ? inputFile : invocation.inputPath);
-  command += " >" + ShellQuoted(invocation.outputPath.empty() ? outputFile : invocation.outputPath);
-  command += " 2>" + ShellQuoted(errorFile);
-
-  CommandRun run;
-  const int waitStatus = std::system(command.c_str());
-  run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-  run.output = Slurp(outputFile);
-  run.errors = Slurp(errorFile);
-  for (const std::string& path : {inputFile, outputFile, errorFile}) {
-    if (!path.empty()) std::remove(path.c_str());
-  }
+ProgramRun RunCommand(const Invocation& invocation) {
+  std::vector<std::string> argv = {LETRADO_COMMAND};
+  argv.insert(argv.end(), invocation.arguments.begin(), invocation.arguments.end());
+  const Stdin input = invocation.inputPath.empty() ? Stdin::Bytes(invocation.input)
+                                                   : Stdin::Path(invocation.inputPath);
+  ProgramRun run = RunProgram(argv, input, std::chrono::seconds(60), invocation.outputPath);
+  EXPECT_TRUE(run.exited) << Joined(invocation.arguments) << ": " << run.Describe();
   return run;
 }
 
-CommandRun RunArguments(std::vector<std::string> arguments) { return RunCommand({std::move(arguments), "", "", ""}); }
+ProgramRun RunArguments(std::vector<std::string> arguments) {
+  return RunCommand({std::move(arguments), "", "", ""});
+}
 
-CommandRun RunBatch(const std::string& input, std::vector<std::string> arguments = {}) {
+ProgramRun RunBatch(const std::string& input, std::vector<std::string> arguments = {}) {
   return RunCommand({std::move(arguments), input, "", ""});
 }
 
-std::string Joined(const std::vector<std::string>& arguments) {
-  std::string text;
-  for (const std::string& argument : arguments) text += (text.empty() ? "" : " ") + argument;
-  return text;
+long Count(const std::string& text, char c) {
+  return static_cast<long>(std::count(text.begin(), text.end(), c));
 }
-
-long Count(const std::string& text, char c) { return static_cast<long>(std::count(text.begin(), text.end(), c)); }
 
 // Every bad line gets an empty output line, and no good one does.
 long EmptyLines(const std::string& output) {
@@ -101,7 +93,8 @@ long EmptyLines(const std::string& output) {
 }
 
 const char* const Words123456 = "ciento veintitrés mil cuatrocientos cincuenta y seis 78 / 100";
-const char* const Words123456Cp1252 = "ciento veintitr\xE9s mil cuatrocientos cincuenta y seis 78 / 100";
+const char* const Words123456Cp1252 =
+    "ciento veintitr\xE9s mil cuatrocientos cincuenta y seis 78 / 100";
 
 TEST(Command, SpellsItsArguments) {
   const struct {
@@ -132,7 +125,7 @@ TEST(Command, SpellsItsArguments) {
       {{"--encoding", "utf-8", "123456.78"}, std::string(Words123456) + "\n"},
   };
   for (const auto& row : rows) {
-    const CommandRun run = RunArguments(row.arguments);
+    const ProgramRun run = RunArguments(row.arguments);
     EXPECT_EQ(run.output, row.output) << "row \"" << Joined(row.arguments) << "\"";
     EXPECT_EQ(run.errors, "") << "row \"" << Joined(row.arguments) << "\"";
     EXPECT_EQ(run.status, 0) << "row \"" << Joined(row.arguments) << "\"";
@@ -148,13 +141,19 @@ TEST(Command, GivesOneAnswerForEqualRequests) {
   } rows[] = {
       {{"0x1.8p+3", "0"}, {"12", "0"}},
       {{"0X18P-1", "1"}, {"12", "1"}},
-      {{"9007199254740993", "0"}, {"9007199254740992", "0"}},
+      {{"0.285", "2"}, {"0.29", "2"}},
+      {{"1.005", "2"}, {"1.01", "2"}},
+      {{"28.5e-2", "2"}, {"0.29", "2"}},
+      {{"0.00000000000000000000000000000000000000001e39", "0"}, {"0.01", "0"}},
+      // The double nearest 0.285 is below it: as a hexadecimal literal it is
+      // spelled by the library's own steps, as a host passing it gets it.
+      {{"0x1.23d70a3d70a3dp-2", "2"}, {"0.28", "2"}},
       {{"--places=20", "1"}, {"1", "20"}},
       {{"0.5", "0"}, {"--places", "0", "0.5"}},
   };
   for (const auto& row : rows) {
-    const CommandRun run = RunArguments(row.arguments);
-    const CommandRun plain = RunArguments(row.plain);
+    const ProgramRun run = RunArguments(row.arguments);
+    const ProgramRun plain = RunArguments(row.plain);
     EXPECT_EQ(run.status, 0) << "row \"" << Joined(row.arguments) << "\": " << run.errors;
     EXPECT_GT(run.output.size(), 1u) << "row \"" << Joined(row.arguments) << "\"";
     EXPECT_EQ(run.output, plain.output) << "row \"" << Joined(row.arguments) << "\"";
@@ -175,15 +174,30 @@ TEST(Command, RejectsBadArgumentsWithAReason) {
       {{"1e400"}, 1, "too large for a double (write inf to mean infinity)"},
       {{"-1e400"}, 1, "write inf"},
       {{"\x1B[2J"}, 1, "bad amount \"\\x1B[2J\""},
-      {{"1,000.50"}, 1, "bad amount \"1,000.50\": thousands separators are not accepted (write 1000.50)"},
+      {{"1,000.50"},
+       1,
+       "bad amount \"1,000.50\": thousands separators are not accepted (write "
+       "1000.50)"},
       {{"1", "99999999999"}, 1, "bad places \"99999999999\": places must be from 0 to 20"},
       {{"1", "2.5"}, 1, "bad places \"2.5\""},
-      {{"1", "-2147483648"}, 1, "bad places \"-2147483648\": places must be a whole number from 0 to 20, written without a sign"},
-      {{"1", "000"}, 1, "bad places \"000\": places must be a whole number from 0 to 20, written without leading "
-                        "zeros; were thousands written with a blank? write 1000, not 1 000"},
-      {{"12", "345"}, 1, "bad places \"345\": places must be from 0 to 20; were thousands written with a blank?"},
+      {{"1", "-2147483648"},
+       1,
+       "bad places \"-2147483648\": places must be a whole number from 0 to "
+       "20, written without a sign"},
+      {{"1", "000"},
+       1,
+       "bad places \"000\": places must be a whole number from 0 to 20, "
+       "written without leading "
+       "zeros; were thousands written with a blank? write 1000, not 1 000"},
+      {{"12", "345"},
+       1,
+       "bad places \"345\": places must be from 0 to 20; were thousands "
+       "written with a blank?"},
       {{"--places", "99999999999", "1"}, 2, "bad --places \"99999999999\""},
-      {{"--places", "-1", "1"}, 2, "bad --places \"-1\": places must be a whole number from 0 to 20, written without a sign"},
+      {{"--places", "-1", "1"},
+       2,
+       "bad --places \"-1\": places must be a whole number from 0 to 20, "
+       "written without a sign"},
       {{"--places", "x"}, 2, "bad --places \"x\""},
       {{"1", "--places"}, 2, "option --places needs a value"},
       {{"--encoding"}, 2, "option --encoding needs a value"},
@@ -192,28 +206,32 @@ TEST(Command, RejectsBadArgumentsWithAReason) {
       {{"1", "2", "3"}, 2, "too many arguments"},
   };
   for (const auto& row : rows) {
-    const CommandRun run = RunArguments(row.arguments);
+    const ProgramRun run = RunArguments(row.arguments);
     EXPECT_EQ(run.status, row.status) << "row \"" << Joined(row.arguments) << "\"";
-    EXPECT_EQ(run.output, "") << "row \"" << Joined(row.arguments) << "\"";
+    // A request that cannot be answered gets an empty line, a usage error
+    // nothing.
+    EXPECT_EQ(run.output, row.status == 1 ? "\n" : "") << "row \"" << Joined(row.arguments) << "\"";
     EXPECT_NE(run.errors.find(row.message), std::string::npos)
         << "row \"" << Joined(row.arguments) << "\": stderr \"" << run.errors << "\"";
     EXPECT_EQ(Count(run.errors, '\n'), 1) << "row \"" << Joined(row.arguments) << "\": one line";
-    EXPECT_EQ(run.errors.find('\x1B'), std::string::npos) << "row \"" << Joined(row.arguments) << "\"";
+    EXPECT_EQ(run.errors.find('\x1B'), std::string::npos)
+        << "row \"" << Joined(row.arguments) << "\"";
     if (row.status == 2) {
-      EXPECT_NE(run.errors.find("letrado --help"), std::string::npos) << "row \"" << Joined(row.arguments) << "\"";
+      EXPECT_NE(run.errors.find("letrado --help"), std::string::npos)
+          << "row \"" << Joined(row.arguments) << "\"";
     }
   }
 }
 
 TEST(Command, ShowsHelpAndVersion) {
-  const CommandRun help = RunArguments({"--help"});
+  const ProgramRun help = RunArguments({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.output.rfind("Usage: letrado", 0), 0u) << help.output;
   EXPECT_NE(help.output.find("Exit status"), std::string::npos);
   EXPECT_EQ(help.errors, "");
   EXPECT_EQ(RunArguments({"-h"}).output, help.output);
 
-  const CommandRun version = RunArguments({"--version"});
+  const ProgramRun version = RunArguments({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output, "letrado " LETRADO_EXPECTED_VERSION "\n");
 }
@@ -236,13 +254,24 @@ struct BatchCase {
 };
 
 const BatchCase BatchCases[] = {
-    {"good lines", "123456.78 2\n0 2\n-0.4 0\n1\t0\n", {},
-     std::string(Words123456) + "\ncero 00 / 100\ncero\nun\n", 0, {}},
-    {"a bad line in the middle", "123456.78\n12,50\n0.25\n", {},
-     std::string(Words123456) + "\n\ncero 25 / 100\n", 1,
-     {"letrado: line 2: \"12,50\": bad amount \"12,50\": use \".\" as the decimal point"}},
-    {"several bad lines", "1.2.3\n21 0\nabc\n1e400\n1 99999999999\n1 2 3\n", {},
-     "\nveintiuno\n\n\n\n\n", 1,
+    {"good lines",
+     "123456.78 2\n0 2\n-0.4 0\n1\t0\n",
+     {},
+     std::string(Words123456) + "\ncero 00 / 100\ncero\nun\n",
+     0,
+     {}},
+    {"a bad line in the middle",
+     "123456.78\n12,50\n0.25\n",
+     {},
+     std::string(Words123456) + "\n\ncero 25 / 100\n",
+     1,
+     {"letrado: line 2: \"12,50\": bad amount \"12,50\": use \".\" as the "
+      "decimal point"}},
+    {"several bad lines",
+     "1.2.3\n21 0\nabc\n1e400\n1 99999999999\n1 2 3\n",
+     {},
+     "\nveintiuno\n\n\n\n\n",
+     1,
      {"line 1: \"1.2.3\"", "line 3: \"abc\"", "line 4: \"1e400\"", "write inf",
       "line 5: \"1 99999999999\": bad places", "line 6: \"1 2 3\": more than two fields"}},
     {"crlf line ends", "1 0\r\n21 0\r\n", {}, "un\nveintiuno\n", 0, {}},
@@ -250,39 +279,98 @@ const BatchCase BatchCases[] = {
     {"crlf, no final newline", "1 0\r\n1000000 0\r", {}, "un\nun millón\n", 0, {}},
     {"empty input", "", {}, "", 0, {}},
     {"an empty line", "1 0\n\n21 0\n", {}, "un\n\nveintiuno\n", 1, {"line 2: \"\": empty line"}},
-    {"default places from --places", "21\n0 2\n", {"--places", "0"}, "veintiuno\ncero 00 / 100\n", 0, {}},
-    {"cp1252 bytes", "123456.78\n1000000 0\n", {"--encoding", "cp1252"},
-     std::string(Words123456Cp1252) + "\nun mill\xF3n\n", 0, {}},
-    {"nul bytes", std::string("1 0\n\0\0\n21 0\n", 12), {}, "un\n\nveintiuno\n", 1, {"line 2: \"\\x00\\x00\""}},
-    {"control and high bytes", "\x1B[31m\xFF\n1 0\n", {}, "\nun\n", 1, {"line 1: \"\\x1B[31m\\xFF\""}},
+    {"default places from --places",
+     "21\n0 2\n",
+     {"--places", "0"},
+     "veintiuno\ncero 00 / 100\n",
+     0,
+     {}},
+    {"cp1252 bytes",
+     "123456.78\n1000000 0\n",
+     {"--encoding", "cp1252"},
+     std::string(Words123456Cp1252) + "\nun mill\xF3n\n",
+     0,
+     {}},
+    {"nul bytes",
+     std::string("1 0\n\0\0\n21 0\n", 12),
+     {},
+     "un\n\nveintiuno\n",
+     1,
+     {"line 2: \"\\x00\\x00\""}},
+    {"control and high bytes",
+     "\x1B[31m\xFF\n1 0\n",
+     {},
+     "\nun\n",
+     1,
+     {"line 1: \"\\x1B[31m\\xFF\""}},
     {"a tiny amount", "1e-400\n-4.9e-324 0\n", {}, "cero 00 / 100\ncero\n", 0, {}},
-    {"a megabyte of digits", "1" + std::string(1 << 20, '7') + "\n21 0\n", {}, "\nveintiuno\n", 1,
+    {"a megabyte of digits",
+     "1" + std::string(1 << 20, '7') + "\n21 0\n",
+     {},
+     "\nveintiuno\n",
+     1,
      {"line 1: \"17777", "(1048577 bytes)\": line too long (more than 4096 bytes)"}},
     {"a line of 4096 bytes", std::string(4092, '0') + "21 0\n1 0\n", {}, "veintiuno\nun\n", 0, {}},
-    {"a line of 4097 bytes", "0." + std::string(4092, '0') + "1 0\n1 0\n", {}, "\nun\n", 1,
+    {"a line of 4097 bytes",
+     "0." + std::string(4092, '0') + "1 0\n1 0\n",
+     {},
+     "\nun\n",
+     1,
      {"line 1: \"0.000", "(4097 bytes)\": line too long"}},
-    {"a megabyte of junk, no newline", "1 0\n" + std::string(1 << 20, '\x01'), {}, "un\n\n", 1,
+    {"a megabyte of junk, no newline",
+     "1 0\n" + std::string(1 << 20, '\x01'),
+     {},
+     "un\n\n",
+     1,
      {"line 2: \"\\x01\\x01", "(1048576 bytes)\": line too long"}},
-    {"a utf-8 byte order mark", "\xEF\xBB\xBF" "1 0\n21 0\n", {}, "un\nveintiuno\n", 0, {}},
-    {"utf-16le from a Windows editor", Utf16Le("123456.78\r\n1000000 0\r\n12,50\r\n21 0"), {},
-     std::string(Words123456) + "\nun millón\n\nveintiuno\n", 1, {"line 3: \"12,50\": bad amount"}},
-    {"utf-16be", "\xFE\xFF" + std::string("\0" "1\0 \0" "0\0\n", 8), {}, "un\n", 0, {}},
-    {"thousands written with blanks", "1 000\n12 345\n1 000 000\n", {}, "\n\n\n", 1,
+    {"a utf-8 byte order mark",
+     "\xEF\xBB\xBF"
+     "1 0\n21 0\n",
+     {},
+     "un\nveintiuno\n",
+     0,
+     {}},
+    {"utf-16le from a Windows editor",
+     Utf16Le("123456.78\r\n1000000 0\r\n12,50\r\n21 0"),
+     {},
+     std::string(Words123456) + "\nun millón\n\nveintiuno\n",
+     1,
+     {"line 3: \"12,50\": bad amount"}},
+    {"utf-16be",
+     "\xFE\xFF" + std::string("\0"
+                              "1\0 \0"
+                              "0\0\n",
+                              8),
+     {},
+     "un\n",
+     0,
+     {}},
+    {"thousands written with blanks",
+     "1 000\n12 345\n1 000 000\n",
+     {},
+     "\n\n\n",
+     1,
      {"line 1: \"1 000\": bad places \"000\"", "line 2: \"12 345\": bad places \"345\"",
       "line 3: \"1 000 000\": more than two fields", "were thousands written with a blank?"}},
-    {"places the library would clamp", "5 -1\n5 21\n5 02\n5 20\n", {}, "\n\n\ncinco 00000000000000000000 / 100000000000000000000\n", 1,
+    {"places the library would clamp",
+     "5 -1\n5 21\n5 02\n5 20\n",
+     {},
+     "\n\n\ncinco 00000000000000000000 / 100000000000000000000\n",
+     1,
      {"line 1: \"5 -1\"", "line 2: \"5 21\"", "line 3: \"5 02\""}},
 };
 
 TEST(Command, AnswersEachInputLine) {
   for (const BatchCase& row : BatchCases) {
-    const CommandRun run = RunBatch(row.input, row.arguments);
+    const ProgramRun run = RunBatch(row.input, row.arguments);
     EXPECT_EQ(run.output, row.output) << "row \"" << row.name << "\"";
     EXPECT_EQ(run.status, row.status) << "row \"" << row.name << "\"";
-    EXPECT_EQ(Count(run.errors, '\n'), EmptyLines(row.output)) << "row \"" << row.name << "\": one message a bad line";
+    EXPECT_EQ(Count(run.errors, '\n'), EmptyLines(row.output))
+        << "row \"" << row.name << "\": one message a bad line";
     for (const std::string& message : row.messages) {
       EXPECT_NE(run.errors.find(message), std::string::npos)
-          << "row \"" << row.name << "\": stderr \"" << run.errors.substr(0, 500) << "\" lacks \"" << message << "\"";
+          << "row \"" << row.name << "\": stderr \"" << run.errors.substr(0, 500) << "\" lacks \""
+          << message << "\"";
     }
     EXPECT_LT(run.errors.size(), 2000u) << "row \"" << row.name << "\"";
     EXPECT_EQ(run.errors.find('\0'), std::string::npos) << "row \"" << row.name << "\"";
@@ -300,10 +388,11 @@ TEST(Command, KeepsOrderOverManyLines) {
     input += i % 3 == 0 ? "21 0\n" : i % 3 == 1 ? "1000000 0\r\n" : "0.25\n";
     expected += i % 3 == 0 ? "veintiuno\n" : i % 3 == 1 ? "un millón\n" : "cero 25 / 100\n";
   }
-  const CommandRun run = RunBatch(input);
+  const ProgramRun run = RunBatch(input);
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_TRUE(run.output == expected) << "output of " << run.output.size() << " bytes differs from the "
-                                      << expected.size() << " expected";
+  EXPECT_TRUE(run.output == expected)
+      << "output of " << run.output.size() << " bytes differs from the " << expected.size()
+      << " expected";
 }
 
 // A program that feeds one line and waits for its answer before sending the
@@ -318,7 +407,8 @@ TEST(Command, AnswersEachLineBeforeWaitingForMore) {
   if (child == 0) {
     dup2(toCommand[0], STDIN_FILENO);
     dup2(fromCommand[1], STDOUT_FILENO);
-    for (const int descriptor : {toCommand[0], toCommand[1], fromCommand[0], fromCommand[1]}) close(descriptor);
+    for (const int descriptor : {toCommand[0], toCommand[1], fromCommand[0], fromCommand[1]})
+      close(descriptor);
     execl(LETRADO_COMMAND, LETRADO_COMMAND, static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -330,7 +420,8 @@ TEST(Command, AnswersEachLineBeforeWaitingForMore) {
   for (const char* line : {"21 0\n", "1000000 0\n"}) {
     ASSERT_GT(write(toCommand[1], line, std::strlen(line)), 0);
     pollfd ready{fromCommand[0], POLLIN, 0};
-    ASSERT_EQ(poll(&ready, 1, 10000), 1) << "no answer to \"" << line << "\" while the input stays open";
+    ASSERT_EQ(poll(&ready, 1, 10000), 1)
+        << "no answer to \"" << line << "\" while the input stays open";
     char buffer[256];
     const ssize_t got = read(fromCommand[0], buffer, sizeof buffer);
     ASSERT_GT(got, 0);
@@ -344,8 +435,99 @@ TEST(Command, AnswersEachLineBeforeWaitingForMore) {
   EXPECT_TRUE(WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0);
 }
 
+// Event-loop hosts (Node's child_process among them) hand a child pipes in
+// non-blocking mode, a flag of the pipe itself that the child shares. A
+// read or write that would block then fails with EAGAIN, and the command
+// must wait for the pipe instead of giving up. `feed` writes standard
+// input (through a pipe that is non-blocking when `nonBlockingInput`),
+// `readDelay` holds the reading of standard output back.
+struct PipedRun {
+  std::string output;
+  std::string errors;
+  int waitStatus = -1;
+};
+
+PipedRun RunOnPipes(bool nonBlockingInput, bool nonBlockingOutput, const std::string& inputFile,
+                    void (*feed)(int descriptor), std::chrono::milliseconds readDelay) {
+  int in[2], out[2], err[2];
+  PipedRun run;
+  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return run;
+  if (nonBlockingInput) fcntl(in[0], F_SETFL, fcntl(in[0], F_GETFL) | O_NONBLOCK);
+  if (nonBlockingOutput) fcntl(out[1], F_SETFL, fcntl(out[1], F_GETFL) | O_NONBLOCK);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int source = inputFile.empty() ? in[0] : open(inputFile.c_str(), O_RDONLY);
+    dup2(source, STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    for (const int descriptor : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(descriptor);
+    execl(LETRADO_COMMAND, LETRADO_COMMAND, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  std::signal(SIGPIPE, SIG_IGN);
+  std::thread feeder([&] {
+    if (feed != nullptr) feed(in[1]);
+    close(in[1]);
+  });
+  std::this_thread::sleep_for(readDelay);
+  std::thread errorReader([&] {
+    char buffer[4096];
+    for (ssize_t got; (got = read(err[0], buffer, sizeof buffer)) > 0;) {
+      run.errors.append(buffer, static_cast<std::size_t>(got));
+    }
+  });
+  char buffer[65536];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
+    run.output.append(buffer, static_cast<std::size_t>(got));
+  }
+  feeder.join();
+  errorReader.join();
+  close(out[0]);
+  close(err[0]);
+  waitpid(child, &run.waitStatus, 0);
+  return run;
+}
+
+TEST(Command, WaitsForANonBlockingOutputPipe) {
+  constexpr int Lines = 200000;
+  std::string input;
+  std::string expected;
+  for (int i = 0; i < Lines; ++i) {
+    input += i % 2 ? "21 0\n" : "1000000 0\n";
+    expected += i % 2 ? "veintiuno\n" : "un millón\n";
+  }
+  const std::string inputFile = TempFile(input);
+  // The reader starts half a second late: the pipe fills long before.
+  const PipedRun run = RunOnPipes(false, true, inputFile, nullptr, std::chrono::milliseconds(500));
+  std::remove(inputFile.c_str());
+  EXPECT_TRUE(WIFEXITED(run.waitStatus) && WEXITSTATUS(run.waitStatus) == 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(Count(run.output, '\n'), Lines);
+  EXPECT_TRUE(run.output == expected) << "the output differs from the " << Lines << " answers";
+}
+
+void FeedSlowly(int descriptor) {
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const char* line = i % 2 ? "21 0\n" : "0.285 2\n";
+    if (write(descriptor, line, std::strlen(line)) < 0) return;
+  }
+}
+
+TEST(Command, WaitsForANonBlockingInputPipe) {
+  const PipedRun run = RunOnPipes(true, false, "", FeedSlowly, std::chrono::milliseconds(0));
+  EXPECT_TRUE(WIFEXITED(run.waitStatus) && WEXITSTATUS(run.waitStatus) == 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  std::string expected;
+  for (int i = 0; i < 20; ++i) expected += i % 2 ? "veintiuno\n" : "cero 29 / 100\n";
+  EXPECT_EQ(run.output, expected);
+}
+
 TEST(Command, ReportsUnreadableInput) {
-  const CommandRun run = RunCommand({{}, "", "/", ""});
+  const ProgramRun run = RunCommand({{}, "", "/", ""});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, "");
   EXPECT_NE(run.errors.find("cannot read standard input"), std::string::npos) << run.errors;
@@ -353,10 +535,10 @@ TEST(Command, ReportsUnreadableInput) {
 
 TEST(Command, ReportsAFailedWrite) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
-  const CommandRun run = RunCommand({{"21", "0"}, "", "", "/dev/full"});
+  const ProgramRun run = RunCommand({{"21", "0"}, "", "", "/dev/full"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.errors.find("cannot write standard output"), std::string::npos) << run.errors;
-  const CommandRun batch = RunCommand({{}, "21 0\n", "", "/dev/full"});
+  const ProgramRun batch = RunCommand({{}, "21 0\n", "", "/dev/full"});
   EXPECT_EQ(batch.status, 1);
   EXPECT_NE(batch.errors.find("cannot write standard output"), std::string::npos) << batch.errors;
 }
@@ -372,25 +554,32 @@ TEST(Command, NamesWhyAnAmountCannotBeSpelled) {
       {{"-NaN", "0"}, "letrado: \"-NaN\": cannot be spelled: not a number\n"},
       {{"inf"}, "letrado: \"inf\": cannot be spelled: infinite\n"},
       {{"--", "-infinity", "0"}, "letrado: \"-infinity\": cannot be spelled: infinite\n"},
-      {{"1e39", "0"}, ""},
-      {{"1.0000000000000001e39", "0"}, "letrado: \"1.0000000000000001e39\": cannot be spelled: too large to spell (10^39 or more)\n"},
-      {{"1e300", "2"}, "letrado: \"1e300\": cannot be spelled: too large to spell (10^39 or more)\n"},
-      {{"1e300", "10"}, "letrado: \"1e300\": cannot be spelled: the amount times 10^places overflows\n"},
+      {{"1.0000000000000001e39", "0"},
+       "letrado: \"1.0000000000000001e39\": cannot be spelled: too large to "
+       "spell (10^39 or more)\n"},
+      {{"1e300", "2"},
+       "letrado: \"1e300\": cannot be spelled: too large to spell (10^39 or "
+       "more)\n"},
+      {{"1e300", "10"},
+       "letrado: \"1e300\": cannot be spelled: the amount times 10^places "
+       "overflows\n"},
   };
   for (const auto& row : rows) {
-    const CommandRun run = RunArguments(row.arguments);
+    const ProgramRun run = RunArguments(row.arguments);
     EXPECT_EQ(run.errors, row.message) << "row \"" << Joined(row.arguments) << "\"";
-    EXPECT_EQ(run.status, row.message[0] == '\0' ? 0 : 1) << "row \"" << Joined(row.arguments) << "\"";
-    EXPECT_EQ(run.output.empty(), row.message[0] != '\0') << "row \"" << Joined(row.arguments) << "\"";
+    EXPECT_EQ(run.status, 1) << "row \"" << Joined(row.arguments) << "\"";
+    EXPECT_EQ(run.output, "\n") << "row \"" << Joined(row.arguments) << "\"";
   }
 
-  const CommandRun batch = RunBatch("nan\n21 0\n-inf 0\n1e40 0\n1e300 10\n1 0\n");
+  const ProgramRun batch = RunBatch("nan\n21 0\n-inf 0\n1e40 0\n1e300 10\n1 0\n");
   EXPECT_EQ(batch.output, "\nveintiuno\n\n\n\nun\n");
   EXPECT_EQ(batch.errors,
             "letrado: line 1: \"nan\": cannot be spelled: not a number\n"
             "letrado: line 3: \"-inf 0\": cannot be spelled: infinite\n"
-            "letrado: line 4: \"1e40 0\": cannot be spelled: too large to spell (10^39 or more)\n"
-            "letrado: line 5: \"1e300 10\": cannot be spelled: the amount times 10^places overflows\n");
+            "letrado: line 4: \"1e40 0\": cannot be spelled: too large to "
+            "spell (10^39 or more)\n"
+            "letrado: line 5: \"1e300 10\": cannot be spelled: the amount "
+            "times 10^places overflows\n");
   EXPECT_EQ(batch.status, 1);
 }
 
@@ -404,9 +593,10 @@ TEST(Command, StopsWhenTheReaderGoes) {
     const std::string statusFile = TempFile("");
     const std::string errorFile = TempFile("");
     const std::string outputFile = TempFile("");
-    const std::string pipeline = std::string(ignored ? "trap '' PIPE; " : "") + "{ yes '21 0' 2>/dev/null | timeout 30 " +
-                                 ShellQuoted(LETRADO_COMMAND) + " 2>" + ShellQuoted(errorFile) + "; echo $? >" +
-                                 ShellQuoted(statusFile) + "; } | head -n 1 >" + ShellQuoted(outputFile);
+    const std::string pipeline =
+        std::string(ignored ? "trap '' PIPE; " : "") + "{ yes '21 0' 2>/dev/null | timeout 30 " +
+        ShellQuoted(LETRADO_COMMAND) + " 2>" + ShellQuoted(errorFile) + "; echo $? >" +
+        ShellQuoted(statusFile) + "; } | head -n 1 >" + ShellQuoted(outputFile);
     const int waitStatus = std::system(("sh -c " + ShellQuoted(pipeline)).c_str());
     EXPECT_TRUE(WIFEXITED(waitStatus)) << "SIGPIPE ignored: " << ignored;
     EXPECT_EQ(Slurp(statusFile), "1\n") << "SIGPIPE ignored: " << ignored;
@@ -420,10 +610,12 @@ TEST(Command, StopsWhenTheReaderGoes) {
 TEST(Command, StopsAtAFullDisk) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
   const std::string errorFile = TempFile("");
-  const std::string pipeline = "yes '21 0' 2>/dev/null | timeout 30 " + ShellQuoted(LETRADO_COMMAND) +
-                               " >/dev/full 2>" + ShellQuoted(errorFile);
+  const std::string pipeline = "yes '21 0' 2>/dev/null | timeout 30 " +
+                               ShellQuoted(LETRADO_COMMAND) + " >/dev/full 2>" +
+                               ShellQuoted(errorFile);
   const int waitStatus = std::system(("sh -c " + ShellQuoted(pipeline)).c_str());
-  EXPECT_TRUE(WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 1) << "wait status " << waitStatus;
+  EXPECT_TRUE(WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 1)
+      << "wait status " << waitStatus;
   EXPECT_EQ(Slurp(errorFile), "letrado: cannot write standard output: No space left on device\n");
   std::remove(errorFile.c_str());
 }

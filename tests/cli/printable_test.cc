@@ -17,7 +17,10 @@ TEST(PrintableText, EscapesWhatATerminalWouldNotShow) {
   } rows[] = {
       {"12,50", 60, "12,50"},
       {"", 60, ""},
-      {std::string("1\0" "2", 3), 60, "1\\x002"},
+      {std::string("1\0"
+                   "2",
+                   3),
+       60, "1\\x002"},
       {"a\tb\r\n", 60, "a\\tb\\r\\n"},
       {"\x1B[31m", 60, "\\x1B[31m"},
       {"\x7F\x80\xE9\xFF", 60, "\\x7F\\x80\\xE9\\xFF"},
@@ -27,7 +30,8 @@ TEST(PrintableText, EscapesWhatATerminalWouldNotShow) {
       {std::string(1 << 20, '7'), 4, "7777... (1048576 bytes)"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(PrintableText(row.bytes, row.limit), row.expected) << "row \"" << row.expected << "\"";
+    EXPECT_EQ(PrintableText(row.bytes, row.limit), row.expected)
+        << "row \"" << row.expected << "\"";
   }
 }
 

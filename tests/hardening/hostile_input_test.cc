@@ -183,19 +183,19 @@ TEST(HostileInput, LinesOnStandardInput) {
 TEST(HostileInput, ArgumentsAndOptions) {
   // clang-format off
   const Row rows[] = {
-      {"1e400 as the amount", {"1e400"}, "", ExitBadInput, {}, {"1e400"}},
+      {"1e400 as the amount", {"1e400"}, "", ExitBadInput, {""}, {"1e400"}},
       {"--places beyond 32 bits", {"--places", "99999999999", "5"}, "", ExitUsage, {}, {"99999999999"}},
-      {"PLACES beyond 32 bits", {"5", "99999999999"}, "", ExitBadInput, {}, {"99999999999"}},
+      {"PLACES beyond 32 bits", {"5", "99999999999"}, "", ExitBadInput, {""}, {"99999999999"}},
       {"--places after the amount", {"1", "--places", "3"}, "", ExitSuccess, {Answer(1, 3)}, {}},
       {"--places with no value, last", {"1", "--places"}, "", ExitUsage, {}, {"--places"}},
       {"--places=", {"--places=", "1"}, "", ExitUsage, {}, {"--places"}},
       {"an unknown option after the operands", {"1", "2", "--bogus"}, "", ExitUsage, {}, {"--bogus"}},
-      {"an option after --", {"--", "--places", "3"}, "", ExitBadInput, {}, {"--places"}},
+      {"an option after --", {"--", "--places", "3"}, "", ExitBadInput, {""}, {"--places"}},
       {"too many operands", {"1", "2", "3"}, "", ExitUsage, {}, {"too many"}},
       {"a bad --encoding", {"--encoding", "latin9", "1"}, "", ExitUsage, {}, {"latin9"}},
-      {"an invalid UTF-8 argument", {"\xFF"}, "", ExitBadInput, {}, {"\\xFF"}},
+      {"an invalid UTF-8 argument", {"\xFF"}, "", ExitBadInput, {""}, {"\\xFF"}},
       // The kernel takes no single argument above 128 KiB.
-      {"a 100 000 byte argument", {std::string(100000, '1')}, "", ExitBadInput, {}, {"1111"}},
+      {"a 100 000 byte argument", {std::string(100000, '1')}, "", ExitBadInput, {""}, {"1111"}},
       {"the amount and --places on standard input",
        {"--places", "1"},
        "3\n4 0\n",
@@ -239,10 +239,10 @@ TEST(HostileInput, ManyLinesKeepTheirOrder) {
       messages.push_back("line " + std::to_string(i) + ":");
       continue;
     }
-    // Amounts written with all their digits, so that the command reads the
-    // same double the answer is made from.
+    // Amounts written as hexadecimal literals, which the command hands the
+    // library unchanged: the same double the answer is made from.
     char amount[64];
-    std::snprintf(amount, sizeof amount, "%.17g",
+    std::snprintf(amount, sizeof amount, "%a",
                   std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
     // Places -1 and 21 would be clamped by the library; the command refuses
     // them.

@@ -26,9 +26,21 @@ std::string Batch(int lines, int badEvery, std::string* expected) {
       *expected += "\n";
       continue;
     }
+    if (i % 2 == 0) {
+      // A cheque amount typed in decimal: below 10^15 hundredths the command
+      // hands the library the double nearest that many hundredths.
+      const long long cents = static_cast<long long>(random() % 100000000000LL);
+      char amount[64];
+      std::snprintf(amount, sizeof amount, "%s%lld.%02lld", i % 3 ? "" : "-", cents / 100,
+                    cents % 100);
+      input += std::string(amount) + "\n";
+      *expected += SpellUtf8((i % 3 ? 1.0 : -1.0) * (static_cast<double>(cents) / 100.0), 2) + "\n";
+      continue;
+    }
+    // A hexadecimal literal is the exact double, which the command hands
+    // the library unchanged.
     char amount[64];
-    std::snprintf(amount, sizeof amount, "%.17g",
-                  std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
+    std::snprintf(amount, sizeof amount, "%a", std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
     const int places = static_cast<int>(random() % 21);
     input += std::string(amount) + " " + std::to_string(places) + "\n";
     *expected += SpellUtf8(std::strtod(amount, nullptr), places) + "\n";

@@ -1,10 +1,13 @@
-#include "input_decoder.h"
+#include "input.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 
+#include "printable.h"
+
 namespace letrado_cli {
+
 namespace {
 
 constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
@@ -19,29 +22,6 @@ bool StartsWith(const std::string& text, std::string_view prefix) {
 // Whether `text` could still grow into `mark`.
 bool CouldBecome(const std::string& text, std::string_view mark) {
   return text.size() < mark.size() && mark.compare(0, text.size(), text) == 0;
-}
-
-std::size_t PutUtf8(std::uint32_t codePoint, char* out) {
-  if (codePoint < 0x80) {
-    out[0] = static_cast<char>(codePoint);
-    return 1;
-  }
-  if (codePoint < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (codePoint >> 6));
-    out[1] = static_cast<char>(0x80 | (codePoint & 0x3F));
-    return 2;
-  }
-  if (codePoint < 0x10000) {
-    out[0] = static_cast<char>(0xE0 | (codePoint >> 12));
-    out[1] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (codePoint & 0x3F));
-    return 3;
-  }
-  out[0] = static_cast<char>(0xF0 | (codePoint >> 18));
-  out[1] = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-  out[2] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-  out[3] = static_cast<char>(0x80 | (codePoint & 0x3F));
-  return 4;
 }
 
 }  // namespace
@@ -145,6 +125,58 @@ long InputDecoder::Read(char* buffer, std::size_t size) {
     const std::size_t written = DecodeUtf16(raw_.data(), count, ended_ && head_.empty(), buffer);
     if (written > 0 || (ended_ && head_.empty())) return static_cast<long>(written);
   }
+}
+
+LineReader::LineReader(Refill refill, std::size_t maxLine)
+    : refill_(std::move(refill)), maxLine_(maxLine), buffer_(ChunkSize) {}
+
+LineReader::Status LineReader::Next(std::string* line) {
+  line->clear();
+  // One byte beyond the limit is kept, for a "\r" that turns out to be half
+  // of a CRLF; the full length is counted, not kept.
+  const std::size_t keep = maxLine_ + 1;
+  if (line->capacity() < keep) line->reserve(keep);
+  unsigned long long length = 0;
+  char last = '\0';
+  bool lineEnded = false;
+  while (!lineEnded) {
+    if (begin_ == end_) {
+      if (!ended_) {
+        const long got = refill_(buffer_.data(), buffer_.size());
+        if (got > 0) {
+          begin_ = 0;
+          end_ = static_cast<std::size_t>(got);
+          continue;
+        }
+        ended_ = true;
+        failed_ = got < 0;
+      }
+      if (failed_ || length == 0) return Status::End;
+      break;
+    }
+    const char* const from = buffer_.data() + begin_;
+    const std::size_t available = end_ - begin_;
+    const void* const newline = std::memchr(from, '\n', available);
+    const std::size_t count =
+        newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - from)
+                           : available;
+    if (line->size() < keep) line->append(from, std::min(count, keep - line->size()));
+    if (count > 0) last = from[count - 1];
+    length += count;
+    begin_ += count;
+    if (newline != nullptr) {
+      ++begin_;
+      lineEnded = true;
+    }
+  }
+  if (last == '\r') --length;
+  lastLength_ = length;
+  if (length > maxLine_) {
+    line->resize(maxLine_);
+    return Status::TooLong;
+  }
+  line->resize(static_cast<std::size_t>(length));
+  return Status::Line;
 }
 
 }  // namespace letrado_cli

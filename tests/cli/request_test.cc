@@ -1,0 +1,552 @@
+// Reading AMOUNT and PLACES fields: the accepted forms, correct rounding of
+// hard decimal cases, exact hexadecimal bits, and the errors with reasons.
+//
+// The cause of a null result, worked out from the amount and places by the
+// library's own rounding.
+//
+// Batch answering: one output line per input line, in order, with messages
+// for the lines that cannot be read. The speller here is a stand-in that
+// echoes what it was asked, so these rows check the routing, not the words.
+
+#include "request.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace letrado_cli {
+namespace {
+
+std::uint64_t Bits(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+struct AmountCase {
+  const char* text;
+  double expected;
+};
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+// Expected values are written as hexadecimal literals, which the compiler
+// reads exactly, so each row states the one correct double.
+const AmountCase ValidAmounts[] = {
+    {"0", 0.0},
+    {"-0", -0.0},
+    {"+1", 1.0},
+    {"-1234.56", -0x1.34a3d70a3d70ap+10},
+    {"123456.78", 0x1.e240c7ae147aep+16},
+    {"1e6", 1000000.0},
+    {"1E+06", 1000000.0},
+    {"25e-2", 0.25},
+    {".5", 0.5},
+    {"7.", 7.0},
+    {"000012.50", 12.5},
+    {"0.1", 0x1.999999999999ap-4},
+    {"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
+    {"2.2250738585072012e-308", 0x1p-1022},
+    {"9007199254740993", 0x1p53},
+    {"9007199254740995", 0x1.0000000000002p+53},
+    {"1e23", 0x1.52d02c7e14af6p+76},
+    // Short decimals that a product in x87 extended precision rounds wrongly.
+    {"4074726203.18628e20", 0x1.49275ce839043p+98},
+    {"682282046e22", 0x1.5876e33ad21c1p+102},
+    {"8.98846567431158e307", 0x1p1023},
+    {"8.988465674311579e307", 0x1.fffffffffffffp+1022},
+    {"1.7976931348623157e308", DBL_MAX},
+    {"1.7976931348623158e308", DBL_MAX},
+    {"4.9e-324", 0x1p-1074},
+    {"2.4703282292062328e-324", 0x1p-1074},
+    {"2.4703282292062327e-324", 0.0},
+    {"1e-400", 0.0},
+    {"-1e-400", -0.0},
+    {"1e-99999999999999999999999", 0.0},
+    {"0e99999999999999999999999", 0.0},
+    {"0.000000000000000000000000000000000000001e39", 1.0},
+    {"0x1.8p+3", 12.0},
+    {"-0x0p+0", -0.0},
+    {"0X1P-1074", 0x1p-1074},
+    {"0x1p-1075", 0.0},
+    {"0x1.0000000000001p-1074", 0x1p-1074},
+    {"0x1.00000000000008p0", 1.0},
+    {"0x1.00000000000018p0", 0x1.0000000000002p0},
+    {"0x1.fffffffffffffp+1023", DBL_MAX},
+    {"0x10", 16.0},
+    {"0x.8", 0.5},
+    {"inf", Infinity},
+    {"-INF", -Infinity},
+    {"Infinity", Infinity},
+    {"+infinity", Infinity},
+};
+
+TEST(ParseAmount, GivesTheNearestDouble) {
+  for (const AmountCase& row : ValidAmounts) {
+    std::string error;
+    const std::optional<double> amount = ParseAmount(row.text, &error);
+    ASSERT_TRUE(amount.has_value()) << "row \"" << row.text << "\": " << error;
+    EXPECT_EQ(Bits(*amount), Bits(row.expected))
+        << "row \"" << row.text << "\": got " << std::hexfloat << *amount << ", want "
+        << row.expected;
+  }
+}
+
+TEST(ParseAmount, ReadsNanInAnyCaseWithItsSign) {
+  const struct {
+    const char* text;
+    bool negative;
+  } rows[] = {{"nan", false}, {"NaN", false}, {"+NAN", false}, {"-nan", true}};
+  for (const auto& row : rows) {
+    std::string error;
+    const std::optional<double> amount = ParseAmount(row.text, &error);
+    ASSERT_TRUE(amount.has_value()) << "row \"" << row.text << "\": " << error;
+    EXPECT_TRUE(std::isnan(*amount)) << "row \"" << row.text << "\"";
+    EXPECT_EQ(std::signbit(*amount), row.negative) << "row \"" << row.text << "\"";
+  }
+}
+
+struct BadCase {
+  std::string text;
+  const char* reasonPart;
+};
+
+const BadCase InvalidAmounts[] = {
+    {"", "empty"},
+    {"12,50", "\".\" as the decimal point"},
+    {",5", "\".\" as the decimal point"},
+    {"1,000.50", "thousands separators are not accepted (write 1000.50)"},
+    {"-1,000,000", "thousands separators are not accepted (write -1000000)"},
+    {"1,000,000.5e3", "unexpected characters"},
+    {"1.000,50",
+     "thousands separators are not accepted, and use \".\" as the "
+     "decimal point, not \",\" (write 1000.50)"},
+    {"1.000.000,50", "thousands separators are not accepted, and use"},
+    {"1,000",
+     "use \".\" as the decimal point, not \",\"; thousands separators "
+     "are not accepted either"},
+    {"1,5x", "unexpected characters \",5x\""},
+    {"1.2.3", "more than one \".\""},
+    {"abc", "not a number"},
+    {"12x", "unexpected characters \"x\""},
+    {"1 ", "unexpected characters"},
+    {" 1", "not a number"},
+    {"1e5.5", "unexpected characters \".5\""},
+    {"1e", "exponent has no digits"},
+    {"1e+", "exponent has no digits"},
+    {"0x1.8p", "exponent has no digits"},
+    {"-", "not a number"},
+    {"+", "not a number"},
+    {".", "not a number"},
+    {"--1", "not a number"},
+    {"+-1", "not a number"},
+    {"0x", "no hexadecimal digits"},
+    {"0xg", "no hexadecimal digits"},
+    {"infinit", "not a number"},
+    {"inf5", "not a number"},
+    {"nana", "not a number"},
+    {std::string("1\0", 2), "unexpected characters \"\\x00\""},
+    {"1\r", "unexpected characters \"\\r\""},
+    {"1e400", "write inf"},
+    {"-1e400", "write inf"},
+    {"1.7976931348623159e308", "too large"},
+    {"1" + std::string(400, '0'), "too large"},
+    {"0x1p1024", "too large"},
+    {"0x1.fffffffffffff8p+1023", "too large"},
+    {"1e99999999999999999999999", "too large"},
+};
+
+TEST(ParseAmount, RejectsWithAReason) {
+  for (const BadCase& row : InvalidAmounts) {
+    std::string error;
+    const std::optional<double> amount = ParseAmount(row.text, &error);
+    EXPECT_FALSE(amount.has_value()) << "row \"" << row.text << "\" gave " << amount.value_or(0.0);
+    EXPECT_NE(error.find(row.reasonPart), std::string::npos)
+        << "row \"" << row.text << "\": reason \"" << error << "\" lacks \"" << row.reasonPart
+        << "\"";
+  }
+}
+
+TEST(ParsePlaces, ReadsZeroToTwenty) {
+  for (int places = 0; places <= 20; ++places) {
+    std::string error;
+    const std::optional<int> parsed = ParsePlaces(std::to_string(places), &error);
+    ASSERT_TRUE(parsed.has_value()) << "places " << places << ": " << error;
+    EXPECT_EQ(*parsed, places);
+  }
+}
+
+// The library would clamp every one of these into 0..20; the command
+// refuses them, so that a thousand written "1 000" is not the amount 1.
+TEST(ParsePlaces, RejectsWithAReason) {
+  const BadCase rows[] = {
+      {"", "empty"},
+      {"21", "from 0 to 20"},
+      {"99", "from 0 to 20"},
+      {"345", "from 0 to 20"},
+      {"2147483647", "from 0 to 20"},
+      {"99999999999", "from 0 to 20"},
+      {"123456789012345678901234567890", "from 0 to 20"},
+      {"-1", "without a sign"},
+      {"-0", "without a sign"},
+      {"+2", "without a sign"},
+      {"-2147483648", "without a sign"},
+      {"00", "without leading zeros"},
+      {"02", "without leading zeros"},
+      {"000", "without leading zeros"},
+      {"2.0", "whole number from 0 to 20"},
+      {"abc", "whole number"},
+      {"1e3", "whole number"},
+      {"+", "whole number"},
+      {"-", "whole number"},
+      {"+-1", "whole number"},
+      {" 2", "whole number"},
+      {"\xD9\xA2", "whole number"},  // ARABIC-INDIC DIGIT TWO
+  };
+  for (const BadCase& row : rows) {
+    std::string error;
+    const std::optional<int> places = ParsePlaces(row.text, &error);
+    EXPECT_FALSE(places.has_value()) << "row \"" << row.text << "\" gave " << places.value_or(0);
+    EXPECT_NE(error.find(row.reasonPart), std::string::npos)
+        << "row \"" << row.text << "\": reason \"" << error << "\" lacks \"" << row.reasonPart
+        << "\"";
+  }
+}
+
+const double AboveNearest1e39 = std::nextafter(1e39, Infinity);
+
+TEST(NullResultCause, NamesTheCause) {
+  const struct {
+    const char* name;
+    double amount;
+    int places;
+    const char* cause;
+  } rows[] = {
+      {"nan", std::numeric_limits<double>::quiet_NaN(), 2, "not a number"},
+      {"negative nan", -std::numeric_limits<double>::quiet_NaN(), 0, "not a number"},
+      {"inf", Infinity, 2, "infinite"},
+      {"-inf", -Infinity, 0, "infinite"},
+      {"1e300 with 10 places", 1e300, 10, "the amount times 10^places overflows"},
+      {"the largest double with 1 place", DBL_MAX, 1, "the amount times 10^places overflows"},
+      {"negative, 20 places", -1e290, 20, "the amount times 10^places overflows"},
+      {"places above 20 act as 20", 1e290, 1000, "the amount times 10^places overflows"},
+      {"the largest double, no places", DBL_MAX, 0, "too large to spell (10^39 or more)"},
+      {"1e300 with 2 places", 1e300, 2, "too large to spell (10^39 or more)"},
+      {"just above the double nearest 1e39", AboveNearest1e39, 0,
+       "too large to spell (10^39 or more)"},
+      {"its negative", -AboveNearest1e39, 0, "too large to spell (10^39 or more)"},
+      {"1e39 with 19 places", AboveNearest1e39, 19, "too large to spell (10^39 or more)"},
+      {"the double nearest 1e39 is spelled", 1e39, 0, "out of memory"},
+      {"1e38 with 20 places", 1e38, 20, "out of memory"},
+      {"a cheque amount", 123456.78, 2, "out of memory"},
+      {"zero", 0.0, 0, "out of memory"},
+      {"negative places act as 0", 1e38, -5, "out of memory"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_STREQ(NullResultCause(row.amount, row.places), row.cause)
+        << "row \"" << row.name << "\"";
+  }
+}
+
+// Gives no text for 13 (as the library does when an allocation fails) and
+// for what the library cannot spell; runs out of memory on 666.
+bool EchoSpeller(double amount, int places, std::string* words) {
+  if (amount == 13.0 || !std::isfinite(amount) || std::fabs(amount) >= 1e39) return false;
+  if (amount == 666.0) throw std::bad_alloc();
+  if (amount == 1e6) {
+    *words = "un mill\xF3n";
+    return true;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%a|%d", amount, places);
+  *words = text;
+  return true;
+}
+
+std::string ReadBack(std::FILE* file) {
+  std::rewind(file);
+  std::string bytes;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    bytes.append(buffer, got);
+  return bytes;
+}
+
+struct BatchRun {
+  std::string output;
+  std::string errors;
+  BatchOutcome outcome;
+  std::size_t inputLeft = 0;  // bytes never read
+};
+
+// Runs a batch over `input`; the output fails with `failure` once more
+// than `outputRoom` bytes were handed to it.
+BatchRun RunOn(const std::string& input, BatchSettings settings = {},
+               std::size_t outputRoom = std::string::npos, WriteResult failure = {}) {
+  std::size_t offset = 0;
+  LineReader lines([&](char* buffer, std::size_t size) -> long {
+    const std::size_t count = std::min({size, input.size() - offset, std::size_t{4096}});
+    std::memcpy(buffer, input.data() + offset, count);
+    offset += count;
+    return static_cast<long>(count);
+  });
+  BatchRun run;
+  OutputWriter output(
+      [&](const char* bytes, std::size_t size) {
+        if (run.output.size() + size > outputRoom) return failure;
+        run.output.append(bytes, size);
+        return WriteResult{};
+      },
+      256);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> errors(std::tmpfile(), std::fclose);
+  run.outcome = RunBatch(lines, output, errors.get(), settings, EchoSpeller);
+  output.Flush();
+  run.errors = ReadBack(errors.get());
+  run.inputLeft = input.size() - offset;
+  return run;
+}
+
+// The double handed to the library for a typed amount: one whose steps give
+// the amount rounded half up in decimal, or the nearest double and the
+// reason it cannot be named.
+TEST(ChooseAmount, GivesADoubleThatNamesTheRoundedDecimal) {
+  const struct {
+    const char* text;
+    int places;
+    double amount;
+    Exactness exactness;
+  } rows[] = {
+      {"0.285", 2, 0.29, Exactness::Exact},
+      {"1.005", 2, 1.01, Exactness::Exact},
+      {"-2.675", 2, -2.68, Exactness::Exact},
+      {"123456.78", 2, 123456.78, Exactness::Exact},
+      {"0.5", 0, 1.0, Exactness::Exact},
+      {"-0.001", 2, -0.0025, Exactness::Exact},
+      {"0.001", 0, 0.25, Exactness::Exact},
+      {"-0", 2, -0.0, Exactness::Exact},
+      {"999999999999999", 0, 999999999999999.0, Exactness::Exact},
+      {"1e22", 0, 1e22, Exactness::Exact},
+      {"0.1", 20, 0.1, Exactness::Exact},
+      {"9007199254740993", 0, 9007199254740992.0, Exactness::TooManyDigits},
+      {"99999999999999.99", 2, 99999999999999.99, Exactness::TooManyDigits},
+      {"1e39", 0, 1e39, Exactness::TooLarge},
+      {"0x1.23d70a3d70a3dp-2", 2, 0x1.23d70a3d70a3dp-2, Exactness::Exact},
+      {"-inf", 2, -Infinity, Exactness::Exact},
+  };
+  for (const auto& row : rows) {
+    Request request;
+    std::string error;
+    ASSERT_TRUE(ChooseAmount(row.text, row.places, &request, &error)) << row.text << ": " << error;
+    EXPECT_EQ(Bits(request.amount), Bits(row.amount))
+        << "row \"" << row.text << "\": " << request.amount;
+    EXPECT_EQ(request.exactness, row.exactness) << "row \"" << row.text << "\"";
+    EXPECT_EQ(request.places, row.places) << "row \"" << row.text << "\"";
+  }
+  Request request;
+  std::string error;
+  EXPECT_FALSE(ChooseAmount("1e400", 2, &request, &error));
+  EXPECT_NE(error.find("too large for a double"), std::string::npos) << error;
+}
+
+// A line is read the same whichever way the reader takes: the one pass of
+// plain "AMOUNT PLACES" lines, or the fields read one by one.
+TEST(ParseRequest, ReadsAPlainLineAsItsFields) {
+  std::mt19937_64 random(5);
+  const char* const pieces[] = {"0", "1", "5", "9", ".", "-", "+", "e", " ", "\t", "2", "0x"};
+  int read = 0;
+  for (int i = 0; i < 200000; ++i) {
+    std::string line;
+    const int length = static_cast<int>(random() % 12);
+    for (int k = 0; k < length; ++k) line += pieces[random() % (sizeof pieces / sizeof *pieces)];
+    std::string error;
+    Request byLine;
+    const bool readByLine = ParseRequest(line, 2, &byLine, &error);
+    // The same fields through ParseOperands, which always reads them one by one.
+    std::vector<std::string> fields;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) fields.push_back(word);
+    if (fields.empty() || fields.size() > 2) {
+      EXPECT_FALSE(readByLine) << "row \"" << line << "\"";
+      continue;
+    }
+    Request byFields;
+    const std::optional<std::string_view> places =
+        fields.size() == 2 ? std::optional<std::string_view>(fields[1]) : std::nullopt;
+    const bool readByFields = ParseOperands(fields[0], places, 2, &byFields, &error);
+    ASSERT_EQ(readByLine, readByFields) << "row \"" << line << "\"";
+    if (!readByLine) continue;
+    ++read;
+    EXPECT_EQ(Bits(byLine.amount), Bits(byFields.amount)) << "row \"" << line << "\"";
+    EXPECT_EQ(byLine.places, byFields.places) << "row \"" << line << "\"";
+    EXPECT_EQ(byLine.exactness, byFields.exactness) << "row \"" << line << "\"";
+  }
+  // Enough of the lines were requests, not errors, to compare what was read.
+  EXPECT_GT(read, 20000);
+  std::printf("%d of 200000 random lines were requests\n", read);
+}
+
+TEST(ParseRequest, ReadsOneOrTwoFields) {
+  const struct {
+    std::string line;
+    double amount;
+    int places;
+  } rows[] = {
+      {"1.5", 1.5, 7},        {"1.5 3", 1.5, 3},   {"1.5\t3", 1.5, 3},
+      {"  -2 \t 0  ", -2, 0}, {"0x1p3 20", 8, 20}, {"inf 0", INFINITY, 0},
+  };
+  for (const auto& row : rows) {
+    std::string error;
+    Request request;
+    ASSERT_TRUE(ParseRequest(row.line, 7, &request, &error))
+        << "row \"" << row.line << "\": " << error;
+    EXPECT_EQ(request.amount, row.amount) << "row \"" << row.line << "\"";
+    EXPECT_EQ(request.places, row.places) << "row \"" << row.line << "\"";
+    EXPECT_EQ(request.exactness, Exactness::Exact) << "row \"" << row.line << "\"";
+  }
+}
+
+TEST(ParseRequest, NamesTheFieldAtFault) {
+  const struct {
+    std::string line;
+    const char* reasonPart;
+  } rows[] = {
+      {"", "empty line"},
+      {" \t ", "empty line"},
+      {"1 2 3", "more than two fields"},
+      {"12,50", "bad amount \"12,50\": use \".\""},
+      {"1.2.3 2", "bad amount \"1.2.3\""},
+      {"1e400", "write inf"},
+      {"1 99999999999", "bad places \"99999999999\": places must be from 0 to 20"},
+      {"1 2.5", "bad places \"2.5\""},
+      {"1 -1",
+       "bad places \"-1\": places must be a whole number from 0 to 20, "
+       "written without a sign"},
+      {"1 000",
+       "bad places \"000\": places must be a whole number from 0 to "
+       "20, written without leading zeros; "
+       "were thousands written with a blank? write 1000, not 1 000"},
+      {"12 345",
+       "bad places \"345\": places must be from 0 to 20; were "
+       "thousands written with a blank?"},
+      {"12 345.50",
+       "bad places \"345.50\": places must be a whole number from "
+       "0 to 20, such as 2; were thousands"},
+      {"1 000 000",
+       "more than two fields (expected AMOUNT [PLACES]); were "
+       "thousands written with a blank?"},
+      {"1,000.50 2", "bad amount \"1,000.50\": thousands separators are not accepted"},
+      {"1\v2", "bad amount \"1\\x0B2\""},
+      {std::string("5\0", 2), "bad amount \"5\\x00\""},
+  };
+  for (const auto& row : rows) {
+    std::string error;
+    Request request;
+    EXPECT_FALSE(ParseRequest(row.line, 2, &request, &error)) << "row \"" << row.line << "\"";
+    EXPECT_NE(error.find(row.reasonPart), std::string::npos)
+        << "row \"" << row.line << "\": reason \"" << error << "\" lacks \"" << row.reasonPart
+        << "\"";
+  }
+}
+
+TEST(RunBatch, AnswersEveryLineInOrderAroundABadOne) {
+  const BatchRun run = RunOn("1\n12,50 2\r\n0.5 4\n");
+  EXPECT_EQ(run.output, "0x1p+0|2\n\n0x1p-1|4\n");
+  EXPECT_EQ(run.errors,
+            "letrado: line 2: \"12,50 2\": bad amount \"12,50\": "
+            "use \".\" as the decimal point, not \",\"\n");
+  EXPECT_EQ(run.outcome.lines, 3);
+  EXPECT_EQ(run.outcome.badLines, 1);
+}
+
+TEST(RunBatch, UsesTheDefaultPlacesUnlessTheLineGivesSome) {
+  BatchSettings settings;
+  settings.places = 5;
+  const BatchRun run = RunOn("3\n3 1", settings);
+  EXPECT_EQ(run.output, "0x1.8p+1|5\n0x1.8p+1|1\n");
+  EXPECT_EQ(run.outcome.badLines, 0);
+}
+
+// Places of three digits are the question about thousands only on a line's
+// PLACES field; 100 places on their own are just out of range.
+TEST(ParseRequest, AsksAboutThousandsOnlyForAGroupOfThree) {
+  for (const char* line : {"1 20", "1 21", "1 1000", "1 0.5", "1 99"}) {
+    std::string error;
+    Request request;
+    ParseRequest(line, 2, &request, &error);
+    EXPECT_EQ(error.find("thousands"), std::string::npos) << "row \"" << line << "\": " << error;
+  }
+}
+
+TEST(RunBatch, NamesTheCauseOfAMissingResult) {
+  const BatchRun run = RunOn("nan\n2\n-inf 0\n13\n1e40 0\n1e300 10\n");
+  EXPECT_EQ(run.output, "\n0x1p+1|2\n\n\n\n\n");
+  EXPECT_EQ(run.errors,
+            "letrado: line 1: \"nan\": cannot be spelled: not a number\n"
+            "letrado: line 3: \"-inf 0\": cannot be spelled: infinite\n"
+            "letrado: line 4: \"13\": cannot be spelled: out of memory\n"
+            "letrado: line 5: \"1e40 0\": cannot be spelled: too large to "
+            "spell (10^39 or more)\n"
+            "letrado: line 6: \"1e300 10\": cannot be spelled: the amount "
+            "times 10^places overflows\n");
+  EXPECT_EQ(run.outcome.badLines, 5);
+}
+
+TEST(RunBatch, AnswersTheLinesAfterAnAllocationFailure) {
+  const BatchRun run = RunOn("1\n666\n2\n");
+  EXPECT_EQ(run.output, "0x1p+0|2\n\n0x1p+1|2\n");
+  EXPECT_EQ(run.errors, "letrado: line 2: out of memory\n");
+  EXPECT_EQ(run.outcome.badLines, 1);
+}
+
+TEST(RunBatch, EncodesEachAnswer) {
+  BatchSettings settings;
+  EXPECT_EQ(RunOn("1e6\n", settings).output, "un millón\n");
+  settings.encoding = OutputEncoding::Cp1252;
+  EXPECT_EQ(RunOn("1e6\n", settings).output, "un mill\xF3n\n");
+}
+
+TEST(RunBatch, RefusesALongLineShortAndEscaped) {
+  const std::string zeros(LineReader::DefaultMaxLine - 3, '0');
+  const BatchRun run = RunOn("1\n" + std::string(1 << 20, '\x01') + "\n2\n0" + zeros + "1 2\n" +
+                             zeros + "1 2\r\n3\n");
+  EXPECT_EQ(run.output, "0x1p+0|2\n\n0x1p+1|2\n\n0x1p+0|2\n0x1.8p+1|2\n");
+  EXPECT_EQ(run.errors.rfind("letrado: line 2: \"\\x01\\x01", 0), 0u) << run.errors;
+  EXPECT_NE(run.errors.find("... (1048576 bytes)\": line too long (more than 4096 bytes)\n"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_NE(run.errors.find("letrado: line 4: \"0000"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("(4097 bytes)\": line too long"), std::string::npos) << run.errors;
+  EXPECT_LT(run.errors.size(), 1000u);
+  EXPECT_EQ(run.outcome.badLines, 2);
+}
+
+// The output fails after a few lines: the batch stops there instead of
+// reading on, and says nothing itself (the caller reports the failure).
+TEST(RunBatch, StopsAtTheFirstFailedWrite) {
+  std::string input;
+  for (int i = 0; i < 100000; ++i) input += "7\n";
+  for (const WriteResult& failure :
+       {WriteResult{WriteResult::Kind::ReaderGone, ""},
+        WriteResult{WriteResult::Kind::Failed, "No space left on device"}}) {
+    const BatchRun run = RunOn(input, {}, 1000, failure);
+    EXPECT_LE(run.output.size(), 1000u);
+    EXPECT_LT(run.outcome.lines, 200) << "lines read after the output failed";
+    EXPECT_GT(run.inputLeft, input.size() / 2);
+    EXPECT_EQ(run.errors, "");
+  }
+}
+
+}  // namespace
+}  // namespace letrado_cli
