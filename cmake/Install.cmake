@@ -5,7 +5,7 @@
 #   bin/letrado.dll                   the DLL (Windows builds), and beside the
 #   lib/libletrado.dll.a, letrado.lib   import libraries for mingw and MSVC,
 #   lib/letrado.def                     the export list they were made from
-#   bin/letrado[.exe]                 the command
+#   bin/letrado[.exe]                 the command (when LETRADO_CLI builds it)
 #   lib/cmake/letrado/                the package: find_package(letrado) gives
 #                                     the imported target letrado::letrado
 #   lib/pkgconfig/letrado.pc          for native builds that use pkg-config
@@ -28,10 +28,10 @@ if(WIN32)
   # libletrado.dll.a goes with the target above; the MSVC copy and the export
   # list are plain files the DLL's build leaves beside it.
   install(FILES
-      ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/letrado.lib
+      $<TARGET_LINKER_FILE_DIR:letrado>/letrado.lib
       ${PROJECT_SOURCE_DIR}/src/entry/letrado.def
     DESTINATION ${CMAKE_INSTALL_LIBDIR})
-else()
+elseif(TARGET letrado-cli)
   # The installed command finds the installed library next door, wherever
   # the prefix is.
   file(RELATIVE_PATH letrado_bin_to_lib
@@ -39,7 +39,9 @@ else()
   set_target_properties(letrado-cli PROPERTIES
     INSTALL_RPATH "$ORIGIN/${letrado_bin_to_lib}")
 endif()
-install(TARGETS letrado-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET letrado-cli)
+  install(TARGETS letrado-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 install(EXPORT letradoTargets
   NAMESPACE letrado::

@@ -18,6 +18,11 @@ packages=(
   mono-mcs mono-runtime fp-compiler fpc-source
   # The Python guide's example.
   python3
+  # The Python wheels (scripts/package-python.sh): built offline by
+  # Debian's python3, tested in venvs with Debian's pytest, their hints
+  # with mypy. The .NET SDK for the NuGet package is not a Debian package:
+  # scripts/package-nuget.sh says when it is missing and skips.
+  python3-build python3-setuptools python3-wheel python3-venv python3-pytest mypy
 )
 
 sudo_cmd=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, then builds and runs every test suite: the
 # native library and command, the same under the address, undefined-
-# behaviour and thread sanitizers, a minute of fuzzing, and the 32-bit and
+# behaviour and thread sanitizers, the library's unit tests computing as the
+# 32-bit DLL does (under the first two), a minute of fuzzing, and the 32-bit and
 # 64-bit DLLs under Wine (whose command is compared with the native one, so
 # native comes first).
 set -euo pipefail
@@ -9,13 +10,19 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-for preset in native sanitize tsan fuzz win32 win64; do
+for preset in native sanitize narrow tsan fuzz win32 win64; do
   echo "=== $preset ==="
   cmake --workflow --preset "$preset" --fresh
 done
 
 echo "=== windows package ==="
 scripts/package-windows.sh
+
+echo "=== Python wheels ==="
+scripts/package-python.sh
+
+echo "=== NuGet package ==="
+scripts/package-nuget.sh
 
 echo "=== benchmark builds and runs ==="
 cmake --preset bench --fresh
@@ -26,11 +33,10 @@ echo "=== Windows benchmark builds and runs under Wine ==="
 cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF --fresh
 cmake --build build/bench-win32
 (cd build/bench-win32 &&
-  WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-    wine letrado_wine_bench.exe letrado.dll 1) | grep "^corpus/cheque_2"
+  WINEPREFIX="$PWD/wineprefix" ../../cmake/wine-run.sh letrado_wine_bench.exe letrado.dll 1) |
+  grep "^corpus/cheque_2"
 
 echo "=== money forms' benchmark runs, natively and under Wine ==="
 build/bench/letrado_money_bench 1
 (cd build/bench-win32 &&
-  WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-    wine letrado_money_wine_bench.exe 1 letrado_money.dll)
+  WINEPREFIX="$PWD/wineprefix" ../../cmake/wine-run.sh letrado_money_wine_bench.exe 1 letrado_money.dll)
