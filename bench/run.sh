@@ -28,6 +28,7 @@ run() {  # binary, json
     --benchmark_out="$2" --benchmark_out_format=json >/dev/null
 }
 
+load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF >/dev/null
@@ -71,6 +72,6 @@ python3 bench/benchmark_table.py build/bench/results.json $baseline --repetition
   --compiler "$("$compiler" --version | head -n 1), CMake build type Release" \
   --mingw "$("$mingw" --version | head -n 1), preset win32 (RelWithDebInfo, -O2), $(wine --version)" \
   --libraries "ICU $(pkg-config --modversion icu-i18n), Google Benchmark $(dpkg-query -W -f '${Version}' libbenchmark-dev 2>/dev/null || echo '?'), $(ldd --version | head -n 1)" \
-  --load "$(cut -d ' ' -f 1-3 /proc/loadavg)" \
+  --load "$load_before when the run started, $(cut -d ' ' -f 1-3 /proc/loadavg) when it ended" \
   > docs/benchmark.md
 echo "wrote docs/benchmark.md"
