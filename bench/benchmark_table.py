@@ -66,13 +66,49 @@ def group_costs(times, key="groups/{}/ours"):
     return below, above
 
 
-def wine_section(path, rounds):
-    """The tables of the 32-bit DLL under Wine, and its targets."""
+def wine_times(path):
+    """letrado_wine_bench's medians by corpus/speller."""
     times = {}
     with open(path) as f:
         for line in f:
             corpus, speller, median, _ = line.rstrip("\n").split("\t")
             times[f"{corpus}/{speller}"] = float(median)
+    return times
+
+
+def runs_section(runs):
+    """The guard rails on the cheque corpus in each run: (native times, Wine times or None, load)."""
+    out = ["", "## The guard rails in each run", "",
+           "`bench/run.sh` measured the benchmarks above "
+           f"{len(runs)} times one after the other (`RUNS`); the tables show the last run. The cheque "
+           "corpus in each, natively (CPU ns) and under Wine (wall-clock ns):", "",
+           "| run | load average at its start and end | ours | limit | limit, inline copies | allocations "
+           "| ours/limit | ours/limit, inline | ours/allocations | Wine: ours | Wine: allocations "
+           "| Wine: ours/allocations |",
+           "|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
+    held_native = held_wine = 0
+    for k, (times, wine, load) in enumerate(runs, 1):
+        ours, limit, inline, alloc = (times[f"corpus/cheque_2/{s}"]
+                                      for s in ("ours", "limit", "limit_inline", "allocations"))
+        row = (f"| {k} | {load} | {fmt(ours)} | {fmt(limit)} | {fmt(inline)} | {fmt(alloc)} | "
+               f"{ours / limit:.2f} | {ours / inline:.2f} | {ours / alloc:.2f} |")
+        held_native += ours / limit <= 1.2
+        if wine:
+            w_ours, w_alloc = wine["corpus/cheque_2/ours"], wine["corpus/cheque_2/allocations"]
+            row += f" {fmt(w_ours)} | {fmt(w_alloc)} | {w_ours / w_alloc:.2f} |"
+            held_wine += w_ours / w_alloc <= 1.15
+        else:
+            row += " | | |"
+        out.append(row)
+    out += ["", f"At most 1.2 times the practical limit (`memcpy`) natively: held in {held_native} of "
+            f"{len(runs)} runs. At most 1.15 times the allocations under Wine: held in {held_wine} of "
+            f"{len(runs)} runs."]
+    return out
+
+
+def wine_section(path, rounds):
+    """The tables of the 32-bit DLL under Wine, and its targets."""
+    times = wine_times(path)
     before = "corpus/cheque_2/before" in times
     out = ["", "## The 32-bit DLL under Wine", "",
            "`bench/wine_bench.cc`, a Windows host built with mingw-w64, loads `letrado.dll` of the preset",
@@ -122,6 +158,10 @@ def main():
     parser.add_argument("--repetitions", default="?")
     parser.add_argument("--wine", help="letrado_wine_bench's output: corpus, speller, median, fastest")
     parser.add_argument("--rounds", default="?")
+    parser.add_argument("--earlier", nargs=3, action="append", default=[],
+                        metavar=("RESULTS", "WINE", "LOAD"),
+                        help="an earlier run of the same benchmarks, for the table of runs"
+                             " (LOAD: a file with its load averages)")
     for field in ("cpu", "cores", "compiler", "mingw", "libraries", "load"):
         parser.add_argument(f"--{field}", default="?")
     args = parser.parse_args()
@@ -230,7 +270,8 @@ def main():
             "  the cheque corpus that is two to five allocations a call; the floor, which makes one,",
             f"  already costs {100 * floor / ours:.0f}% of our time, and the allocations alone take {fmt(alloc)} ns,",
             f"  {100 * alloc / (icu / 5):.0f}% of the {fmt(icu / 5)} ns a call that five times ICU's speed would leave.",
-            "  While the heap texts stay, that target is out of reach.",
+            ("  While the heap texts stay, that target is out of reach." if alloc >= icu / 5 else
+             f"  That leaves {fmt(icu / 5 - alloc)} ns a call for all the rest of the work."),
             "- The floors' ready texts of a 200 000-amount corpus take some 10 to 20 MB, more than the",
             "  caches hold; kept in call order in one buffer, they are read as a stream that the",
             "  processor fetches ahead, as ours reads its amounts, where scattered heap strings each",
@@ -247,6 +288,10 @@ def main():
             "  libbenchmark, not about letrado, which is built Release."]
     if args.wine:
         out += wine_section(args.wine, args.rounds)
+    if args.earlier:
+        runs = [(medians(r)[0], wine_times(w), open(load).read().strip()) for r, w, load in args.earlier]
+        runs.append((times, wine_times(args.wine) if args.wine else None, args.load))
+        out += runs_section(runs)
     out.append("")
     print("\n".join(out))
 
