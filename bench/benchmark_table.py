@@ -272,6 +272,10 @@ def main():
             f"  {100 * alloc / (icu / 5):.0f}% of the {fmt(icu / 5)} ns a call that five times ICU's speed would leave.",
             ("  While the heap texts stay, that target is out of reach." if alloc >= icu / 5 else
              f"  That leaves {fmt(icu / 5 - alloc)} ns a call for all the rest of the work."),
+            f"- Ours less the limit is {fmt(ours - limit)} ns a call on the cheque corpus ({fmt(ours - inline)} ns less the",
+            "  limit with inline copies): the library's own work, which no floor does (the caller's",
+            "  floating-point state kept apart, the rounding, the groups, their words, the fraction's",
+            f"  digits). At most 1.2 times the limit would leave {fmt(0.2 * limit)} ns a call for it.",
             "- The floors' ready texts of a 200 000-amount corpus take some 10 to 20 MB, more than the",
             "  caches hold; kept in call order in one buffer, they are read as a stream that the",
             "  processor fetches ahead, as ours reads its amounts, where scattered heap strings each",
