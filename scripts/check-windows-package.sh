@@ -41,13 +41,15 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # The files a user is promised, and nothing unexpected at the top.
-for file in include/letrado.h letrado.def README.md CHANGELOG.md \
+for file in include/letrado.h letrado.def README.md CHANGELOG.md LICENSE \
     x86/letrado.dll x86/letrado.lib x86/libletrado.dll.a x86/letrado.exe \
     x64/letrado.dll x64/letrado.lib x64/libletrado.dll.a x64/letrado.exe; do
   [ -f "$unpacked/$file" ] || fail "the ZIP has no $file"
 done
+# The licence is the repository's own, word for word.
+cmp -s "$unpacked/LICENSE" "$root/LICENSE" || fail "the ZIP's LICENSE is not the repository's"
 top=$(cd "$unpacked" && ls -1 | tr '\n' ' ')
-[ "$top" = "CHANGELOG.md README.md docs include letrado.def x64 x86 " ] \
+[ "$top" = "CHANGELOG.md LICENSE README.md docs include letrado.def x64 x86 " ] \
   || fail "the ZIP's top level is: $top"
 
 # Every relative link of every Markdown file must name a file of the ZIP.

@@ -18,6 +18,9 @@ packages=(
   mono-mcs mono-runtime fp-compiler fpc-source
   # The Python guide's example.
   python3
+  # The Debian package: dpkg-shlibdeps for its dependencies, lintian to
+  # check it; man (and groff) to render the manual page.
+  dpkg-dev lintian man-db groff-base
 )
 
 sudo_cmd=()

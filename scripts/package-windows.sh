@@ -4,7 +4,7 @@
 #
 #   x86/letrado.dll  x86/letrado.lib  x86/libletrado.dll.a  x86/letrado.exe
 #   x64/letrado.dll  x64/letrado.lib  x64/libletrado.dll.a  x64/letrado.exe
-#   include/letrado.h  letrado.def  README.md  CHANGELOG.md  docs/
+#   include/letrado.h  letrado.def  README.md  CHANGELOG.md  LICENSE  docs/
 #
 # into build/package/letrado-VERSION-windows.zip, VERSION being the
 # project() version. Its README.md is README-windows-zip.md, written for the
@@ -43,14 +43,14 @@ done
 cp "$out/stage/win32/include/letrado.h" "$layout/include/"
 cp "$out/stage/win32/lib/letrado.def" "$layout/"
 cp README-windows-zip.md "$layout/README.md"
-cp CHANGELOG.md "$layout/"
+cp CHANGELOG.md LICENSE "$layout/"
 mkdir -p "$layout/docs/examples"
 cp docs/README.md docs/results.md docs/c-cpp.md docs/csharp.md docs/vba-vb6.md \
    docs/delphi-freepascal.md docs/python.md "$layout/docs/"
 cp docs/examples/* "$layout/docs/examples/"
 
 (cd "$layout" && cmake -E tar cf "../$name.zip" --format=zip -- \
-  x86 x64 include letrado.def README.md CHANGELOG.md docs)
+  x86 x64 include letrado.def README.md CHANGELOG.md LICENSE docs)
 echo "packed $out/$name.zip"
 
 LETRADO_WINEPREFIX=$out/win64/wineprefix \

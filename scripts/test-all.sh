@@ -3,7 +3,8 @@
 # native library and command, the same under the address, undefined-
 # behaviour and thread sanitizers, a minute of fuzzing, and the 32-bit and
 # 64-bit DLLs under Wine (whose command is compared with the native one, so
-# native comes first).
+# native comes first), then the Windows ZIP and the Debian package, each
+# checked from its contents alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +17,9 @@ done
 
 echo "=== windows package ==="
 scripts/package-windows.sh
+
+echo "=== Debian package ==="
+scripts/package-deb.sh
 
 echo "=== benchmark builds and runs ==="
 cmake --preset bench --fresh
