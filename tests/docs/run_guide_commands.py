@@ -11,7 +11,7 @@ guide's blocks of one kind run in order in one shell, as a reader who
 pastes them one after another would.
 
   run_guide_commands.py clone SOURCE WORK GUIDE...
-      copies the sources (the files git knows, or the tree without build/)
+      (each GUIDE named from the root of SOURCE) copies the sources (the files git knows, or the tree without build/)
       to WORK/clone, runs the README's first command there, then each
       guide's clone blocks in a shell of their own starting at WORK/clone,
       with HOME a fresh folder (so that ~/.local is the test's own); and
@@ -203,9 +203,10 @@ def readme_first_command(readme):
 
 def main(arguments):
     if len(arguments) >= 4 and arguments[0] == "clone":
-        source, work, guides = os.path.abspath(arguments[1]), os.path.abspath(arguments[2]), arguments[3:]
-        guides = [os.path.abspath(guide) for guide in guides]
+        source, work = os.path.abspath(arguments[1]), os.path.abspath(arguments[2])
         clone = os.path.join(work, "clone")
+        # The guides as the clone has them, named from the root of the sources.
+        guides = [os.path.join(clone, guide) for guide in arguments[3:]]
         copy_sources(source, clone)
         environment = dict(os.environ)
         # The machine's builds share four cores.
