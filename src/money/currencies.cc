@@ -1,0 +1,73 @@
+#include "money/currencies.h"
+
+namespace {
+
+constexpr Gender M = Gender::Masculine;
+constexpr Gender F = Gender::Feminine;
+
+// The nouns are the head nouns of the Spanish currency names, as cheques
+// and invoices print them: without the country's adjective ("peso", not
+// "peso mexicano"; "libra", not "libra esterlina").
+//
+// Source of the names and places of the currencies beyond the first eight:
+// ICU 72.1's Spanish locale data (Debian's libicu72, read with
+// ucurr_getPluralName(code, "es", "one"/"other") and
+// ucurr_getDefaultFractionDigits). ICU gives "peso uruguayo", "boliviano",
+// "guaraní paraguayo", "quetzal guatemalteco", "colón costarricense",
+// "peso dominicano", "peso cubano", "bolívar venezolano", "córdoba oro",
+// "lempira hondureño", "balboa panameño" with their plurals, and 2 places
+// for all but PYG (0, as ISO 4217 has it).
+// Where that data is silent or usage differs:
+//   - gender: ICU has none. Every one is masculine, as the Real Academia's
+//     dictionary has them ("córdoba", "lempira" and "balboa" are masculine
+//     as currencies: ICU's own "lempiras hondureños" and "balboa panameño"
+//     agree), so "veintiún córdobas", "doscientos lempiras".
+//   - places: ISO 4217's, which ICU's default digits follow (CRC and COP
+//     have 0 only for cash in ICU; their accounts and cheques have 2).
+//   - the cents nouns are not in ICU: they are the countries' own,
+//     "centésimo" in Uruguay and Panama, "céntimo" in Costa Rica and
+//     Venezuela (and for the euro and the sol), "centavo" elsewhere; PYG
+//     and CLP have no cents.
+//   - NIO's "córdoba oro" is the currency's official name; cheques write
+//     "córdobas", so the noun is that.
+constexpr Currency Table[] = {
+    {"", nullptr, nullptr, M, 0, nullptr, nullptr, M, ""},
+    {"MXN", "peso", "pesos", M, 2, "centavo", "centavos", M, " M.N."},
+    {"USD", "d\xF3lar", "d\xF3lares", M, 2, "centavo", "centavos", M, ""},
+    {"EUR", "euro", "euros", M, 2, "c\xE9ntimo", "c\xE9ntimos", M, ""},
+    {"ARS", "peso", "pesos", M, 2, "centavo", "centavos", M, ""},
+    {"COP", "peso", "pesos", M, 2, "centavo", "centavos", M, ""},
+    {"CLP", "peso", "pesos", M, 0, nullptr, nullptr, M, ""},
+    {"PEN", "sol", "soles", M, 2, "c\xE9ntimo", "c\xE9ntimos", M, ""},
+    {"GBP", "libra", "libras", F, 2, "penique", "peniques", M, ""},
+    {"UYU", "peso", "pesos", M, 2, "cent\xE9simo", "cent\xE9simos", M, ""},
+    {"BOB", "boliviano", "bolivianos", M, 2, "centavo", "centavos", M, ""},
+    {"PYG", "guaran\xED", "guaran\xED" "es", M, 0, nullptr, nullptr, M, ""},
+    {"GTQ", "quetzal", "quetzales", M, 2, "centavo", "centavos", M, ""},
+    {"CRC", "col\xF3n", "colones", M, 2, "c\xE9ntimo", "c\xE9ntimos", M, ""},
+    {"DOP", "peso", "pesos", M, 2, "centavo", "centavos", M, ""},
+    {"CUP", "peso", "pesos", M, 2, "centavo", "centavos", M, ""},
+    {"VES", "bol\xEDvar", "bol\xEDvares", M, 2, "c\xE9ntimo", "c\xE9ntimos", M, ""},
+    {"NIO", "c\xF3rdoba", "c\xF3rdobas", M, 2, "centavo", "centavos", M, ""},
+    {"HNL", "lempira", "lempiras", M, 2, "centavo", "centavos", M, ""},
+    {"PAB", "balboa", "balboas", M, 2, "cent\xE9simo", "cent\xE9simos", M, ""},
+};
+
+constexpr int TableSize = static_cast<int>(sizeof Table / sizeof Table[0]);
+
+}  // namespace
+
+const Currency* FindCurrency(const char* code) {
+  if (code == nullptr) return nullptr;
+  for (const Currency& currency : Table) {
+    int i = 0;
+    while (i < 3 && currency.code[i] != '\0' && code[i] == currency.code[i]) ++i;
+    if (currency.code[i] == '\0' && code[i] == '\0') return &currency;
+  }
+  return nullptr;
+}
+
+const Currency* CurrencyTable(int* count) {
+  *count = TableSize;
+  return Table;
+}

@@ -1,0 +1,49 @@
+// shortest_digits.h - the decimal a double stands for: its shortest
+// round-trip digits, the ones std::to_chars gives in its shortest form.
+//
+// ShortestDigits(bits) takes the 64 bits of a finite double and gives the
+// fewest significant digits D (at most 17) and the exponent E such that
+// D * 10^E reads back, rounding to nearest, to exactly that double; among
+// several with that few digits, the one nearest the double's exact value,
+// and of two as near, the one whose last digit is even. Zero gives D = 0,
+// E = 0. The sign is not part of it.
+// Example: 0.285 (0x3FD23D70A3D70A3D) -> D 285, E -3;
+//          1e+21 -> D 1, E 21; 5e-324 -> D 5, E -324.
+//
+// It is exact integer arithmetic on the mantissa and exponent (the
+// free-format digit generation of Steele and White, with the interval of
+// decimals that round to the double held as big integers): no floating-
+// point instruction runs, so no state the host left the FPU or SSE unit in
+// can change or trap it.
+#ifndef LETRADO_MONEY_SHORTEST_DIGITS_H
+#define LETRADO_MONEY_SHORTEST_DIGITS_H
+
+#include <cstdint>
+
+struct ShortDecimal {
+  std::uint64_t digits;
+  int exponent;
+};
+
+// ToCharsDecimal(bits) gives the decimal that std::to_chars(first, last,
+// value), the shortest form, writes for a finite double, as its digits
+// (without leading zeros, "0" for zero) and a power of ten: the shortest
+// digits, except where to_chars writes an integer in fixed notation
+// because that is no longer than the scientific one, which is then the
+// double's exact value (821297843664361216.0 is written so, not as
+// 8.212978436643612e+17). Example: 1e+21 -> "1", 21; 0.285 -> "285", -3;
+// 2^60 -> "1152921504606846976", 0.
+struct DoubleDecimal {
+  char digits[24];
+  int count;
+  int exponent;
+};
+
+DoubleDecimal ToCharsDecimal(std::uint64_t bits);
+
+// Whether the double with these bits is finite (not NaN, not an infinity).
+bool IsFiniteDouble(std::uint64_t bits);
+
+ShortDecimal ShortestDigits(std::uint64_t bits);
+
+#endif
