@@ -5,8 +5,9 @@
 # the licence word for word as its copyright; the unpacked command must
 # spell an amount with the unpacked library; a host built with the flags of
 # the unpacked letrado.pc, and one built by CMake with the unpacked CMake
-# package, must write the expected bytes; and the unpacked manual page must
-# render without a warning.
+# package, must write the expected bytes, and the guides' money example
+# spell in pesos with the unpacked money library; and the unpacked manual
+# page must render without a warning.
 #
 #   scripts/check-deb-package.sh build/package/letrado_1.1.0_amd64.deb
 set -euo pipefail
@@ -34,14 +35,15 @@ lib=$unpacked/usr/lib/$multiarch
 doc=$unpacked/usr/share/doc/letrado
 
 before=$failures
-for file in usr/bin/letrado usr/include/letrado.h \
+for file in usr/bin/letrado usr/include/letrado.h usr/include/letrado_money.h \
     "usr/lib/$multiarch/libletrado.so" "usr/lib/$multiarch/libletrado.so.1" \
+    "usr/lib/$multiarch/libletrado_money.so" "usr/lib/$multiarch/libletrado_money.so.1" \
     "usr/lib/$multiarch/pkgconfig/letrado.pc" \
     "usr/lib/$multiarch/cmake/letrado/letradoConfig.cmake" \
     usr/share/man/man1/letrado.1.gz \
     usr/share/doc/letrado/copyright usr/share/doc/letrado/changelog.gz \
     usr/share/doc/letrado/README.md usr/share/doc/letrado/c-cpp.md \
-    usr/share/doc/letrado/examples/spell_amount.c; do
+    usr/share/doc/letrado/examples/spell_amount.c usr/share/doc/letrado/examples/spell_money.c; do
   [ -e "$unpacked/$file" ] || fail "the package has no /$file"
 done
 cmp -s "$doc/copyright" "$root/LICENSE" || fail "its copyright is not the repository's LICENSE"
@@ -71,6 +73,20 @@ if flags=$(pkg-config --cflags --libs letrado) &&
   fi
 else
   fail "no host builds with the package's letrado.pc"
+fi
+
+# The money forms' example of the package's guides, built with the same
+# flags and the money library.
+if cc -std=c89 -pedantic -Wall -Wextra -Werror "$doc/examples/spell_money.c" $flags -lletrado_money \
+    -o "$work/spell_money"; then
+  got=$(LD_LIBRARY_PATH=$lib "$work/spell_money" MXN 0.285 1000000 | tr '\n' '|') || true
+  if [ "$got" = "cero pesos 29/100 M.N.|un millón de pesos 00/100 M.N.|" ]; then
+    echo "ok: the package's money example, built with its letrado.pc, spells in pesos"
+  else
+    fail "the package's money example wrote '$got'"
+  fi
+else
+  fail "the package's money example does not build with its letrado.pc and -lletrado_money"
 fi
 
 # A host built by CMake with the package's find_package(letrado).
