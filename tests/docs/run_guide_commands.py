@@ -211,6 +211,11 @@ def main(arguments):
         environment = dict(os.environ)
         # The machine's builds share four cores.
         environment.setdefault("CMAKE_BUILD_PARALLEL_LEVEL", "4")
+        # A pyenv's python3 on PATH finds its versions through HOME unless
+        # told where they are; the guides' HOME is another.
+        pyenv = os.path.expanduser("~/.pyenv")
+        if "PYENV_ROOT" not in environment and os.path.isdir(pyenv):
+            environment["PYENV_ROOT"] = pyenv
         first = readme_first_command(os.path.join(clone, "README.md"))
         print("=== README: %s ===" % first, file=sys.stderr, flush=True)
         if subprocess.run(["bash", "-c", "set -eo pipefail; " + first], cwd=clone,
