@@ -10,7 +10,11 @@
 # function with an x87 instruction fails the check, so a new runtime piece
 # that has one must be named here before it passes.
 # Usage: cmake -DOBJDUMP=... -DFILE=letrado.dll -DFORMAT=pei-i386 -P CheckNoX87.cmake
+#   [-DEXPORT=SpellMoney], the export whose code must be seen, for another DLL
 cmake_minimum_required(VERSION 3.25)
+if(NOT DEFINED EXPORT)
+  set(EXPORT TranslateNumberToWords)
+endif()
 
 # mingw-w64's C runtime: _fpreset resets the x87 with fninit; the runtime's
 # thread-attach callback calls it for every thread the host starts.
@@ -40,7 +44,7 @@ foreach(line IN LISTS lines)
     if(FORMAT STREQUAL "pei-i386" AND function MATCHES "^_")
       string(SUBSTRING "${function}" 1 -1 function)
     endif()
-    if(function MATCHES "^TranslateNumberToWords(@12)?$")
+    if(function MATCHES "^${EXPORT}(@[0-9]+)?$")
       set(exported ON)
     endif()
     math(EXPR functions "${functions} + 1")
@@ -62,7 +66,7 @@ endforeach()
 # runtime, and the check would see nothing.
 if(NOT exported OR functions LESS 10 OR instructions LESS 1000)
   message(FATAL_ERROR "${FILE}: ${functions} functions and ${instructions} instructions, "
-    "TranslateNumberToWords among them: ${exported}; is the DLL stripped?")
+    "${EXPORT} among them: ${exported}; is the DLL stripped?")
 endif()
 if(library_x87)
   list(LENGTH library_x87 count)
