@@ -12,7 +12,8 @@ pastes them one after another would.
 
   run_guide_commands.py clone SOURCE WORK GUIDE...
       (each GUIDE named from the root of SOURCE) copies the sources (the files git knows, or the tree without build/)
-      to WORK/clone, runs the README's first command there, then each
+      to WORK/clone, runs the README's first command there (which must end
+      with the words of the README's first example), then each
       guide's clone blocks in a shell of their own starting at WORK/clone,
       with HOME a fresh folder (so that ~/.local is the test's own); and
       then its ```sh root blocks, which install for every user, as root in
@@ -201,6 +202,16 @@ def readme_first_command(readme):
     raise ValueError("%s has no table row with a command" % readme)
 
 
+def readme_first_words(readme):
+    """The words of the README's first example: "AMOUNT with 2 places  ->  WORDS"."""
+    with open(readme, encoding="utf-8") as text:
+        for line in text:
+            match = re.match(r"^    \S+ with \d+ places  ->  (.+)$", line.rstrip("\n"))
+            if match:
+                return match.group(1)
+    raise ValueError("%s has no example of the form 'AMOUNT with N places  ->  WORDS'" % readme)
+
+
 def main(arguments):
     if len(arguments) >= 4 and arguments[0] == "clone":
         source, work = os.path.abspath(arguments[1]), os.path.abspath(arguments[2])
@@ -216,11 +227,20 @@ def main(arguments):
         pyenv = os.path.expanduser("~/.pyenv")
         if "PYENV_ROOT" not in environment and os.path.isdir(pyenv):
             environment["PYENV_ROOT"] = pyenv
-        first = readme_first_command(os.path.join(clone, "README.md"))
+        readme = os.path.join(clone, "README.md")
+        first = readme_first_command(readme)
         print("=== README: %s ===" % first, file=sys.stderr, flush=True)
-        if subprocess.run(["bash", "-c", "set -eo pipefail; " + first], cwd=clone,
-                          env=environment, stdout=sys.stderr).returncode != 0:
+        result = subprocess.run(["bash", "-c", "set -eo pipefail; " + first], cwd=clone,
+                                env=environment, stdout=subprocess.PIPE)
+        printed = result.stdout.decode("utf-8", "replace").rstrip("\n").split("\n")[-1]
+        sys.stderr.write(result.stdout.decode("utf-8", "replace"))
+        if result.returncode != 0:
             print("FAIL: the README's first command fails", file=sys.stderr)
+            return 1
+        promised = readme_first_words(readme)
+        if printed != promised:
+            print("FAIL: the README's first command ends with\n%s\nnot the README's\n%s"
+                  % (printed, promised), file=sys.stderr)
             return 1
         status = 0
         for guide in guides:
