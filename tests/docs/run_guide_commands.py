@@ -11,15 +11,16 @@ guide's blocks of one kind run in order in one shell, as a reader who
 pastes them one after another would.
 
   run_guide_commands.py clone SOURCE WORK GUIDE...
-      (each GUIDE named from the root of SOURCE) copies the sources (the files git knows, or the tree without build/)
-      to WORK/clone, runs the README's first command there (which must end
-      with the words of the README's first example), then each
-      guide's clone blocks in a shell of their own starting at WORK/clone,
-      with HOME a fresh folder (so that ~/.local is the test's own); and
-      then its ```sh root blocks, which install for every user, as root in
-      a mount namespace of their own where /usr/local is an empty tmpfs and
-      /etc an overlay, so that the machine is left as it was (skipped, and
-      said so, where that cannot be had)
+      copies the sources (the files git knows, or the tree without build/)
+      to WORK/clone and runs the README's first command there, which must
+      end with the words of the README's first example; then runs each
+      GUIDE's (named from the root of SOURCE) clone blocks in a shell of
+      their own, starting at WORK/clone, with HOME a fresh folder (so that
+      ~/.local is the test's own); and then its ```sh root blocks, which
+      install for every user, as root in a mount namespace of their own
+      where /usr/local is an empty tmpfs and /etc an overlay, so that the
+      machine is left as it was (skipped, and said so, where that cannot be
+      had)
   run_guide_commands.py zip ROOT GUIDE...
       runs each guide's zip blocks in ROOT
 
