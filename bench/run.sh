@@ -56,8 +56,8 @@ fi
 run build/bench/letrado_bench build/bench/results.json
 # shellcheck disable=SC2086
 (cd build/bench-win32 &&
-  env WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-    taskset -c "$cpu" wine letrado_wine_bench.exe letrado.dll "$rounds" $before_dll) \
+  WINEPREFIX="$PWD/wineprefix" taskset -c "$cpu" ../../cmake/wine-run.sh \
+    letrado_wine_bench.exe letrado.dll "$rounds" $before_dll) \
   > build/bench/wine.tsv
 
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build/bench/CMakeCache.txt)

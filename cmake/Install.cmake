@@ -5,11 +5,11 @@
 #   bin/letrado.dll                   the DLL (Windows builds), and beside the
 #   lib/libletrado.dll.a, letrado.lib   import libraries for mingw and MSVC,
 #   lib/letrado.def                     the export list they were made from
-#   bin/letrado[.exe]                 the command
+#   bin/letrado[.exe]                 the command (when LETRADO_CLI builds it)
 #   lib/cmake/letrado/                the package: find_package(letrado) gives
 #                                     the imported target letrado::letrado
 #   lib/pkgconfig/letrado.pc          for native builds that use pkg-config
-#   share/man/man1/letrado.1.gz       the command's manual page (native)
+#   share/man/man1/letrado.1.gz       the command's manual page (native, with it)
 #   share/doc/letrado/                the guides and their examples (native)
 #
 # The version of every file comes from the one project() version.
@@ -30,10 +30,10 @@ if(WIN32)
   # libletrado.dll.a goes with the target above; the MSVC copy and the export
   # list are plain files the DLL's build leaves beside it.
   install(FILES
-      ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/letrado.lib
+      $<TARGET_LINKER_FILE_DIR:letrado>/letrado.lib
       ${PROJECT_SOURCE_DIR}/src/entry/letrado.def
     DESTINATION ${CMAKE_INSTALL_LIBDIR})
-else()
+elseif(TARGET letrado-cli)
   # The installed command finds the installed library next door, wherever
   # the prefix is.
   file(RELATIVE_PATH letrado_bin_to_lib
@@ -41,7 +41,9 @@ else()
   set_target_properties(letrado-cli PROPERTIES
     INSTALL_RPATH "$ORIGIN/${letrado_bin_to_lib}")
 endif()
-install(TARGETS letrado-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET letrado-cli)
+  install(TARGETS letrado-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 install(EXPORT letradoTargets
   NAMESPACE letrado::
@@ -76,14 +78,16 @@ endif()
 if(NOT WIN32)
   # The command's manual page, compressed as man-db and Debian expect it,
   # and the guides with their examples, in share/doc/letrado.
-  set(letrado_man_page ${CMAKE_CURRENT_BINARY_DIR}/man/letrado.1)
-  add_custom_command(OUTPUT ${letrado_man_page}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/cli/letrado.1 ${letrado_man_page}
-    COMMAND gzip -9nf ${letrado_man_page}
-    DEPENDS ${PROJECT_SOURCE_DIR}/cli/letrado.1
-    COMMENT "Compressing the manual page")
-  add_custom_target(letrado_man_page ALL DEPENDS ${letrado_man_page}.gz)
-  install(FILES ${letrado_man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  if(LETRADO_CLI)
+    set(letrado_man_page ${CMAKE_CURRENT_BINARY_DIR}/man/letrado.1)
+    add_custom_command(OUTPUT ${letrado_man_page}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/cli/letrado.1 ${letrado_man_page}
+      COMMAND gzip -9nf ${letrado_man_page}
+      DEPENDS ${PROJECT_SOURCE_DIR}/cli/letrado.1
+      COMMENT "Compressing the manual page")
+    add_custom_target(letrado_man_page ALL DEPENDS ${letrado_man_page}.gz)
+    install(FILES ${letrado_man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
   install(FILES
       ${PROJECT_SOURCE_DIR}/docs/README.md
       ${PROJECT_SOURCE_DIR}/docs/results.md

@@ -1,6 +1,7 @@
 # letrado_windows_dll(TARGET): makes the shared library TARGET the DLL that
 # Windows hosts load: letrado.dll (no "lib" prefix), its one export listed
-# in src/entry/letrado.def, its version resource (src/entry/letrado.rc.in,
+# in src/entry/letrado.def (and, decorated, in letrado-x86-imports.def for
+# the 32-bit import libraries), its version resource (src/entry/letrado.rc.in,
 # from the project version), and the import libraries for hosts that link
 # it: libletrado.dll.a for mingw and letrado.lib for MSVC, both beside the
 # DLL.
@@ -14,18 +15,11 @@ function(letrado_windows_dll target)
   set(import_def ${def})
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # The 32-bit export is __stdcall, so its object-file name carries the
-    # 12 bytes of arguments it pops (the double and the int): the linker
-    # binds the plain name of the list to it, and the import libraries are
-    # made from a copy of the list with that decoration, so that callers'
-    # _TranslateNumberToWords@12 resolves, and with --kill-at, so that they
-    # import the plain name.
+    # 12 bytes of arguments it pops: the linker binds the plain name of the
+    # list to it, and the import libraries come from the decorated list
+    # beside it (letrado-x86-imports.def).
     target_link_options(${target} PRIVATE -Wl,--enable-stdcall-fixup)
-    file(READ ${def} def_text)
-    string(REGEX REPLACE "(\n[ \t]+TranslateNumberToWords)([ \t]+@1)" "\\1@12\\2" def_text
-      "${def_text}")
-    set(import_def ${CMAKE_CURRENT_BINARY_DIR}/letrado-stdcall.def)
-    file(WRITE ${import_def} "${def_text}")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def})
+    set(import_def ${entry}/letrado-x86-imports.def)
   endif()
 
   # The import library the link writes would name the 32-bit export without
@@ -34,7 +28,11 @@ function(letrado_windows_dll target)
   # writes: GNU dlltool's archive members lack the safe-exception-handler
   # mark, so a 32-bit MSVC link with /SAFESEH (Visual Studio's default)
   # would refuse them (LNK2026).
-  set(msvc_import_library ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/letrado.lib)
+  get_target_property(import_dir ${target} ARCHIVE_OUTPUT_DIRECTORY)
+  if(NOT import_dir)
+    set(import_dir ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  set(msvc_import_library ${import_dir}/letrado.lib)
   find_program(LETRADO_LLVM_DLLTOOL NAMES llvm-dlltool llvm-dlltool-14
     DOC "llvm-dlltool, which writes letrado.lib as MSVC's lib.exe would")
   if(LETRADO_LLVM_DLLTOOL)

@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string text;
   if (const char* problem = CheckResult(amount, places, &text)) {
-    std::fprintf(stderr, "letrado fuzz: %s\n  amount %a (%.17g), places %d\n  text \"%s\"\n", problem,
-                 amount, amount, places, Utf8(text).c_str());
+    std::fprintf(stderr, "letrado fuzz: %s\n  amount %a (%.17g), places %d\n  text \"%s\"\n",
+                 problem, amount, amount, places, Utf8(text).c_str());
     std::abort();
   }
   return 0;

@@ -29,13 +29,12 @@ unpacked=$work/zip
 mkdir "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip")
 
-export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+wine_run=$root/cmake/wine-run.sh
 if [ -n "${LETRADO_WINEPREFIX:-}" ]; then
   export WINEPREFIX=$LETRADO_WINEPREFIX
 else
   export WINEPREFIX=$work/wineprefix
-  wineboot --init >/dev/null 2>&1
-  wineserver --wait
+  "$wine_run" --init
 fi
 
 failures=0
@@ -112,7 +111,7 @@ fi
 run_and_compare() {
   local what=$1 expected_file=$2 program=$3
   shift 3
-  if ! (cd "$dir" && wine "$program" "$@" > "$work/out.txt"); then
+  if ! (cd "$dir" && "$wine_run" "$program" "$@" > "$work/out.txt"); then
     fail "$arch: $what failed under Wine"
   elif tr -d '\r' < "$work/out.txt" | cmp -s - "$expected_file"; then
     echo "ok: $arch $what writes the expected bytes"
@@ -139,7 +138,7 @@ for arch in x86 x64; do
       fail "$arch: the consumer does not build with $import"
       continue
     fi
-    if ! (cd "$dir" && wine "$program" > "$work/out.txt"); then
+    if ! (cd "$dir" && "$wine_run" "$program" > "$work/out.txt"); then
       fail "$arch: the consumer linked with $import failed under Wine"
     elif cmp -s "$work/out.txt" "$expected"; then
       echo "ok: $arch consumer linked with $import writes the expected bytes"
@@ -173,7 +172,7 @@ for arch in x86 x64; do
   fi
 
   first=$(head -n 1 "$expected")
-  if ! got=$(cd "$dir" && wine ./letrado.exe --encoding cp1252 123456.78 2 | tr -d '\r'); then
+  if ! got=$(cd "$dir" && "$wine_run" ./letrado.exe --encoding cp1252 123456.78 2 | tr -d '\r'); then
     fail "$arch/letrado.exe failed under Wine"
   elif [ "$got" = "$first" ]; then
     echo "ok: $arch/letrado.exe spells 123456.78"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, then builds and runs every test suite: the
 # native library and command, the same under the address, undefined-
-# behaviour and thread sanitizers, a minute of fuzzing, and the 32-bit and
+# behaviour and thread sanitizers, the library's unit tests computing as the
+# 32-bit DLL does (under the first two), a minute of fuzzing, and the 32-bit and
 # 64-bit DLLs under Wine (whose command is compared with the native one, so
 # native comes first), then the Windows ZIP and the Debian package, each
 # checked from its contents alone.
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-for preset in native sanitize tsan fuzz win32 win64; do
+for preset in native sanitize narrow tsan fuzz win32 win64; do
   echo "=== $preset ==="
   cmake --workflow --preset "$preset" --fresh
 done
@@ -30,5 +31,5 @@ echo "=== Windows benchmark builds and runs under Wine ==="
 cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF --fresh
 cmake --build build/bench-win32
 (cd build/bench-win32 &&
-  WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-    wine letrado_wine_bench.exe letrado.dll 1) | grep "^corpus/cheque_2"
+  WINEPREFIX="$PWD/wineprefix" ../../cmake/wine-run.sh letrado_wine_bench.exe letrado.dll 1) |
+  grep "^corpus/cheque_2"

@@ -28,10 +28,11 @@ struct Case {
 };
 
 const Case Cases[] = {
-    {123456789.25, 2, 3, "ciento veintitr\xC3\xA9s millones cuatrocientos cincuenta y seis mil "
-                         "setecientos ochenta y nueve 25 / 100"},
+    {123456789.25, 2, 3,
+     "ciento veintitr\xC3\xA9s millones cuatrocientos cincuenta y seis mil "
+     "setecientos ochenta y nueve 25 / 100"},
     {-1001000000.5, 1, 4, "menos mil millones un mill\xC3\xB3n 5 / 10"},
-    {21021, 0, 2, "veintiun mil veintiuno"},  // no fraction text at all
+    {21021, 0, 2, "veintiun mil veintiuno"},                        // no fraction text at all
     {1000000000007.75, 3, 5, "un bill\xC3\xB3n siete 750 / 1000"},  // zero groups between
     {-5, 20, 1, "menos cinco 00000000000000000000 / 100000000000000000000"},
     {0x1p70, 0, 8,  // beyond 2^64: the exact digits
@@ -75,7 +76,8 @@ Reading ReadAndFree(HGLOBAL block) {
   if (text != nullptr) {
     const std::size_t length = strnlen(text, size);
     reading.terminated = length < size;
-    std::memcpy(reading.text, text, length < sizeof reading.text ? length : sizeof reading.text - 1);
+    std::memcpy(reading.text, text,
+                length < sizeof reading.text ? length : sizeof reading.text - 1);
     GlobalUnlock(block);
   }
   GlobalFree(block);
@@ -118,27 +120,27 @@ TEST(AllocationFailure, EachAllocationOfACallFailingInTurnGivesNull) {
   }
 }
 
-TEST(AllocationFailure, ABlockThatCannotBeAllocatedIsANullHandle) {
-  for (const Case& c : Cases) {
-    const long before = LiveAllocations();
-    FailStandInCall(StandInCall::GlobalAlloc, 1);
-    HGLOBAL block = TranslateNumberToWords(c.amount, c.places);
-    FailStandInCall(StandInCall::GlobalAlloc, 0);
-    const long after = LiveAllocations();
-    EXPECT_EQ(block, nullptr) << Describe(c);
-    EXPECT_EQ(after, before) << Describe(c) << ": the call leaked";
-  }
-}
-
-TEST(AllocationFailure, ABlockThatCannotBeLockedIsFreedAndNull) {
-  for (const Case& c : Cases) {
-    const long before = LiveAllocations();
-    FailStandInCall(StandInCall::GlobalLock, 1);
-    HGLOBAL block = TranslateNumberToWords(c.amount, c.places);
-    FailStandInCall(StandInCall::GlobalLock, 0);
-    const long after = LiveAllocations();
-    EXPECT_EQ(block, nullptr) << Describe(c);
-    EXPECT_EQ(after, before) << Describe(c) << ": the call leaked";
+// A result block that cannot be allocated, or that is allocated but cannot
+// be locked (and is then freed again), is a null handle.
+TEST(AllocationFailure, AFailingCallOfTheStandInGivesANullHandleAndNoLeak) {
+  const struct {
+    StandInCall call;
+    const char* name;
+  } failing[] = {
+      {StandInCall::GlobalAlloc, "GlobalAlloc"},
+      {StandInCall::GlobalLock, "GlobalLock"},
+  };
+  for (const auto& f : failing) {
+    for (const Case& c : Cases) {
+      const std::string row = Describe(c) + ", failing " + f.name;
+      const long before = LiveAllocations();
+      FailStandInCall(f.call, 1);
+      HGLOBAL block = TranslateNumberToWords(c.amount, c.places);
+      FailStandInCall(f.call, 0);
+      const long after = LiveAllocations();
+      EXPECT_EQ(block, nullptr) << row;
+      EXPECT_EQ(after, before) << row << ": the call leaked";
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "result_text.h"
@@ -14,12 +15,11 @@
 
 namespace {
 
-// What JoinAmountText writes for a list, into a buffer of the size
+// What JoinAmountText writes for spelled groups, into a buffer of the size
 // AmountTextSize asks for.
-std::string JoinedText(const GroupList& list, const char* fraction, bool negative) {
-  const std::size_t fractionLength = fraction == nullptr ? 0 : std::strlen(fraction);
-  std::vector<char> text(AmountTextSize(list, fractionLength, negative), '\x7F');
-  JoinAmountText(text.data(), list, fraction, fractionLength, negative);
+std::string JoinedText(const SpelledGroups& spelled, std::string_view fraction, bool negative) {
+  std::vector<char> text(AmountTextSize(spelled, fraction.size(), negative), '\x7F');
+  JoinAmountText(text.data(), spelled, fraction, negative);
   return std::string(text.data());
 }
 
@@ -70,25 +70,29 @@ TEST(AmountSentence, Examples) {
 // One group of the given value at place k, every other group zero: the
 // value-one and plural forms of every scale, up to places no double holds
 // exactly on its own.
-std::string Joined(int k, unsigned value, bool negative = false, const char* fraction = nullptr) {
-  GroupList list{};
-  list.count = k + 1;
+std::string Joined(int k, unsigned value, bool negative = false, std::string_view fraction = {}) {
+  SpelledGroups spelled{};
+  spelled.count = k + 1;
   char words[8];
   char empty[1] = "";
-  for (int i = 0; i < k; ++i) list.groups[i] = {0, empty, 0};
+  for (int i = 0; i < k; ++i) spelled.groups[i] = {0, empty, 0};
   std::snprintf(words, sizeof words, "%s", value == 1 ? "un" : "dos");
-  list.groups[k] = {value, words, std::strlen(words)};
-  return Utf8(JoinedText(list, fraction, negative));
+  spelled.groups[k] = {value, words, std::strlen(words)};
+  return Utf8(JoinedText(spelled, fraction, negative));
 }
 
 TEST(AmountSentence, EveryScaleInItsValueOneAndPluralForms) {
+  // clang-format off
   const char* one[MaxGroups] = {"un", "mil", "un millón", "mil millones", "un billón",
                                 "un trillón", "un cuatrillón", "un quintillón", "un sextillón",
                                 "un septillón", "un octillón", "un nonillón", "un decillón"};
+  // clang-format on
+  // clang-format off
   const char* two[MaxGroups] = {
       "dos", "dos mil", "dos millones", "dos mil millones", "dos billones",
       "dos trillones", "dos cuatrillones", "dos quintillones", "dos sextillones",
       "dos septillones", "dos octillones", "dos nonillones", "dos decillones"};
+  // clang-format on
   for (int k = 0; k < MaxGroups; ++k) {
     EXPECT_EQ(Joined(k, 1), one[k]) << "1000^" << k;
     EXPECT_EQ(Joined(k, 2), two[k]) << "2 * 1000^" << k;
@@ -96,17 +100,23 @@ TEST(AmountSentence, EveryScaleInItsValueOneAndPluralForms) {
   EXPECT_EQ(Joined(3, 1, true, " 05 / 100"), "menos mil millones 05 / 100");
 }
 
-TEST(AmountSentence, MissingGroupWordsAreLeftOutLikeZero) {
-  GroupList list{};
-  char units[] = "dos";
-  char thousands[] = "tres";
-  list.count = 3;
-  list.groups[0] = {2, units, 3};
-  list.groups[1] = {3, thousands, 4};
-  list.groups[2] = {5, nullptr, 0};
-  EXPECT_EQ(JoinedText(list, " 00 / 100", false), "tres mil dos 00 / 100");
-  list.groups[1] = {3, nullptr, 0};
-  EXPECT_EQ(JoinedText(list, nullptr, true), "menos dos");
+// Every group of the list gets its words, "veintiun" above the units, and
+// a group of value 0 stays out of the sentence with its scale word.
+TEST(AmountSentence, SpellGroupsWordsEveryGroupOfTheList) {
+  const GroupList list = {{21, 0, 21, 100}, 4};
+  SpelledGroups spelled;
+  ASSERT_TRUE(SpellGroups(list, spelled));
+  ASSERT_EQ(spelled.count, 4);
+  const char* words[] = {"veintiuno", "", "veintiun", "cien"};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(spelled.groups[k].value, list.values[k]) << "group " << k;
+    EXPECT_EQ(std::string(spelled.groups[k].words, spelled.groups[k].length), words[k])
+        << "group " << k;
+  }
+  EXPECT_EQ(JoinedText(spelled, " 05 / 100", true),
+            "menos cien mil millones veintiun millones veintiuno 05 / 100");
+  FreeGroupWords(spelled);
+  EXPECT_EQ(spelled.count, 0);
 }
 
 TEST(AmountSentence, LargeIntegralPartsNameTheDoublesExactValue) {
@@ -156,7 +166,8 @@ TEST(AmountSentence, BeyondTheScaleWordsOrOverflowingIsANullHandle) {
   // The smallest amount whose product by 10^20 overflows.
   const double firstOverflowing20 = 0x1.79ca10c924223p+957;
   ASSERT_EQ(firstOverflowing20 * 1e20, std::numeric_limits<double>::infinity());
-  ASSERT_LT(std::nextafter(firstOverflowing20, 0.0) * 1e20, std::numeric_limits<double>::infinity());
+  ASSERT_LT(std::nextafter(firstOverflowing20, 0.0) * 1e20,
+            std::numeric_limits<double>::infinity());
   const struct {
     double amount;
     int places;
@@ -178,7 +189,7 @@ TEST(AmountSentence, BeyondTheScaleWordsOrOverflowingIsANullHandle) {
 
 TEST(AmountSentence, NegativeAlwaysStartsWithMenos) {
   for (double amount : {-1.0, -21.0, -1e6, -1e9, -123456.78, -0x1.fffffffffffffp+127}) {
-    for (int places : {0, 2, 20}) {
+    for (int places : {0, 2, LETRADO_MAX_PLACES}) {
       EXPECT_EQ(Spell(amount, places).rfind("menos ", 0), 0u) << amount << " with " << places;
     }
   }

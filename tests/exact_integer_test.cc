@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "amount/billions.h"
 #include "amount/exact_integer.h"
 #include "amount/powers_of_ten.h"
 
@@ -21,9 +22,11 @@ namespace {
 // Whole doubles from 1 to about 10^300, denser in the ranges where the
 // integer and the mantissa paths meet.
 std::vector<double> WholeSamples() {
-  std::vector<double> samples = {0.0, 1.0, 999.0, 1000.0, 0x1p52, 0x1p53, 0x1p53 + 2,
-                                 0x1p63, 0x1p64, 0x1p64 + 4096, 0x1p67, 1e20, 1e21,
-                                 1e40, 0x1p1023, std::numeric_limits<double>::max()};
+  std::vector<double> samples = {
+      0.0,    1.0,           999.0,      1000.0,
+      0x1p52, 0x1p53,        0x1p53 + 2, 0x1p63,
+      0x1p64, 0x1p64 + 4096, 0x1p67,     1e20,
+      1e21,   1e40,          0x1p1023,   std::numeric_limits<double>::max()};
   std::mt19937_64 random(12345);
   std::uniform_real_distribution<double> exponent(0.0, 300.0);
   for (int i = 0; i < 20000; ++i) samples.push_back(std::floor(std::pow(10.0, exponent(random))));
@@ -42,6 +45,20 @@ TEST(ExactFmod, MatchesFmodForEveryDivisorTheAmountsUse) {
   }
 }
 
+// The divisor is the scale of a number of places, 10^0 to 10^20; a whole
+// divisor that fmod would take but that is no such scale (3 * 2^40, whose
+// power of two the large numbers' reduction cannot scale by, or 10^21) is
+// outside the contract and stops a build with asserts.
+TEST(ExactFmodDeathTest, DivisorThatIsNoScaleOfPlacesAsserts) {
+#if defined(NDEBUG) || !GTEST_HAS_DEATH_TEST
+  GTEST_SKIP() << "built without asserts";
+#else
+  EXPECT_DEATH(ExactFmod(0x1p70 + 0x1p18, 0x3p40), "IsScaleOfPlaces");
+  EXPECT_DEATH(ExactFmod(0x1p70, 1e21), "IsScaleOfPlaces");
+  EXPECT_DEATH(ExactFmod(5.0, 3.0), "IsScaleOfPlaces");
+#endif
+}
+
 TEST(ExactFmod, NotFiniteGivesNaN) {
   EXPECT_TRUE(std::isnan(ExactFmod(std::numeric_limits<double>::infinity(), 1000.0)));
   EXPECT_TRUE(std::isnan(ExactFmod(std::nan(""), 1000.0)));
@@ -49,8 +66,9 @@ TEST(ExactFmod, NotFiniteGivesNaN) {
 }
 
 TEST(ExactFloor, MatchesFloorInEveryRoundingMode) {
-  const double values[] = {0.0, 0.5, 0.99999999999999989, 1.5, 2.5, 4503599627370495.5,
-                           0x1p52 - 1, 0x1p52, 0x1p52 + 1, 1e300, 1234567.000001};
+  const double values[] = {
+      0.0,        0.5,    0.99999999999999989, 1.5,   2.5,           4503599627370495.5,
+      0x1p52 - 1, 0x1p52, 0x1p52 + 1,          1e300, 1234567.000001};
   for (int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
     std::fesetround(mode);
     for (volatile double x : values) {

@@ -6,7 +6,8 @@
 #include <random>
 #include <string>
 
-#include "amount/fraction_text.h"
+#include "letrado.h"
+#include "wording/fraction_text.h"
 #include "result_text.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(FractionText, DigitsOverAPowerOfTen) {
 }
 
 TEST(FractionText, LengthAndZeroFilledBuffer) {
-  for (int places = 1; places <= 20; ++places) {
+  for (int places = 1; places <= LETRADO_MAX_PLACES; ++places) {
     char* text = FormatFractionText(0, places);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(std::string(text).size(), static_cast<std::size_t>(2 * places + 5));

@@ -12,13 +12,15 @@
 
 namespace {
 
+// clang-format off
 const double Amounts[] = {0.0,  -0.4, 1.0,    21000.0, 123456.78, -1234.56, 1e9 + 1e6,
                           1e15, 1e24, -1e39, 0x1.fffffffffffffp+127};
+// clang-format on
 // Amounts that have no words: not finite, overflowing when scaled, or of
 // more groups than there are scale words.
 const double Unspellable[] = {0x1p130, 1e300, std::numeric_limits<double>::infinity(),
                               -std::numeric_limits<double>::infinity(), std::nan("")};
-const int Places[] = {0, 2, 20};
+const int Places[] = {0, 2, LETRADO_MAX_PLACES};
 
 TEST(ResultBlock, UnlockedZeroFilledAndLargeEnough) {
   for (double amount : Amounts) {
@@ -57,11 +59,11 @@ TEST(ResultBlock, SentenceBlocksAreSizedForThePluralScaleWords) {
     const char* text;
     SIZE_T size;
   } rows[] = {
-      {1001, 0, "mil un", 10},                      // "un" + " mil", "un", a blank
-      {1e6, 0, "un mill\xF3n", 12},                // "un" + " millones"
-      {-1e9, 0, "menos mil millones", 22},          // "menos " + "un" + " mil millones"
-      {21000, 2, "veintiun mil 00 / 100", 22},      // plural written: exact
-      {2000001, 0, "dos millones un", 16},          // plural written: exact
+      {1001, 0, "mil un", 10},                  // "un" + " mil", "un", a blank
+      {1e6, 0, "un mill\xF3n", 12},             // "un" + " millones"
+      {-1e9, 0, "menos mil millones", 22},      // "menos " + "un" + " mil millones"
+      {21000, 2, "veintiun mil 00 / 100", 22},  // plural written: exact
+      {2000001, 0, "dos millones un", 16},      // plural written: exact
   };
   for (const auto& row : rows) {
     HGLOBAL block = TranslateNumberToWords(row.amount, row.places);

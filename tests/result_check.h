@@ -38,29 +38,30 @@
 
 namespace result_check {
 
-constexpr int MostPlaces = 20;
+constexpr int MostPlaces = LETRADO_MAX_PLACES;
 
 struct Alphabet {
   bool allowed[256] = {};
 
-  void Add(const char* text) {
-    for (; *text != '\0'; ++text) allowed[static_cast<unsigned char>(*text)] = true;
+  void Add(std::string_view text) {
+    for (char c : text) allowed[static_cast<unsigned char>(c)] = true;
   }
 
   Alphabet() {
-    for (const char* word : OnesWords) Add(word);
-    for (const char* word : TensWords) Add(word);
-    for (const char* word : HundredsWords) Add(word);
-    for (const char* word : ScaleSingular) Add(word);
-    for (const char* word : ScalePlural) Add(word);
-    for (const char* word : {MinusWord, TensAndUnits, HundredExactly, HundredAndMore,
-                             TwentyOneBeforeScale, OneBeforeScale, OverPowerOfTen}) {
+    for (std::string_view word : OnesWords) Add(word);
+    for (std::string_view word : TensWords) Add(word);
+    for (std::string_view word : HundredsWords) Add(word);
+    for (const ScaleWord& scale : ScaleWords) {
+      Add(scale.singular);
+      Add(scale.plural);
+    }
+    for (std::string_view word : {MinusWord, TensAndUnits, HundredExactly, HundredAndMore,
+                                  TwentyOneBeforeScale, OneBeforeScale, OverPowerOfTen}) {
       Add(word);
     }
     Add("0123456789 /");
   }
 };
-
 
 // The decimal digits of a whole double >= 0: its mantissa, doubled once
 // for each power of two it is scaled by. "0" for zero.
@@ -70,7 +71,7 @@ inline std::string DecimalOf(double whole) {
   std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
   exponent -= 53;
   for (; exponent < 0; ++exponent) mantissa >>= 1;  // whole: the bits shifted out are zero
-  std::string digits = std::to_string(mantissa);  // most significant digit first
+  std::string digits = std::to_string(mantissa);    // most significant digit first
   for (; exponent > 0; --exponent) {
     int carry = 0;
     for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
@@ -83,8 +84,9 @@ inline std::string DecimalOf(double whole) {
   return digits;
 }
 
-// 10^39 has 40 digits: the scale words reach 13 groups of three.
-constexpr std::size_t MostDigits = 39;
+// 10^39 has 40 digits: the scale words reach 13 groups of three, the
+// LETRADO_MAX_INTEGRAL_DIGITS digits below it.
+constexpr std::size_t MostDigits = LETRADO_MAX_INTEGRAL_DIGITS;
 
 // Whether the call must fail: no words for the amount as rounded here.
 inline bool HasNoWords(double magnitude, const PlainRounding& rounded) {
@@ -113,7 +115,8 @@ inline const char* CheckText(double amount, int places, const std::string& text)
   const int clamped = places < 0 ? 0 : places > MostPlaces ? MostPlaces : places;
   const bool negative = !(amount >= 0.0);
   const PlainRounding rounded = PlainRound(negative ? -amount : amount, clamped);
-  if (HasNoWords(negative ? -amount : amount, rounded)) return "a text for an amount that has no words";
+  if (HasNoWords(negative ? -amount : amount, rounded))
+    return "a text for an amount that has no words";
   const bool zeroForm = !(rounded.integral > 0.0);
 
   std::string rest = text;
@@ -146,7 +149,8 @@ inline const char* CheckText(double amount, int places, const std::string& text)
     return words == "cero" ? nullptr : "an integral part of zero not spelled \"cero\"";
   }
   if (words.empty() || words.front() == ' ' || words.back() == ' ' ||
-      words.find("  ") != std::string::npos || words.find_first_of("0123456789/") != std::string::npos) {
+      words.find("  ") != std::string::npos ||
+      words.find_first_of("0123456789/") != std::string::npos) {
     return "the words are not single-blank separated words";
   }
   std::string value;

@@ -21,7 +21,8 @@
 inline std::string TakeBlockText(HGLOBAL block) {
   if (block == nullptr) return "<null block>";
   const char* text = static_cast<const char*>(GlobalLock(block));
-  std::string copy = text == nullptr ? "<unlockable>" : std::string(text, strnlen(text, GlobalSize(block)));
+  std::string copy =
+      text == nullptr ? "<unlockable>" : std::string(text, strnlen(text, GlobalSize(block)));
   GlobalUnlock(block);
   GlobalFree(block);
   return copy;

@@ -14,8 +14,8 @@ void ExpectExactCopies() {
   for (std::size_t length = 0; length <= Longest; ++length) {
     std::string destination(Longest + 16, '#');
     CopyShort<Longest>(&destination[8], source.data(), length);
-    EXPECT_EQ(destination,
-              std::string(8, '#') + source.substr(0, length) + std::string(Longest + 8 - length, '#'))
+    EXPECT_EQ(destination, std::string(8, '#') + source.substr(0, length) +
+                               std::string(Longest + 8 - length, '#'))
         << "length " << length << " of at most " << Longest;
   }
 }

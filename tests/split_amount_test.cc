@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "amount/amount_group.h"
+#include "amount/group_list.h"
 #include "amount/split_amount.h"
 #include "plain_rounding.h"
 
@@ -67,28 +67,33 @@ TEST(SplitAmount, RoundsHalfUpOnTheScaledDouble) {
   }
 }
 
+// SplitAmount against the plain computation of PlainSplit, each step a
+// double, on one amount; the row names it when they differ.
+::testing::AssertionResult SplitsAsPlain(double amount, int places) {
+  const AmountParts fast = SplitAmount(amount, places);
+  const AmountParts plain = PlainSplit(amount, places);
+  if (fast.integral == plain.integral && fast.fraction == plain.fraction) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << std::hexfloat << amount << " with " << places << " places: {" << fast.integral << ", "
+         << fast.fraction << "}, plainly {" << plain.integral << ", " << plain.fraction << "}";
+}
+
 TEST(SplitAmount, MatchesThePlainComputationOnEveryMagnitudeAndPlaces) {
   std::mt19937_64 random(2024);
   std::uniform_real_distribution<double> exponent(-6.0, 40.0);
   for (int i = 0; i < 50000; ++i) {
     const double amount = std::pow(10.0, exponent(random));
-    const int places = static_cast<int>(random() % 21);
-    const AmountParts fast = SplitAmount(amount, places);
-    const AmountParts plain = PlainSplit(amount, places);
-    ASSERT_EQ(fast.integral, plain.integral) << amount << " with " << places;
-    ASSERT_EQ(fast.fraction, plain.fraction) << amount << " with " << places;
+    ASSERT_TRUE(SplitsAsPlain(amount, static_cast<int>(random() % (LETRADO_MAX_PLACES + 1))));
   }
 }
 
 TEST(SplitAmount, MatchesThePlainComputationWhereTheIntegerPathEnds) {
-  for (int places = 0; places <= 20; ++places) {
+  for (int places = 0; places <= LETRADO_MAX_PLACES; ++places) {
     for (double whole : {0x1p52 - 3, 0x1p52 - 1, 0x1p52, 0x1p52 + 2, 0x1p53 - 1, 0x1p53}) {
       for (double nudge : {-0.5, -0.25, 0.0, 0.25, 0.5}) {
-        const double amount = (whole + nudge) / std::pow(10.0, places);
-        const AmountParts fast = SplitAmount(amount, places);
-        const AmountParts plain = PlainSplit(amount, places);
-        ASSERT_EQ(fast.integral, plain.integral) << amount << " with " << places;
-        ASSERT_EQ(fast.fraction, plain.fraction) << amount << " with " << places;
+        ASSERT_TRUE(SplitsAsPlain((whole + nudge) / std::pow(10.0, places), places));
       }
     }
   }
@@ -101,11 +106,7 @@ TEST(SplitAmount, MatchesThePlainComputationOnRemaindersOneShortOfTheScale) {
     const double scale = std::pow(10.0, places);
     const double largest = std::floor(0x1p53 / scale) - 1;
     for (double integral : {1.0, 12345.0, largest / 3, largest - 1, largest}) {
-      const double amount = (integral * scale + (scale - 1)) / scale;
-      const AmountParts fast = SplitAmount(amount, places);
-      const AmountParts plain = PlainSplit(amount, places);
-      ASSERT_EQ(fast.integral, plain.integral) << amount << " with " << places;
-      ASSERT_EQ(fast.fraction, plain.fraction) << amount << " with " << places;
+      ASSERT_TRUE(SplitsAsPlain((integral * scale + (scale - 1)) / scale, places));
     }
   }
 }
@@ -121,7 +122,7 @@ TEST(SplitAmount, OverflowAndNaN) {
 
 std::vector<double> Values(const GroupList& list) {
   std::vector<double> values;
-  for (int k = 0; k < list.count; ++k) values.push_back(list.groups[k].value);
+  for (int k = 0; k < list.count; ++k) values.push_back(list.values[k]);
   return values;
 }
 
@@ -182,8 +183,8 @@ TEST(SplitIntoGroups, ThirteenGroupsReachTheLargestWordedIntegral) {
   // The double nearest 10^39 lies below it, and the next one above it.
   EXPECT_EQ(PrintedGroups(LargestWordedIntegral).size(), 13u);
   EXPECT_EQ(PrintedGroups(beyond).size(), 14u);
-  for (double v : {beyond, 0x1p130, 1e300, std::numeric_limits<double>::infinity(), std::nan(""),
-                   0.0}) {
+  for (double v :
+       {beyond, 0x1p130, 1e300, std::numeric_limits<double>::infinity(), std::nan(""), 0.0}) {
     EXPECT_EQ(SplitIntoGroups(v).count, 0) << v;
   }
 }

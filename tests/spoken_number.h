@@ -35,14 +35,19 @@ inline std::vector<std::string> SplitWords(const std::string& text, bool& clean)
 // One group 1..999: [hundreds] [tens ["y" units] | 10..29 | units].
 inline bool ReadGroup(const std::vector<std::string>& w, std::size_t& i, std::uint64_t& value,
                       std::string& last) {
+  // clang-format off
   static const std::map<std::string, int> hundreds = {
       {"cien", 100},          {"ciento", 100},       {"doscientos", 200},
       {"trescientos", 300},   {"cuatrocientos", 400}, {"quinientos", 500},
       {"seiscientos", 600},   {"setecientos", 700},  {"ochocientos", 800},
       {"novecientos", 900}};
+  // clang-format on
+  // clang-format off
   static const std::map<std::string, int> tens = {
       {"treinta", 30}, {"cuarenta", 40}, {"cincuenta", 50}, {"sesenta", 60},
       {"setenta", 70}, {"ochenta", 80},  {"noventa", 90}};
+  // clang-format on
+  // clang-format off
   static const std::map<std::string, int> low = {
       {"un", 1},           {"dos", 2},           {"tres", 3},          {"cuatro", 4},
       {"cinco", 5},        {"seis", 6},          {"siete", 7},         {"ocho", 8},
@@ -52,6 +57,7 @@ inline bool ReadGroup(const std::vector<std::string>& w, std::size_t& i, std::ui
       {"veintiuno", 21},   {"veintiun", 21},     {"veintidós", 22},    {"veintitrés", 23},
       {"veinticuatro", 24}, {"veinticinco", 25}, {"veintiséis", 26},   {"veintisiete", 27},
       {"veintiocho", 28},  {"veintinueve", 29}};
+  // clang-format on
   const std::size_t start = i;
   value = 0;
   last.clear();
@@ -84,6 +90,7 @@ struct Scale {
 };
 
 inline bool ReadSpokenDecimal(const std::string& text, std::string& digits) {
+  // clang-format off
   static const Scale scales[] = {
       {"decillón", "decillones", 12, false},
       {"nonillón", "nonillones", 11, false},
@@ -98,6 +105,7 @@ inline bool ReadSpokenDecimal(const std::string& text, std::string& digits) {
       {"millón", "millones", 2, false},
       {"mil", "mil", 1, true},
   };
+  // clang-format on
   bool clean;
   const std::vector<std::string> w = SplitWords(text, clean);
   if (!clean) return false;

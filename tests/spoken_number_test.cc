@@ -15,10 +15,12 @@
 namespace {
 
 TEST(SpokenNumber, ReaderRejectsMalformedWords) {
+  // clang-format off
   const char* bad[] = {"",           "uno",          "un mil",          "millón",
                        "dos millón", "un millones",  "veintiuno mil",   "veintiun",
                        "seis cien",  "cien un",      "ciento",          "mil mil",
                        "un millón dos billones", "treinta y", "dos  mil", " dos"};
+  // clang-format on
   for (const char* words : bad) {
     std::uint64_t value = 0;
     EXPECT_FALSE(ReadSpokenNumber(words, value)) << words << " read as " << value;

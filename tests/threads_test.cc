@@ -39,7 +39,7 @@ std::vector<Call> SingleThreadedResults() {
   }
   const double inf = std::numeric_limits<double>::infinity();
   for (double amount : {0.0, -0.0, -0.4, -0.5, inf, -inf, std::nan("")}) {
-    for (int places : {0, 2, 20}) calls.push_back({amount, places, ""});
+    for (int places : {0, 2, LETRADO_MAX_PLACES}) calls.push_back({amount, places, ""});
   }
   for (Call& call : calls) call.expected = Spell(call.amount, call.places);
   return calls;
@@ -60,8 +60,8 @@ TEST(Threads, EveryResultIsTheSingleThreadedOne) {
         const std::string text = Spell(call.amount, call.places);
         if (text != call.expected) {
           if (wrong.fetch_add(1) == 0) {
-            firstWrong[t] = std::to_string(call.amount) + " with " +
-                            std::to_string(call.places) + " gave \"" + Utf8(text) + "\"";
+            firstWrong[t] = std::to_string(call.amount) + " with " + std::to_string(call.places) +
+                            " gave \"" + Utf8(text) + "\"";
           }
         }
       }

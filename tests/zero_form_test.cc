@@ -43,13 +43,13 @@ TEST(SignRules, NegativeAmountsThatRoundAwayFromZero) {
   ExpectSpelled(cases);
 }
 
-TEST(PlacesClamping, AboveTwentyActsAsTwentyAndBelowZeroAsZero) {
+TEST(PlacesClamping, AboveTheMostActsAsTheMostAndBelowZeroAsZero) {
   const double amounts[] = {0.0, -0.4, 0.1, 123456.789, -1234.56, 1e15};
   for (double amount : amounts) {
-    const std::string twenty = Spell(amount, 20);
+    const std::string most = Spell(amount, LETRADO_MAX_PLACES);
     const std::string none = Spell(amount, 0);
-    for (int places : {21, 1000, INT_MAX}) {
-      EXPECT_EQ(Spell(amount, places), twenty) << amount << " with " << places;
+    for (int places : {LETRADO_MAX_PLACES + 1, 1000, INT_MAX}) {
+      EXPECT_EQ(Spell(amount, places), most) << amount << " with " << places;
     }
     for (int places : {-1, -5, INT_MIN}) {
       EXPECT_EQ(Spell(amount, places), none) << amount << " with " << places;
@@ -72,7 +72,7 @@ TEST(NotFinite, NaNAndInfinitiesGiveANullHandle) {
     return value;
   }();
   for (double amount : {NaN, -NaN, nanWithPayload, signalling, Inf, -Inf}) {
-    for (int places : {0, 2, 20, -1, 1000}) {
+    for (int places : {0, 2, LETRADO_MAX_PLACES, -1, 1000}) {
       EXPECT_EQ(TranslateNumberToWords(amount, places), nullptr) << amount << " with " << places;
     }
   }

@@ -1,21 +1,11 @@
 #include "amount/exact_integer.h"
 
-#include <array>
 #include <cassert>
 #include <limits>
 
 namespace {
 
 constexpr double TwoTo32 = 4294967296.0;
-constexpr double TwoTo130 = 0x1p130;
-constexpr std::uint32_t BillionWhole = 1000000000u;
-
-// A finite whole double >= 1 as an odd mantissa times a power of two.
-BinaryWhole Decompose(double x) {
-  const BinaryWhole parts = BinaryParts(x);
-  const int trailingZeros = __builtin_ctzll(parts.mantissa);
-  return {parts.mantissa >> trailingZeros, parts.exponent + trailingZeros};
-}
 
 int BitWidth(std::uint64_t v) { return 64 - __builtin_clzll(v); }
 
@@ -26,67 +16,20 @@ inline double ToDouble(std::uint64_t v) {
 }
 
 // 2^exponent for 0 <= exponent <= 30.
-inline double PowerOfTwo(int exponent) { return static_cast<double>(1 << exponent); }
-
-// number / 10^9 for a number below 10^9 * 2^32, whose quotient then fits in
-// 32 bits; rest becomes the remainder, which the low 32 bits of
-// number - quotient * 10^9 already are.
-constexpr std::uint64_t BillionTimesTwoTo32 = std::uint64_t{BillionWhole} << 32;
-
-inline std::uint32_t DivideByBillion(std::uint64_t number, std::uint32_t& rest) {
-  assert(number < BillionTimesTwoTo32);
-#if defined(__i386__) && defined(__GNUC__)
-  // 32-bit x86 divides a 64-bit number by a 32-bit one in one instruction
-  // when the quotient fits in 32 bits, as it does here; compilers call a
-  // routine of the runtime for any 64-bit division instead.
-  std::uint32_t quotient;
-  __asm__("divl %[divisor]"
-          : "=a"(quotient), "=d"(rest)
-          : "a"(static_cast<std::uint32_t>(number)), "d"(static_cast<std::uint32_t>(number >> 32)),
-            [divisor] "rm"(BillionWhole)
-          : "cc");
-  return quotient;
-#else
-  const auto quotient = static_cast<std::uint32_t>(number / BillionWhole);
-  rest = static_cast<std::uint32_t>(number) - quotient * BillionWhole;
-  return quotient;
-#endif
+inline double PowerOfTwo(int exponent) {
+  assert(exponent >= 0 && exponent <= 30);
+  return static_cast<double>(1 << exponent);
 }
-
-// The powers of two a double's mantissa is scaled by, from 2^0 to 2^77 (the
-// largest below 2^130 over 2^53), in base 10^9, least significant digit
-// first: 2^77 is 151115 727451828 646838272. Made when compiling, by
-// doubling.
-constexpr int LargestExponent = 77;
-constexpr int PowerDigits = 3;
-
-struct PowerOfTwoDigits {
-  std::uint32_t digits[PowerDigits];
-};
-
-constexpr auto PowersOfTwo = [] {
-  std::array<PowerOfTwoDigits, LargestExponent + 1> powers{};
-  powers[0].digits[0] = 1;
-  for (int e = 1; e <= LargestExponent; ++e) {
-    std::uint32_t carry = 0;
-    for (int d = 0; d < PowerDigits; ++d) {
-      const std::uint32_t twice = 2 * powers[e - 1].digits[d] + carry;
-      powers[e].digits[d] = twice % BillionWhole;
-      carry = twice / BillionWhole;
-    }
-  }
-  return powers;
-}();
 
 }  // namespace
 
-// x = mx * 2^ex and y = my * 2^ey with my odd and below 2^47 (5^20 is the
-// largest odd part of a power of ten the amounts use). Then
+// x = mx * 2^ex and y = 10^p = 5^p * 2^p, so my = 5^p (below 2^47) and
+// ey = p (at most 20). Then
 //   x mod y = ((x >> ey) mod my) * 2^ey + (x mod 2^ey),
 // where every term is a whole number a double holds, so their sum is the
 // exact remainder, which a double also holds.
 void ExactFmodOfLarge(double x, double y, double& remainder) {
-  assert(y >= 1.0 && y <= 1e20);
+  assert(IsScaleOfPlaces(y));
   if (!(x <= std::numeric_limits<double>::max())) {
     remainder = std::numeric_limits<double>::quiet_NaN();
     return;
@@ -114,56 +57,4 @@ void ExactFmodOfLarge(double x, double y, double& remainder) {
     rest = (rest << bits) % my;
   }
   remainder = ToDouble(rest) * PowerOfTwo(ey);
-}
-
-int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
-  for (std::uint32_t& b : billions) b = 0;
-  if (!(x >= 0.0 && x < TwoTo130)) return 0;
-#if LETRADO_WIDE_CONVERSIONS
-  // Below 2^64 one integer holds the number, and three digits of 10^9 do.
-  if (x < TwoTo64) {
-    const std::uint64_t whole = static_cast<std::uint64_t>(x);
-    const std::uint64_t low = whole % BillionWhole;
-    const std::uint64_t high = whole / BillionWhole;
-    billions[0] = static_cast<std::uint32_t>(low);
-    billions[1] = static_cast<std::uint32_t>(high % BillionWhole);
-    billions[2] = static_cast<std::uint32_t>(high / BillionWhole);
-    return billions[2] != 0 ? 3 : billions[1] != 0 ? 2 : billions[0] != 0 ? 1 : 0;
-  }
-#else
-  if (x < TwoTo53) {
-    // The exact quotient x / 10^9 lies at least 10^-9 below the next whole
-    // number, and rounding moves it by less than half its last place, which
-    // below 2^53 / 10^9 is less than 10^-9: the floor of the rounded
-    // quotient is the integer quotient. Both digits fit in 31 bits.
-    const double high = ExactFloor(x / Billion);
-    billions[0] = static_cast<std::uint32_t>(static_cast<std::int32_t>(x - high * Billion));
-    billions[1] = static_cast<std::uint32_t>(static_cast<std::int32_t>(high));
-    return billions[1] != 0 ? 2 : billions[0] != 0 ? 1 : 0;
-  }
-#endif
-
-  // x = m * 2^e with m below 2^53 and 1 <= e <= 77: the two digits of m
-  // times the three of 2^e. Each column sums at most two products below
-  // 10^18 and the carry of the one before, which is below 2^32, so it stays
-  // below 10^9 * 2^32; the products are independent, and only the carries
-  // follow one another.
-  const BinaryWhole parts = BinaryParts(x);
-  assert(parts.exponent >= 1 && parts.exponent <= LargestExponent);
-  std::uint32_t mantissa[2];
-  mantissa[1] = DivideByBillion(parts.mantissa, mantissa[0]);
-  const std::uint32_t* power = PowersOfTwo[parts.exponent].digits;
-  const auto product = [&](int i, int j) { return std::uint64_t{mantissa[i]} * power[j]; };
-  const std::uint64_t columns[MaxBillions] = {
-      product(0, 0),
-      product(0, 1) + product(1, 0),
-      product(0, 2) + product(1, 1),
-      product(1, 2),
-      0,
-  };
-  std::uint32_t carry = 0;
-  for (int d = 0; d < MaxBillions; ++d) carry = DivideByBillion(columns[d] + carry, billions[d]);
-  int count = MaxBillions;
-  while (count > 0 && billions[count - 1] == 0) --count;
-  return count;
 }

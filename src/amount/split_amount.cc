@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "amount/exact_integer.h"
+#include "amount/ieee_double.h"
 #include "amount/powers_of_ten.h"
+#include "platform/target.h"
 
 #if LETRADO_WIDE_CONVERSIONS
 namespace {
 
-#  if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 Uint128;
 
 // n / d for n < 2^53 and d = 10^places, by a multiplication: with 2^s the
@@ -40,9 +41,6 @@ std::uint64_t QuotientBelowTwoTo53(std::uint64_t n, int places) {
   const Reciprocal r = Reciprocals[places];
   return static_cast<std::uint64_t>((Uint128{n} * r.multiplier) >> r.shift);
 }
-#  else
-std::uint64_t QuotientBelowTwoTo53(std::uint64_t n, int places) { return n / WholePowersOfTen[places]; }
-#  endif
 
 }  // namespace
 #endif
@@ -61,8 +59,8 @@ AmountParts SplitAmount(double amount, int places) {
     const auto rounded = static_cast<std::int64_t>(halfUp);
     if (places > LargestWholePowerBelowTwoTo53) return {0.0, static_cast<double>(rounded)};
     const auto power = static_cast<std::int64_t>(WholePowersOfTen[places]);
-    const auto integral =
-        static_cast<std::int64_t>(QuotientBelowTwoTo53(static_cast<std::uint64_t>(rounded), places));
+    const auto integral = static_cast<std::int64_t>(
+        QuotientBelowTwoTo53(static_cast<std::uint64_t>(rounded), places));
     return {static_cast<double>(integral), static_cast<double>(rounded - integral * power)};
   }
 #endif

@@ -2,33 +2,34 @@
 // result block to the caller.
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
-#include "amount/amount_group.h"
-#include "amount/fraction_text.h"
+#include "amount/group_list.h"
 #include "amount/powers_of_ten.h"
 #include "amount/split_amount.h"
 #include "entry/result_block.h"
 #include "entry/zero_text.h"
 #include "platform/fp_guard.h"
 #include "wording/amount_sentence.h"
+#include "wording/fraction_text.h"
 #include "wording/vocabulary.h"
 
 namespace {
 
 // Without places a negative amount that rounds to zero is plain "cero".
-HGLOBAL ZeroForm(const char* fraction, std::size_t fractionLength, bool minus) {
-  const ResultBlock block = OpenResultBlock(ZeroTextSize(OnesWords[0], fractionLength, minus));
-  if (block.text != nullptr) MakeZeroText(block.text, OnesWords[0], fraction, fractionLength, minus);
+HGLOBAL ZeroForm(std::string_view fraction, bool minus) {
+  const ResultBlock block = OpenResultBlock(ZeroTextSize(OnesWords[0], fraction, minus));
+  if (block.text != nullptr) MakeZeroText(block.text, OnesWords[0], fraction, minus);
   return HandOverResultBlock(block);
 }
 
-HGLOBAL AmountInWords(double integral, bool negative, const char* fraction,
-                      std::size_t fractionLength) {
-  GroupList list = SplitIntoGroups(integral);
-  if (list.count == 0 || !SpellGroups(list)) return nullptr;
-  const ResultBlock block = OpenResultBlock(AmountTextSize(list, fractionLength, negative));
-  if (block.text != nullptr) JoinAmountText(block.text, list, fraction, fractionLength, negative);
-  FreeGroupWords(list);
+HGLOBAL AmountInWords(double integral, bool negative, std::string_view fraction) {
+  const GroupList list = SplitIntoGroups(integral);
+  SpelledGroups spelled;
+  if (list.count == 0 || !SpellGroups(list, spelled)) return nullptr;
+  const ResultBlock block = OpenResultBlock(AmountTextSize(spelled, fraction.size(), negative));
+  if (block.text != nullptr) JoinAmountText(block.text, spelled, fraction, negative);
+  FreeGroupWords(spelled);
   return HandOverResultBlock(block);
 }
 
@@ -51,18 +52,16 @@ HGLOBAL Translate(double amount, int places) {
 
   char* fraction = FormatFractionText(parts.fraction, places);
   if (places > 0 && fraction == nullptr) return nullptr;
-  const std::size_t fractionLength = FractionTextLength(places);
-  HGLOBAL block = parts.integral == 0.0
-                      ? ZeroForm(fraction, fractionLength, negative && places > 0)
-                      : AmountInWords(parts.integral, negative, fraction, fractionLength);
+  const std::string_view fractionText{fraction, FractionTextLength(places)};
+  HGLOBAL block = parts.integral == 0.0 ? ZeroForm(fractionText, negative && places > 0)
+                                        : AmountInWords(parts.integral, negative, fractionText);
   std::free(fraction);
   return block;
 }
 
 }  // namespace
 
-extern "C" LETRADO_API void* LETRADO_CALL TranslateNumberToWords(double amount,
-                                                                 int places) {
+extern "C" LETRADO_API void* LETRADO_CALL TranslateNumberToWords(double amount, int places) {
   // Before any arithmetic on the amount, even the sign test: the host's
   // floating-point state must neither change the result nor trap.
   const CallerFloatState callerFloatState = EnterLibraryFloatState();

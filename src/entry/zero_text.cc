@@ -1,15 +1,28 @@
 #include "entry/zero_text.h"
 
+#include "amount/powers_of_ten.h"
 #include "text/safe_text.h"
+#include "wording/fraction_text.h"
 #include "wording/vocabulary.h"
 
-std::size_t ZeroTextSize(const char* word, std::size_t fractionLength, bool minus) {
-  return (minus ? sizeof MinusWord - 1 : 0) + SafeLength(word) + fractionLength + 1;
+namespace {
+
+// The longest of each piece: the sign or the word for zero, the fraction
+// text of the most places.
+constexpr std::size_t LongestWord = 8;
+constexpr std::size_t LongestFraction = FractionTextLength(MaxDecimalPlaces);
+static_assert(MinusWord.size() <= LongestWord && OnesWords[0].size() <= LongestWord,
+              "the sign and the word for zero fit LongestWord");
+
+}  // namespace
+
+std::size_t ZeroTextSize(std::string_view word, std::string_view fraction, bool minus) {
+  return SafeLength({minus ? MinusWord : std::string_view{}, word, fraction}) + 1;
 }
 
-void MakeZeroText(char* text, const char* word, const char* fraction, std::size_t fractionLength,
-                  bool minus) {
-  std::size_t length = minus ? SafeCopy(text, MinusWord) : 0;
-  length = SafeAppend(text, length, word, SafeLength(word));
-  SafeAppend(text, length, fraction, fractionLength);
+void MakeZeroText(char* text, std::string_view word, std::string_view fraction, bool minus) {
+  std::size_t end = minus ? SafeCopy<LongestWord>(text, MinusWord) : 0;
+  end = SafeAppend<LongestWord>(text, end, word);
+  end = SafeAppend<LongestFraction>(text, end, fraction);
+  text[end] = '\0';
 }

@@ -1,6 +1,9 @@
-// The MXCSR switch around each call of the export (Windows on x86 and x64
-// only; see fp_guard.h for why the x87 is left as the caller has it).
+// The MXCSR switch around each call of the export, for the Windows DLL on
+// x86 and x64 only. The x87 stays as the caller has it: the library runs no
+// x87 instruction, so its state neither reaches nor is touched by a call.
 #include "platform/fp_guard.h"
+
+#if LETRADO_FP_GUARD
 
 namespace {
 
@@ -20,3 +23,5 @@ CallerFloatState EnterLibraryFloatState() noexcept {
 void RestoreCallerFloatState(const CallerFloatState& saved) noexcept {
   __asm__ __volatile__("ldmxcsr %0" : : "m"(saved.mxcsr) : "memory");
 }
+
+#endif

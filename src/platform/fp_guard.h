@@ -38,15 +38,12 @@
 //
 // Only Windows hosts on x86 and x64 need this (Delphi and VB6 programs run
 // with exceptions unmasked, some hosts leave MXCSR rounding down or with
-// flush-to-zero). Elsewhere both calls do nothing.
+// flush-to-zero): LETRADO_FP_GUARD of target.h. Elsewhere both calls do
+// nothing.
 #ifndef LETRADO_PLATFORM_FP_GUARD_H
 #define LETRADO_PLATFORM_FP_GUARD_H
 
-#if defined(_WIN32) && (defined(__i386__) || defined(__x86_64__))
-#  define LETRADO_FP_GUARD 1
-#else
-#  define LETRADO_FP_GUARD 0
-#endif
+#include "platform/target.h"
 
 #if LETRADO_FP_GUARD
 

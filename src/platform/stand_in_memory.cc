@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint32_t LiveTag = 0x4C455452;  // "LETR"
+constexpr std::uint32_t LiveTag = 0x4C455452;   // "LETR"
 constexpr std::uint32_t FreedTag = 0x66726565;  // "free"
 constexpr unsigned MaxLockCount = 0xFF;
 

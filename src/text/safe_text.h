@@ -1,52 +1,42 @@
-// safe_text.h - the calls every piece of result text is built with.
+// safe_text.h - the calls every result text is built with, piece by piece.
 //
-// A missing piece of text (a null pointer) counts as empty everywhere, and
-// every call knows the lengths it works with, so that a text built piece by
-// piece is never scanned again:
-//   SafeLength(text)        0 for null; otherwise the byte count.
-//   SafeCopy(destination, source, length)
-//                           writes the length bytes of source at the start
-//                           of destination, then a NUL, and returns length;
-//                           an empty text (returning 0) when source is
-//                           null; nothing, returning 0, when destination is.
-//   SafeAppend(destination, end, source, length)
-//                           writes the length bytes of source at
-//                           destination + end, then a NUL, and returns
-//                           end + length; nothing when either is null, and
-//                           returns end.
-// Both writers also take a string literal in place of source and length.
-// Example: char t[8]; std::size_t n = SafeCopy(t, "un");
-//          n = SafeAppend(t, n, nullptr, 3);  // t is "un", n == 2.
+// A piece is a std::string_view: its bytes and how many there are. Each
+// piece is copied once, by CopyShort, and no text is ever scanned for its
+// end:
+//   SafeLength({piece, ...})   the bytes of the pieces together.
+//   SafeCopy<Longest>(text, piece)
+//                              writes the piece, at most Longest bytes, at
+//                              the start of text and returns its length.
+//   SafeAppend<Longest>(text, end, piece)
+//                              writes it at text + end and returns
+//                              end + its length.
+// Neither writes a NUL: the text's maker ends it.
+// Example: char t[8] = {}; std::size_t n = SafeCopy<8>(t, "mil");
+//          n = SafeAppend<8>(t, n, " un");  // t is "mil un", n == 6.
 #ifndef LETRADO_TEXT_SAFE_TEXT_H
 #define LETRADO_TEXT_SAFE_TEXT_H
 
 #include <cstddef>
-#include <cstring>
+#include <initializer_list>
+#include <string_view>
 
-inline std::size_t SafeLength(const char* text) { return text == nullptr ? 0 : std::strlen(text); }
+#include "text/short_copy.h"
 
-inline std::size_t SafeAppend(char* destination, std::size_t end, const char* source,
-                              std::size_t length) {
-  if (destination == nullptr || source == nullptr) return end;
-  std::memcpy(destination + end, source, length);
-  destination[end + length] = '\0';
-  return end + length;
+inline std::size_t SafeLength(std::initializer_list<std::string_view> pieces) {
+  std::size_t length = 0;
+  for (std::string_view piece : pieces) length += piece.size();
+  return length;
 }
 
-inline std::size_t SafeCopy(char* destination, const char* source, std::size_t length) {
-  if (destination == nullptr) return 0;
-  destination[0] = '\0';
-  return SafeAppend(destination, 0, source, length);
+template <std::size_t Longest>
+inline std::size_t SafeAppend(char* text, std::size_t end, std::string_view piece) {
+  CopyShort<Longest>(text + end, piece.data(), piece.size());
+  return end + piece.size();
 }
 
-template <std::size_t Size>
-inline std::size_t SafeAppend(char* destination, std::size_t end, const char (&literal)[Size]) {
-  return SafeAppend(destination, end, literal, Size - 1);
-}
-
-template <std::size_t Size>
-inline std::size_t SafeCopy(char* destination, const char (&literal)[Size]) {
-  return SafeCopy(destination, literal, Size - 1);
+template <std::size_t Longest>
+inline std::size_t SafeCopy(char* text, std::string_view piece) {
+  return SafeAppend<Longest>(text, 0, piece);
 }
 
 #endif

@@ -2,30 +2,15 @@
 
 #include <cstdlib>
 
-#include "amount/fraction_text.h"
 #include "amount/powers_of_ten.h"
-#include "text/short_copy.h"
+#include "text/safe_text.h"
+#include "wording/fraction_text.h"
 #include "wording/group_words.h"
 #include "wording/vocabulary.h"
 
 static_assert(ScaleWordCount == MaxGroups, "every group has its scale word");
 
 namespace {
-
-struct Piece {
-  const char* text;
-  std::size_t length;
-};
-
-Piece NumberWord(const AmountGroup& group, int k) {
-  if (group.value != 1 || k == 0) return {group.words, group.length};
-  return (k == 1 || k == 3) ? Piece{nullptr, 0} : Piece{OneBeforeScale, sizeof OneBeforeScale - 1};
-}
-
-Piece ScaleWord(const AmountGroup& group, int k) {
-  return group.value > 1 ? Piece{ScalePlural[k], ScalePluralLengths[k]}
-                         : Piece{ScaleSingular[k], ScaleSingularLengths[k]};
-}
 
 // The longest of each kind of piece: a group's words, a scale word (or
 // "menos "), the fraction text of the most places.
@@ -34,68 +19,71 @@ constexpr std::size_t LongestScaleWord = 16;
 constexpr std::size_t LongestFraction = FractionTextLength(MaxDecimalPlaces);
 
 constexpr bool ScaleWordsFit() {
-  for (int k = 0; k < ScaleWordCount; ++k) {
-    if (ScalePluralLengths[k] > LongestScaleWord || ScaleSingularLengths[k] > LongestScaleWord) {
+  for (const ScaleWord& scale : ScaleWords) {
+    if (scale.plural.size() > LongestScaleWord || scale.singular.size() > LongestScaleWord) {
       return false;
     }
   }
-  return sizeof MinusWord - 1 <= LongestScaleWord;
+  return MinusWord.size() <= LongestScaleWord;
 }
 static_assert(ScaleWordsFit(), "every scale word and the sign fit LongestScaleWord");
 
-template <std::size_t Longest>
-char* Put(char* out, Piece piece) {
-  CopyShort<Longest>(out, piece.text, piece.length);
-  return out + piece.length;
+std::string_view NumberWord(const AmountGroup& group, int k) {
+  if (group.value != 1 || k == 0) return {group.words, group.length};
+  return ScaleWords[k].oneStandsAlone ? std::string_view{} : OneBeforeScale;
+}
+
+std::string_view ScaleWordOf(const AmountGroup& group, int k) {
+  return group.value > 1 ? ScaleWords[k].plural : ScaleWords[k].singular;
 }
 
 }  // namespace
 
-bool SpellGroups(GroupList& list) {
-  for (int k = 0; k < list.count; ++k) {
-    AmountGroup& group = list.groups[k];
-    const GroupWords words = GroupToWords(group.value, k != 0);
+bool SpellGroups(const GroupList& list, SpelledGroups& spelled) {
+  for (spelled.count = 0; spelled.count < list.count; ++spelled.count) {
+    const int k = spelled.count;
+    const GroupWords words = GroupToWords(list.values[k], k != 0);
     if (words.text == nullptr) {
-      list.count = k;
-      FreeGroupWords(list);
+      FreeGroupWords(spelled);
       return false;
     }
-    group.words = words.text;
-    group.length = words.length;
+    spelled.groups[k] = {list.values[k], words.text, words.length};
   }
   return true;
 }
 
-void FreeGroupWords(GroupList& list) {
-  for (int k = list.count - 1; k >= 0; --k) {
-    std::free(list.groups[k].words);
-    list.groups[k].words = nullptr;
+void FreeGroupWords(SpelledGroups& spelled) {
+  for (int k = spelled.count - 1; k >= 0; --k) {
+    std::free(spelled.groups[k].words);
+    spelled.groups[k].words = nullptr;
   }
+  spelled.count = 0;
 }
 
-std::size_t AmountTextSize(const GroupList& list, std::size_t fractionLength, bool negative) {
-  std::size_t size = 1 + (negative ? sizeof MinusWord - 1 : 0) + fractionLength;
+std::size_t AmountTextSize(const SpelledGroups& spelled, std::size_t fractionLength,
+                           bool negative) {
+  std::size_t size = 1 + (negative ? MinusWord.size() : 0) + fractionLength;
   int written = 0;
-  for (int k = 0; k < list.count; ++k) {
-    if (list.groups[k].length == 0) continue;
-    size += list.groups[k].length + ScalePluralLengths[k];
+  for (int k = 0; k < spelled.count; ++k) {
+    if (spelled.groups[k].value == 0) continue;
+    size += spelled.groups[k].length + ScaleWords[k].plural.size();
     ++written;
   }
   return written > 0 ? size + written - 1 : size;
 }
 
-void JoinAmountText(char* text, const GroupList& list, const char* fraction,
-                    std::size_t fractionLength, bool negative) {
-  char* out = negative ? Put<LongestScaleWord>(text, {MinusWord, sizeof MinusWord - 1}) : text;
+void JoinAmountText(char* text, const SpelledGroups& spelled, std::string_view fraction,
+                    bool negative) {
+  std::size_t end = negative ? SafeCopy<LongestScaleWord>(text, MinusWord) : 0;
   bool first = true;
-  for (int k = list.count - 1; k >= 0; --k) {
-    const AmountGroup& group = list.groups[k];
-    if (group.length == 0) continue;
-    if (!first) *out++ = Blank[0];
+  for (int k = spelled.count - 1; k >= 0; --k) {
+    const AmountGroup& group = spelled.groups[k];
+    if (group.value == 0) continue;
+    if (!first) end = SafeAppend<1>(text, end, Blank);
     first = false;
-    out = Put<LongestWords>(out, NumberWord(group, k));
-    out = Put<LongestScaleWord>(out, ScaleWord(group, k));
+    end = SafeAppend<LongestWords>(text, end, NumberWord(group, k));
+    end = SafeAppend<LongestScaleWord>(text, end, ScaleWordOf(group, k));
   }
-  if (fraction != nullptr) out = Put<LongestFraction>(out, {fraction, fractionLength});
-  *out = '\0';
+  end = SafeAppend<LongestFraction>(text, end, fraction);
+  text[end] = '\0';
 }

@@ -1,41 +1,56 @@
 // amount_sentence.h - the words of an integral part that is not zero,
 // joined with the sign and the fraction into the whole result text.
 //
-// SpellGroups(list) fills each group's words and length with GroupToWords
-// ("veintiun" above the units). It returns false, with every word freed
-// again, when any group's words cannot be allocated: a group left out would
-// name another amount. FreeGroupWords(list) frees them, the highest first.
+// An AmountGroup is one group of the integral part with its words: its
+// value 0..999 and the words GroupToWords gives it (a heap text and its
+// length; empty for the value 0). SpellGroups(list, spelled) spells every
+// group of the list ("veintiun" above the units) into spelled, units first.
+// It returns false, with every word freed again, when any group's words
+// cannot be allocated: a group left out would name another amount, so a
+// list that returned true has the words of every group.
+// FreeGroupWords(spelled) frees them, the highest first.
 //
-// AmountTextSize(list, fractionLength, negative) is the bytes JoinAmountText
-// needs with its NUL, counting the plural scale word of every group, so a
-// text with singular ones leaves a few zero bytes after its NUL.
-// JoinAmountText(text, list, fraction, fractionLength, negative) writes
+// AmountTextSize(spelled, fractionLength, negative) is the bytes
+// JoinAmountText needs with its NUL, counting the plural scale word of every
+// group, so a text with singular ones leaves a few zero bytes after its NUL.
+// JoinAmountText(text, spelled, fraction, negative) writes
 //   ["menos "] group " " group ... group [fraction]
-// at text from the highest group down. Each group is its number word and
-// its scale word; a group whose value is 0 (or whose words are empty or
-// missing) is left out with its scale word and its blank. For a value of
-// exactly one the number word is dropped for the thousands and the
-// thousands of millions ("mil", "mil millones"), is "un" from the millions
-// up ("un mill\xF3n"), and is the group's own words in the units; the scale
-// word is the plural one for a value above one, else the singular one. The
-// fraction is the fractionLength bytes at fraction, or nothing when it is
-// null.
+// at text from the highest group down, and its NUL. Each group is its number
+// word and its scale word; a group whose value is 0 is left out with its
+// scale word and its blank. For a value of exactly one the number word is
+// dropped where the scale stands alone (ScaleWords' oneStandsAlone: "mil",
+// "mil millones"), is "un" at the other scales ("un mill\xF3n"), and is the
+// group's own words in the units; the scale word is the plural one for a
+// value above one, else the singular one. The fraction (empty for no
+// places) is the last piece.
 // Examples: 1 001 -> "mil un"; 1 001 000 000 -> "mil millones un mill\xF3n";
 // 21 000 -> "veintiun mil"; 2 000 000 -> "dos millones".
 #ifndef LETRADO_WORDING_AMOUNT_SENTENCE_H
 #define LETRADO_WORDING_AMOUNT_SENTENCE_H
 
 #include <cstddef>
+#include <string_view>
 
-#include "amount/amount_group.h"
+#include "amount/group_list.h"
 
-bool SpellGroups(GroupList& list);
+struct AmountGroup {
+  unsigned value;
+  char* words;
+  std::size_t length;  // the bytes of words
+};
 
-void FreeGroupWords(GroupList& list);
+struct SpelledGroups {
+  AmountGroup groups[MaxGroups];
+  int count;
+};
 
-std::size_t AmountTextSize(const GroupList& list, std::size_t fractionLength, bool negative);
+bool SpellGroups(const GroupList& list, SpelledGroups& spelled);
 
-void JoinAmountText(char* text, const GroupList& list, const char* fraction,
-                    std::size_t fractionLength, bool negative);
+void FreeGroupWords(SpelledGroups& spelled);
+
+std::size_t AmountTextSize(const SpelledGroups& spelled, std::size_t fractionLength, bool negative);
+
+void JoinAmountText(char* text, const SpelledGroups& spelled, std::string_view fraction,
+                    bool negative);
 
 #endif

@@ -2,8 +2,9 @@
 
 #include <cassert>
 #include <cstdlib>
+#include <string_view>
 
-#include "text/short_copy.h"
+#include "text/safe_text.h"
 #include "wording/vocabulary.h"
 
 namespace {
@@ -15,11 +16,9 @@ struct GroupText {
   unsigned char length;
 };
 
-constexpr void Put(GroupText& group, const char* word, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i) group.text[group.length++] = word[i];
+constexpr void Put(GroupText& group, std::string_view word) {
+  for (char c : word) group.text[group.length++] = c;
 }
-
-constexpr std::size_t LiteralLength(const char* literal) { return std::char_traits<char>::length(literal); }
 
 // One group's words by the rules in group_words.h, piece by piece from the
 // vocabulary.
@@ -30,22 +29,21 @@ constexpr GroupText SpellGroup(unsigned value, bool aboveUnits) {
   GroupText group{};
 
   if (h == 1) {
-    const char* hundred = t == 0 && u == 0 ? HundredExactly : HundredAndMore;
-    Put(group, hundred, LiteralLength(hundred));
+    Put(group, t == 0 && u == 0 ? HundredExactly : HundredAndMore);
   } else {
-    Put(group, HundredsWords[h], HundredsLengths[h]);
+    Put(group, HundredsWords[h]);
   }
-  if (h > 0 && (t != 0 || u != 0)) Put(group, Blank, LiteralLength(Blank));
+  if (h > 0 && (t != 0 || u != 0)) Put(group, Blank);
   if (t >= 3) {
-    Put(group, TensWords[t], TensLengths[t]);
-    if (u != 0) Put(group, TensAndUnits, LiteralLength(TensAndUnits));
+    Put(group, TensWords[t]);
+    if (u != 0) Put(group, TensAndUnits);
   }
   if (t == 2 && aboveUnits && u == 1) {
-    Put(group, TwentyOneBeforeScale, LiteralLength(TwentyOneBeforeScale));
+    Put(group, TwentyOneBeforeScale);
   } else if (t == 1 || t == 2) {
-    Put(group, OnesWords[10 * t + u], OnesLengths[10 * t + u]);
+    Put(group, OnesWords[10 * t + u]);
   } else if (u != 0) {
-    Put(group, OnesWords[u], OnesLengths[u]);
+    Put(group, OnesWords[u]);
   }
   return group;
 }
@@ -101,7 +99,8 @@ GroupWords GroupToWords(unsigned value, bool aboveUnits) {
   const std::size_t length = WordsLength(value, aboveUnits);
   char* words = static_cast<char*>(std::malloc(length + 1));
   if (words == nullptr) return {nullptr, 0};
-  CopyShort<MaxGroupWordsLength>(words, UnitsGroupWords.text[value], length);
-  words[length] = '\0';
+  const std::size_t end =
+      SafeCopy<MaxGroupWordsLength>(words, {UnitsGroupWords.text[value], length});
+  words[end] = '\0';
   return {words, length};
 }

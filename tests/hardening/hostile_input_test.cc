@@ -69,7 +69,8 @@ void Check(const Row& row) {
   std::vector<std::string> argv = {LETRADO_COMMAND};
   argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
   const ProgramRun run = RunProgram(argv, Stdin::Bytes(row.input), seconds(60));
-  ASSERT_TRUE(run.exited && !run.timedOut) << row.name << ": " << run.Describe() << "\n" << run.errors;
+  ASSERT_TRUE(run.exited && !run.timedOut) << row.name << ": " << run.Describe() << "\n"
+                                           << run.errors;
   EXPECT_EQ(run.status, row.status) << row.name << "\n" << run.errors;
 
   const std::vector<std::string> output = Lines(run.output);
@@ -85,7 +86,8 @@ void Check(const Row& row) {
     EXPECT_NE(messages[i].find(row.messages[i]), std::string::npos)
         << row.name << ": message " << i + 1 << " \"" << messages[i] << "\" does not mention \""
         << row.messages[i] << "\"";
-    EXPECT_LE(messages[i].size(), LongestMessage) << row.name << ": message " << i + 1 << " is long";
+    EXPECT_LE(messages[i].size(), LongestMessage)
+        << row.name << ": message " << i + 1 << " is long";
   }
 }
 
@@ -167,14 +169,19 @@ TEST(HostileInput, LinesOnStandardInput) {
        ExitBadInput,
        {"", "", Answer(9, 2)},
        {"line 1:", "line 2:"}},
-      {"empty and blank lines", {}, "1\n\n \t \n2\n", ExitBadInput,
-       {Answer(1, 2), "", "", Answer(2, 2)}, {"line 2:", "line 3:"}},
+      {"empty and blank lines",
+       {},
+       "1\n\n \t \n2\n",
+       ExitBadInput,
+       {Answer(1, 2), "", "", Answer(2, 2)},
+       {"line 2:", "line 3:"}},
       {"no input at all", {}, "", ExitSuccess, {}, {}},
   };
   for (const Row& row : rows) Check(row);
 }
 
 TEST(HostileInput, ArgumentsAndOptions) {
+  // clang-format off
   const Row rows[] = {
       {"1e400 as the amount", {"1e400"}, "", ExitBadInput, {}, {"1e400"}},
       {"--places beyond 32 bits", {"--places", "99999999999", "5"}, "", ExitUsage, {}, {"99999999999"}},
@@ -196,6 +203,7 @@ TEST(HostileInput, ArgumentsAndOptions) {
        {Answer(3, 1), Answer(4, 0)},
        {}},
   };
+  // clang-format on
   for (const Row& row : rows) Check(row);
 }
 
@@ -234,11 +242,13 @@ TEST(HostileInput, ManyLinesKeepTheirOrder) {
     // Amounts written with all their digits, so that the command reads the
     // same double the answer is made from.
     char amount[64];
-    std::snprintf(amount, sizeof amount, "%.17g", std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
+    std::snprintf(amount, sizeof amount, "%.17g",
+                  std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
     // Places -1 and 21 would be clamped by the library; the command refuses
     // them.
     const int places = static_cast<int>(random() % 23) - 1;
-    input += std::string(amount) + (i % 5 ? " " + std::to_string(places) : "") + (i % 7 ? "\n" : "\r\n");
+    input +=
+        std::string(amount) + (i % 5 ? " " + std::to_string(places) : "") + (i % 7 ? "\n" : "\r\n");
     if (i % 5 != 0 && (places < 0 || places > 20)) {
       answers.push_back("");
       messages.push_back("line " + std::to_string(i) + ":");

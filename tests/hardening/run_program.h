@@ -38,7 +38,9 @@ struct Stdin {
   unsigned long long times = 1;
 
   static Stdin Bytes(std::string text) { return {std::move(text), "", 1}; }
-  static Stdin Repeated(std::string piece, unsigned long long count) { return {std::move(piece), "", count}; }
+  static Stdin Repeated(std::string piece, unsigned long long count) {
+    return {std::move(piece), "", count};
+  }
   static Stdin Path(std::string file) { return {"", std::move(file), 1}; }
 };
 

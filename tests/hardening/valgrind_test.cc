@@ -27,7 +27,8 @@ std::string Batch(int lines, int badEvery, std::string* expected) {
       continue;
     }
     char amount[64];
-    std::snprintf(amount, sizeof amount, "%.17g", std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
+    std::snprintf(amount, sizeof amount, "%.17g",
+                  std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
     const int places = static_cast<int>(random() % 21);
     input += std::string(amount) + " " + std::to_string(places) + "\n";
     *expected += SpellUtf8(std::strtod(amount, nullptr), places) + "\n";
@@ -36,8 +37,8 @@ std::string Batch(int lines, int badEvery, std::string* expected) {
 }
 
 ProgramRun UnderValgrind(const std::string& input, const char* errorExit) {
-  return RunProgram({LETRADO_VALGRIND, "-q", errorExit, "--leak-check=full", "--show-leak-kinds=all",
-                     "--errors-for-leak-kinds=all", LETRADO_COMMAND},
+  return RunProgram({LETRADO_VALGRIND, "-q", errorExit, "--leak-check=full",
+                     "--show-leak-kinds=all", "--errors-for-leak-kinds=all", LETRADO_COMMAND},
                     Stdin::Bytes(input), std::chrono::minutes(4));
 }
 

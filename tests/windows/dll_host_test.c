@@ -501,7 +501,8 @@ static void CheckMemoryStaysFlat(void) {
   printf("%d calls from %d threads in %llu ms: private bytes %lu -> %lu (%+lld)\n", Calls,
          ThreadCount, (unsigned long long)elapsed, (unsigned long)start, (unsigned long)end,
          growth);
-  if (BadBlocks != 0) FAIL("%ld of %d calls gave a null or unfreeable block", (long)BadBlocks, Calls);
+  if (BadBlocks != 0)
+    FAIL("%ld of %d calls gave a null or unfreeable block", (long)BadBlocks, Calls);
   if (growth > (long long)GrowthBound)
     FAIL("private bytes grew by %lld over %d calls (bound %lu)", growth, Calls,
          (unsigned long)GrowthBound);

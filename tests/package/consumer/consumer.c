@@ -15,6 +15,7 @@ struct Amount {
   int places;
 };
 
+/* clang-format off */
 static const struct Amount amounts[] = {
   {123456.78, 2},
   {-1234.56, 2},
@@ -25,6 +26,7 @@ static const struct Amount amounts[] = {
   {1e15, 0},
   {0.1, 20}
 };
+/* clang-format on */
 
 int main(void) {
   size_t i;

@@ -13,8 +13,8 @@
 // FractionTextLength(places) is that text's length, 0 for places 0.
 // Example: FormatFractionText(5.0, 2) -> " 05 / 100", and
 // FractionTextLength(2) == 9.
-#ifndef LETRADO_AMOUNT_FRACTION_TEXT_H
-#define LETRADO_AMOUNT_FRACTION_TEXT_H
+#ifndef LETRADO_WORDING_FRACTION_TEXT_H
+#define LETRADO_WORDING_FRACTION_TEXT_H
 
 #include <cstddef>
 

@@ -1,26 +1,30 @@
-#include "amount/fraction_text.h"
+#include "wording/fraction_text.h"
 
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
+#include "amount/billions.h"
 #include "amount/exact_integer.h"
 #include "amount/powers_of_ten.h"
-#include "text/short_copy.h"
+#include "text/safe_text.h"
 #include "wording/vocabulary.h"
 
 namespace {
 
 constexpr int DigitsPerBillion = 9;
-constexpr char Zeros[MaxDecimalPlaces + 1] = "00000000000000000000";
+constexpr std::string_view Zeros = "00000000000000000000";
+static_assert(Zeros.size() == MaxDecimalPlaces, "a zero for every place");
 
 // The last `places` decimal digits of the fraction, zero-padded, written
 // from the right, nine from each digit of 10^9.
 void WriteDigits(double fraction, int places, char* out) {
   std::uint64_t whole;
   if (SmallWhole(fraction, whole)) {
-    for (char* digit = out + places; digit > out; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
+    for (char* digit = out + places; digit > out; whole /= 10)
+      *--digit = static_cast<char>('0' + whole % 10);
     return;
   }
   std::uint32_t billions[MaxBillions];
@@ -42,17 +46,14 @@ char* FormatFractionText(double fraction, int places) {
   // Every byte of the buffer is written below, the text and then the zeros
   // after it, so it needs no zero-filling first.
   const std::size_t placesSize = static_cast<std::size_t>(places);
-  const std::size_t length = FractionTextLength(places);
   const std::size_t size = 2 * placesSize + 8;
   char* text = static_cast<char*>(std::malloc(size));
   if (text == nullptr) return nullptr;
-  char* out = text;
-  *out++ = Blank[0];
-  WriteDigits(fraction, places, out);
-  out += places;
-  std::memcpy(out, OverPowerOfTen, sizeof OverPowerOfTen - 1);
-  out += sizeof OverPowerOfTen - 1;
-  CopyShort<MaxDecimalPlaces>(out, Zeros, placesSize);
-  std::memset(out + placesSize, 0, size - length);
+  text[0] = Blank[0];
+  WriteDigits(fraction, places, text + 1);
+  std::size_t end = SafeAppend<OverPowerOfTen.size()>(text, 1 + placesSize, OverPowerOfTen);
+  end = SafeAppend<MaxDecimalPlaces>(text, end, Zeros.substr(0, placesSize));
+  assert(end == FractionTextLength(places));
+  std::memset(text + end, 0, size - end);
   return text;
 }

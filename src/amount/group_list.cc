@@ -1,14 +1,15 @@
-#include "amount/amount_group.h"
+#include "amount/group_list.h"
 
 #include <cstdint>
 
+#include "amount/billions.h"
 #include "amount/exact_integer.h"
 
 namespace {
 
 constexpr int GroupsPerBillion = 3;
 
-void Append(GroupList& list, std::uint32_t group) { list.groups[list.count++] = {group, nullptr, 0}; }
+void Append(GroupList& list, std::uint32_t group) { list.values[list.count++] = group; }
 
 }  // namespace
 

@@ -1,0 +1,50 @@
+// target.h - what the target offers the amount arithmetic, decided once for
+// the whole library. Every other file asks these names, never the compiler's
+// own target macros.
+//
+// LETRADO_WIDE_CONVERSIONS
+//   1 where the target converts between doubles and 64-bit integers in one
+//   instruction of its own and the compiler has unsigned __int128: x86-64,
+//   AArch64 and WebAssembly with GCC or clang. Whole numbers below 2^53 (or
+//   2^64) are then split and divided as integers. 0 elsewhere, above all on
+//   32-bit x86, whose compilers convert 64-bit integers through the x87:
+//   doubles meet integers there only as 32-bit values, which SSE2 converts
+//   itself, and SSE2 is required. A build may set it to 0 on a 64-bit
+//   target (the preset `narrow` does), so that the 32-bit DLL's arithmetic
+//   runs natively, under the sanitizers.
+// LETRADO_DIVL
+//   1 on 32-bit x86 with GCC or clang: a 64-bit number divided by a 32-bit
+//   one, when the quotient fits in 32 bits, is one divl instruction instead
+//   of a call of the runtime's 64-bit division.
+// LETRADO_FP_GUARD
+//   1 for the Windows DLL on x86 and x64, whose hosts may leave MXCSR in any
+//   state: each call of the export switches it (fp_guard.h).
+#ifndef LETRADO_PLATFORM_TARGET_H
+#define LETRADO_PLATFORM_TARGET_H
+
+#if !defined(LETRADO_WIDE_CONVERSIONS)
+#  if (defined(__x86_64__) || defined(__aarch64__) || defined(__wasm__)) && \
+      defined(__SIZEOF_INT128__)
+#    define LETRADO_WIDE_CONVERSIONS 1
+#  else
+#    define LETRADO_WIDE_CONVERSIONS 0
+#  endif
+#endif
+
+#if !LETRADO_WIDE_CONVERSIONS && !defined(__SSE2__)
+#  error "letrado needs 64-bit conversions with unsigned __int128, or SSE2"
+#endif
+
+#if defined(__i386__) && defined(__GNUC__)
+#  define LETRADO_DIVL 1
+#else
+#  define LETRADO_DIVL 0
+#endif
+
+#if defined(_WIN32) && (defined(__i386__) || defined(__x86_64__))
+#  define LETRADO_FP_GUARD 1
+#else
+#  define LETRADO_FP_GUARD 0
+#endif
+
+#endif
