@@ -73,4 +73,5 @@ python3 bench/benchmark_table.py build/bench/results.json $baseline --repetition
   --libraries "ICU $(pkg-config --modversion icu-i18n), Google Benchmark $(dpkg-query -W -f '${Version}' libbenchmark-dev 2>/dev/null || echo '?'), $(ldd --version | head -n 1)" \
   --load "$(cut -d ' ' -f 1-3 /proc/loadavg)" \
   > docs/benchmark.md
+bench/money_table.sh "$rounds" "$cpu" >> docs/benchmark.md
 echo "wrote docs/benchmark.md"

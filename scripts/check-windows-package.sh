@@ -8,7 +8,8 @@
 # then letrado.lib), the C snippet of the ZIP's README, and the README's
 # program and the C, C++ and (when Free Pascal is here) Pascal examples of
 # docs/examples, built by the commands the README and the guides give for a
-# POSIX shell, as they stand there. Runs the ZIP's command too.
+# POSIX shell, as they stand there. Runs the ZIP's command too, and a host of
+# letrado_money.dll linked with each of its import libraries.
 #
 #   scripts/check-windows-package.sh build/package/letrado-1.0.0-windows.zip
 #
@@ -22,6 +23,8 @@ expected=$root/tests/package/consumer_expected.cp1252.txt
 snippet_expected=$root/tests/package/readme_snippet_expected.cp1252.txt
 examples_expected=$root/tests/package/example_expected.utf8.txt
 example_amounts=(1234.56 -0.4 0.25 1000000 21021 123456.78)
+money_consumer=$root/tests/package/money_consumer.c
+money_expected=$root/tests/package/money_consumer_expected.txt
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -43,13 +46,16 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # The files a user is promised, and nothing unexpected at the top.
 for file in include/letrado.h letrado.def README.md CHANGELOG.md LICENSE \
     x86/letrado.dll x86/letrado.lib x86/libletrado.dll.a x86/letrado.exe \
-    x64/letrado.dll x64/letrado.lib x64/libletrado.dll.a x64/letrado.exe; do
+    x64/letrado.dll x64/letrado.lib x64/libletrado.dll.a x64/letrado.exe \
+    include/letrado_money.h letrado_money.def \
+    x86/letrado_money.dll x86/letrado_money.lib x86/libletrado_money.dll.a \
+    x64/letrado_money.dll x64/letrado_money.lib x64/libletrado_money.dll.a; do
   [ -f "$unpacked/$file" ] || fail "the ZIP has no $file"
 done
 # The licence is the repository's own, word for word.
 cmp -s "$unpacked/LICENSE" "$root/LICENSE" || fail "the ZIP's LICENSE is not the repository's"
 top=$(cd "$unpacked" && ls -1 | tr '\n' ' ')
-[ "$top" = "CHANGELOG.md LICENSE README.md docs include letrado.def x64 x86 " ] \
+[ "$top" = "CHANGELOG.md LICENSE README.md docs include letrado.def letrado_money.def x64 x86 " ] \
   || fail "the ZIP's top level is: $top"
 
 # Every relative link of every Markdown file must name a file of the ZIP.
@@ -146,6 +152,17 @@ for arch in x86 x64; do
       fail "$arch: the consumer linked with $import wrote other bytes:"
       od -c "$work/out.txt" | head -20 >&2
     fi
+    rm -f "$program"
+  done
+
+  for import in libletrado_money.dll.a letrado_money.lib; do
+    program=$dir/money-consumer-${import%%.*}.exe
+    if ! $triplet-gcc -std=c89 -pedantic -Wall -Wextra -Werror -static-libgcc \
+        -I "$unpacked/include" "$money_consumer" "$dir/$import" -o "$program"; then
+      fail "$arch: the money consumer does not build with $import"
+      continue
+    fi
+    run_and_compare "money consumer linked with $import" "$money_expected" "$program"
     rm -f "$program"
   done
 

@@ -4,7 +4,9 @@
 #
 #   x86/letrado.dll  x86/letrado.lib  x86/libletrado.dll.a  x86/letrado.exe
 #   x64/letrado.dll  x64/letrado.lib  x64/libletrado.dll.a  x64/letrado.exe
-#   include/letrado.h  letrado.def  README.md  CHANGELOG.md  LICENSE  docs/
+#   x86/ and x64/: letrado_money.dll, letrado_money.lib, libletrado_money.dll.a
+#   include/letrado.h  include/letrado_money.h  letrado.def  letrado_money.def
+#   README.md  CHANGELOG.md  LICENSE  docs/
 #
 # into build/package/letrado-VERSION-windows.zip, VERSION being the
 # project() version. Its README.md is README-windows-zip.md, written for the
@@ -39,9 +41,11 @@ for preset in win32 win64; do
   mkdir -p "$layout/$arch"
   cp "$stage/bin/letrado.dll" "$stage/bin/letrado.exe" \
      "$stage/lib/letrado.lib" "$stage/lib/libletrado.dll.a" "$layout/$arch/"
+  cp "$stage/bin/letrado_money.dll" "$stage/lib/letrado_money.lib" \
+     "$stage/lib/libletrado_money.dll.a" "$layout/$arch/"
 done
-cp "$out/stage/win32/include/letrado.h" "$layout/include/"
-cp "$out/stage/win32/lib/letrado.def" "$layout/"
+cp "$out/stage/win32/include/letrado.h" "$out/stage/win32/include/letrado_money.h" "$layout/include/"
+cp "$out/stage/win32/lib/letrado.def" "$out/stage/win32/lib/letrado_money.def" "$layout/"
 cp README-windows-zip.md "$layout/README.md"
 cp CHANGELOG.md LICENSE "$layout/"
 mkdir -p "$layout/docs/examples"
@@ -50,7 +54,7 @@ cp docs/README.md docs/results.md docs/c-cpp.md docs/csharp.md docs/vba-vb6.md \
 cp docs/examples/* "$layout/docs/examples/"
 
 (cd "$layout" && cmake -E tar cf "../$name.zip" --format=zip -- \
-  x86 x64 include letrado.def README.md CHANGELOG.md LICENSE docs)
+  x86 x64 include letrado.def letrado_money.def README.md CHANGELOG.md LICENSE docs)
 echo "packed $out/$name.zip"
 
 LETRADO_WINEPREFIX=$out/win64/wineprefix \

@@ -33,3 +33,8 @@ cmake --build build/bench-win32
 (cd build/bench-win32 &&
   WINEPREFIX="$PWD/wineprefix" ../../cmake/wine-run.sh letrado_wine_bench.exe letrado.dll 1) |
   grep "^corpus/cheque_2"
+
+echo "=== money forms' benchmark runs, natively and under Wine ==="
+build/bench/letrado_money_bench 1
+(cd build/bench-win32 &&
+  WINEPREFIX="$PWD/wineprefix" ../../cmake/wine-run.sh letrado_money_wine_bench.exe 1 letrado_money.dll)

@@ -31,18 +31,18 @@ constexpr Gender F = Gender::Feminine;
 //   - NIO's "córdoba oro" is the currency's official name; cheques write
 //     "córdobas", so the noun is that.
 constexpr Currency Table[] = {
-    {"", nullptr, nullptr, M, 0, nullptr, nullptr, M, ""},
+    {"", "", "", M, 0, "", "", M, ""},
     {"MXN", "peso", "pesos", M, 2, "centavo", "centavos", M, " M.N."},
     {"USD", "d\xF3lar", "d\xF3lares", M, 2, "centavo", "centavos", M, ""},
     {"EUR", "euro", "euros", M, 2, "c\xE9ntimo", "c\xE9ntimos", M, ""},
     {"ARS", "peso", "pesos", M, 2, "centavo", "centavos", M, ""},
     {"COP", "peso", "pesos", M, 2, "centavo", "centavos", M, ""},
-    {"CLP", "peso", "pesos", M, 0, nullptr, nullptr, M, ""},
+    {"CLP", "peso", "pesos", M, 0, "", "", M, ""},
     {"PEN", "sol", "soles", M, 2, "c\xE9ntimo", "c\xE9ntimos", M, ""},
     {"GBP", "libra", "libras", F, 2, "penique", "peniques", M, ""},
     {"UYU", "peso", "pesos", M, 2, "cent\xE9simo", "cent\xE9simos", M, ""},
     {"BOB", "boliviano", "bolivianos", M, 2, "centavo", "centavos", M, ""},
-    {"PYG", "guaran\xED", "guaran\xED" "es", M, 0, nullptr, nullptr, M, ""},
+    {"PYG", "guaran\xED", "guaran\xED" "es", M, 0, "", "", M, ""},
     {"GTQ", "quetzal", "quetzales", M, 2, "centavo", "centavos", M, ""},
     {"CRC", "col\xF3n", "colones", M, 2, "c\xE9ntimo", "c\xE9ntimos", M, ""},
     {"DOP", "peso", "pesos", M, 2, "centavo", "centavos", M, ""},

@@ -11,18 +11,22 @@
 #ifndef LETRADO_MONEY_CURRENCIES_H
 #define LETRADO_MONEY_CURRENCIES_H
 
+#include "money/money_text.h"
+
 enum class Gender { Masculine, Feminine };
 
 struct Currency {
   char code[4];
-  const char* singular;  // null for the bare number
-  const char* plural;
+  Word singular;  // empty for the bare number
+  Word plural;
   Gender gender;
   int places;
-  const char* centsSingular;  // null where there are no places
-  const char* centsPlural;
+  Word centsSingular;  // empty where there are no places
+  Word centsPlural;
   Gender centsGender;
-  const char* centsMark;  // after " NN/100": " M.N." for the Mexican peso
+  Word centsMark;  // after " NN/100": " M.N." for the Mexican peso
+
+  bool IsBareNumber() const { return singular.length == 0; }
 };
 
 const Currency* FindCurrency(const char* code);

@@ -86,11 +86,17 @@ bool RoundToPlaces(const DecimalDigits& digits, int places, RoundedAmount* round
   if (integralLength > static_cast<std::size_t>(MaxIntegralDigits)) return false;
 
   for (std::uint32_t& block : rounded->blocks) block = 0;
-  // Blocks of six digits from the right.
-  for (std::size_t i = 0; i < integralLength; ++i) {
-    const std::size_t fromRight = integralLength - 1 - i;
-    std::uint32_t& block = rounded->blocks[fromRight / BlockDigits];
-    block = block * 10 + static_cast<std::uint32_t>(integral[i] - '0');
+  // Blocks of six digits from the right: the highest takes what is left
+  // over, each one below it six digits.
+  std::size_t at = 0;
+  int block = static_cast<int>((integralLength - 1) / BlockDigits);
+  std::size_t take = integralLength - static_cast<std::size_t>(block) * BlockDigits;
+  for (; block >= 0; --block, take = BlockDigits) {
+    std::uint32_t value = 0;
+    for (std::size_t end = at + take; at < end; ++at) {
+      value = value * 10 + static_cast<std::uint32_t>(integral[at] - '0');
+    }
+    rounded->blocks[block] = value;
   }
 
   std::uint32_t fraction = 0;

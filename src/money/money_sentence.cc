@@ -1,80 +1,55 @@
 #include "money/money_sentence.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "money/rae_words.h"
 
 namespace {
 
+constexpr Word Minus = "menos ";
+constexpr Word Of = " de";
+constexpr Word With = " con ";
+
 UnitForm FormFor(Gender gender) {
   return gender == Gender::Feminine ? UnitForm::Feminine : UnitForm::Masculine;
 }
 
-void AppendWord(const char* word, MoneyText* out) { out->Append(word, std::strlen(word)); }
-
+// " NN/100": the fraction's digits over 10^places.
 void AppendFractionDigits(std::uint32_t fraction, int places, MoneyText* out) {
-  char digits[MaxPlaces];
-  for (int i = places - 1; i >= 0; --i) {
+  char digits[2 + MaxPlaces + 2 + MaxPlaces] = {' '};
+  std::size_t length = 1 + static_cast<std::size_t>(places);
+  for (std::size_t i = length - 1; i > 0; --i) {
     digits[i] = static_cast<char>('0' + fraction % 10);
     fraction /= 10;
   }
-  out->Append(' ');
-  out->Append(digits, static_cast<std::size_t>(places));
-  out->Append("/1");
-  for (int i = 0; i < places; ++i) out->Append('0');
-}
-
-// Windows-1252's lower-case letters that the words use, to upper case:
-// a-z, and the accented ones, whose capitals are 0x20 below them.
-unsigned char Upper(unsigned char byte) {
-  if (byte >= 'a' && byte <= 'z') return static_cast<unsigned char>(byte - 0x20);
-  if (byte >= 0xE0 && byte != 0xF7 && byte != 0xFF) return static_cast<unsigned char>(byte - 0x20);
-  return byte;
+  digits[length++] = '/';
+  digits[length++] = '1';
+  for (int i = 0; i < places; ++i) digits[length++] = '0';
+  out->Append(digits, length);
 }
 
 }  // namespace
 
 void WriteMoneySentence(const RoundedAmount& amount, const Currency& currency, bool centsInWords,
                         MoneyText* out) {
-  if (amount.negative) out->Append("menos ");
-  if (currency.singular == nullptr) {
+  if (amount.negative) out->Append(Minus);
+  if (currency.IsBareNumber()) {
     WriteNumberWords(amount.blocks, UnitForm::Standalone, out);
     return;
   }
   WriteNumberWords(amount.blocks, FormFor(currency.gender), out);
-  if (amount.IntegralIsWholeMillions()) out->Append(" de");
+  if (amount.IntegralIsWholeMillions()) out->Append(Of);
   out->Append(' ');
-  AppendWord(amount.IntegralIsOne() ? currency.singular : currency.plural, out);
+  out->Append(amount.IntegralIsOne() ? currency.singular : currency.plural);
   if (currency.places == 0) return;
   if (!centsInWords) {
     AppendFractionDigits(amount.fraction, currency.places, out);
-    AppendWord(currency.centsMark, out);
+    out->Append(currency.centsMark);
   } else if (amount.fraction != 0) {
-    out->Append(" con ");
+    out->Append(With);
     WriteBelowThousand(amount.fraction, FormFor(currency.centsGender), out);
     out->Append(' ');
-    AppendWord(amount.fraction == 1 ? currency.centsSingular : currency.centsPlural, out);
+    out->Append(amount.fraction == 1 ? currency.centsSingular : currency.centsPlural);
   }
-}
-
-FinishedText FinishText(MoneyText* text, bool upper, bool utf8, Utf8Text* out) {
-  if (upper) {
-    for (std::size_t i = 0; i < text->length; ++i) {
-      text->bytes[i] = static_cast<char>(Upper(static_cast<unsigned char>(text->bytes[i])));
-    }
-  }
-  if (!utf8) return {text->bytes, text->length};
-  // The words' bytes above 0x7F are all Latin-1 letters (Windows-1252 and
-  // Latin-1 agree there): two UTF-8 bytes each.
-  std::size_t length = 0;
-  for (std::size_t i = 0; i < text->length; ++i) {
-    const unsigned char byte = static_cast<unsigned char>(text->bytes[i]);
-    if (byte < 0x80) {
-      out->bytes[length++] = static_cast<char>(byte);
-    } else {
-      out->bytes[length++] = static_cast<char>(0xC0 | (byte >> 6));
-      out->bytes[length++] = static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return {out->bytes, length};
 }

@@ -12,10 +12,8 @@
 // Example: 1000000.50 MXN -> "un mill\xF3n de pesos 50/100 M.N.";
 //          21.01 EUR in words -> "veinti\xFAn euros con un c\xE9ntimo".
 //
-// FinishText(text, upper, utf8, &out) gives the final bytes of `text`: in
-// upper case with its accents (\xE9 -> \xC9, \xF1 -> \xD1, ...) when
-// `upper`, and in UTF-8 when `utf8`. It returns the bytes to copy (in
-// `text` itself or in `out`) and their length.
+// The text is in upper case or UTF-8 as `out` is set to write it
+// (money_text.h).
 #ifndef LETRADO_MONEY_MONEY_SENTENCE_H
 #define LETRADO_MONEY_MONEY_SENTENCE_H
 
@@ -27,16 +25,5 @@
 
 void WriteMoneySentence(const RoundedAmount& amount, const Currency& currency, bool centsInWords,
                         MoneyText* out);
-
-struct FinishedText {
-  const char* bytes;
-  std::size_t length;
-};
-
-struct Utf8Text {
-  char bytes[2 * MoneyText::Capacity];
-};
-
-FinishedText FinishText(MoneyText* text, bool upper, bool utf8, Utf8Text* out);
 
 #endif

@@ -20,21 +20,20 @@ constexpr unsigned KnownOptions =
 
 HGLOBAL SpellDecimal(const DecimalDigits& digits, const Currency& currency, unsigned options) {
   // The bare number has no places: a fractional amount has no words there.
-  if (currency.singular == nullptr && HasFraction(digits)) return nullptr;
+  if (currency.IsBareNumber() && HasFraction(digits)) return nullptr;
   RoundedAmount amount;
   if (!RoundToPlaces(digits, currency.places, &amount)) return nullptr;
 
   MoneyText text;
+  text.upper = (options & LETRADO_MONEY_UPPER) != 0;
+  text.utf8 = (options & LETRADO_MONEY_UTF8) != 0;
   WriteMoneySentence(amount, currency, (options & LETRADO_MONEY_CENTS_WORDS) != 0, &text);
   if (text.overflowed) return nullptr;
-  Utf8Text utf8;
-  const FinishedText finished = FinishText(&text, (options & LETRADO_MONEY_UPPER) != 0,
-                                           (options & LETRADO_MONEY_UTF8) != 0, &utf8);
 
   // The block is zero-filled, so the NUL after the text is there already.
-  ResultBlock block = OpenResultBlock(finished.length + 1);
+  ResultBlock block = OpenResultBlock(text.length + 1);
   if (block.text == nullptr) return nullptr;
-  std::memcpy(block.text, finished.bytes, finished.length);
+  std::memcpy(block.text, text.bytes, text.length);
   return HandOverResultBlock(block);
 }
 

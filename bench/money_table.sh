@@ -1,0 +1,43 @@
+#!/bin/sh
+# Runs the money forms' benchmark (bench/money_bench.cc) natively
+# (build/bench/letrado_money_bench) and for the 32-bit DLL under Wine
+# (build/bench-win32/letrado_money_wine_bench.exe), both already built, and
+# writes docs/benchmark.md's section on them to standard output.
+#
+#   bench/money_table.sh [ROUNDS [CPU]] >> docs/benchmark.md
+set -eu
+cd "$(dirname "$0")/.."
+rounds=${1:-15}
+cpu=${2:-2}
+
+native=$(taskset -c "$cpu" build/bench/letrado_money_bench "$rounds")
+wine=$(cd build/bench-win32 &&
+  env WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
+    taskset -c "$cpu" wine letrado_money_wine_bench.exe "$rounds" letrado_money.dll | tr -d '\r')
+
+cat <<TEXT
+
+## Money forms
+
+\`SpellMoney\` on cheque amounts (log-uniform from 1.00 to 10^9, two places, as
+text; 20 000 a corpus) against its own floor, in one process each: **ours** is
+the call and the \`GlobalFree\` of its block; **floor** is \`GlobalAlloc\`
+(\`GMEM_MOVEABLE | GMEM_ZEROINIT\`) of a block of the same size, \`GlobalLock\`,
+a copy of the ready text, \`GlobalUnlock\` and \`GlobalFree\`: what any speller
+handing back that text must do. A call makes no other heap block. Times are ns
+a call, the median of $rounds rounds that alternate the order of the two
+(\`bench/money_bench.cc\`, the same source for both builds).
+
+Natively (\`libletrado_money.so\`, whose \`GlobalAlloc\` is \`libletrado.so\`'s
+stand-in, a \`calloc\` with a header):
+
+| corpus | ours | floor | ours/floor |
+|---|---:|---:|---:|
+$(printf '%s\n' "$native" | awk -F '\t' '{ printf "| %s | %s | %s | %s |\n", $1, $2, $3, $4 }')
+
+The 32-bit \`letrado_money.dll\` under Wine, loaded by a Windows host:
+
+| corpus | ours | floor | ours/floor |
+|---|---:|---:|---:|
+$(printf '%s\n' "$wine" | awk -F '\t' '{ printf "| %s | %s | %s | %s |\n", $1, $2, $3, $4 }')
+TEXT
