@@ -6,10 +6,11 @@
 # them under Wine beside the ZIP's DLL, comparing their bytes with the
 # expected ones: a host linked with each import library (libletrado.dll.a,
 # then letrado.lib), the C snippet of the ZIP's README, and the README's
-# program and the C, C++ and (when Free Pascal is here) Pascal examples of
-# docs/examples, built by the commands the README and the guides give for a
-# POSIX shell, as they stand there. Runs the ZIP's command too, and a host of
-# letrado_money.dll linked with each of its import libraries.
+# program and the C, C++, money forms' C and (when Free Pascal is here)
+# Pascal examples of docs/examples, built by the commands the README and the
+# guides give for a POSIX shell, as they stand there. Runs the ZIP's command
+# too, and a host of letrado_money.dll linked with each of its import
+# libraries.
 #
 #   scripts/check-windows-package.sh build/package/letrado-1.0.0-windows.zip
 #
@@ -22,6 +23,7 @@ consumer=$root/tests/package/consumer/consumer.c
 expected=$root/tests/package/consumer_expected.cp1252.txt
 snippet_expected=$root/tests/package/readme_snippet_expected.cp1252.txt
 examples_expected=$root/tests/package/example_expected.utf8.txt
+money_example_expected=$root/tests/package/money_example_expected.utf8.txt
 example_amounts=(1234.56 -0.4 0.25 1000000 21021 123456.78)
 money_consumer=$root/tests/package/money_consumer.c
 money_expected=$root/tests/package/money_consumer_expected.txt
@@ -180,6 +182,7 @@ for arch in x86 x64; do
     run_and_compare "C example" "$examples_expected" ./spell_amount.exe "${example_amounts[@]}"
     run_and_compare "C++ example" "$examples_expected" ./spell_amount_cpp.exe \
       "${example_amounts[@]}"
+    run_and_compare "money example" "$money_example_expected" ./spell_money.exe MXN 0.285 123456.78
     if [ -n "$fpc_windows" ]; then
       run_and_compare "Pascal example" "$examples_expected" ./SpellAmount.exe \
         "${example_amounts[@]}"

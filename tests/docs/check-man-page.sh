@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the command's manual page: man renders it with no warning from man
 # or groff (every groff warning on), in UTF-8 with its accents
-# ("veintitrés"), with the sections a manual page of a command has, and
-# naming every option that `letrado --help` lists, so that an option added
-# to the command without its paragraph here fails.
+# ("veintitrés"), with the sections a manual page of a command has, the
+# version `letrado --version` gives, and every option that `letrado --help`
+# lists, so that an option added to the command without its paragraph here
+# fails.
 #
 #   tests/docs/check-man-page.sh cli/letrado.1 build/native/letrado
 set -euo pipefail
@@ -30,6 +31,11 @@ grep -q 'ciento veintitrés mil cuatrocientos cincuenta y seis' "$work/text.txt"
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'BATCH MODE' ENCODINGS 'EXIT STATUS' EXAMPLES; do
   grep -qx "$section" "$work/text.txt" || fail "the page has no section $section"
 done
+
+# The page names the version of the command it describes.
+version=$("$command" --version)
+grep -q "^\.TH LETRADO 1 [0-9-]* \"$version\" " "$page" \
+  || fail "the page's .TH line does not name \"$version\": $(grep '^\.TH' "$page")"
 
 options=$("$command" --help | grep -o -- '--[a-z][a-z0-9-]*' | sort -u)
 [ -n "$options" ] || fail "$command --help lists no option"
