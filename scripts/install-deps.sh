@@ -21,6 +21,11 @@ packages=(
   # The Debian package: dpkg-shlibdeps for its dependencies, lintian to
   # check it; man (and groff) to render the manual page.
   dpkg-dev lintian man-db groff-base
+  # The Python wheels (scripts/package-python.sh): built offline by
+  # Debian's python3, tested in venvs with Debian's pytest, their hints
+  # with mypy. The .NET SDK for the NuGet package is not a Debian package:
+  # scripts/package-nuget.sh says when it is missing and skips.
+  python3-build python3-setuptools python3-wheel python3-venv python3-pytest mypy
 )
 
 sudo_cmd=()

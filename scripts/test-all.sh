@@ -22,6 +22,12 @@ scripts/package-windows.sh
 echo "=== Debian package ==="
 scripts/package-deb.sh
 
+echo "=== Python wheels ==="
+scripts/package-python.sh
+
+echo "=== NuGet package ==="
+scripts/package-nuget.sh
+
 echo "=== benchmark builds and runs ==="
 cmake --preset bench --fresh
 cmake --build --preset bench

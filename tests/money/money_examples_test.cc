@@ -182,6 +182,7 @@ TEST(MoneyForms, NullForBadInput) {
   const std::string hundred(100, '1');
   const std::string longer(101, '1');
   const std::string longWithZeros = std::string(99, '0') + "7";
+  const std::string tooLongWithZeros = longWithZeros + "0";
   const std::string longNegative = "-" + std::string(98, '0') + "7.";
   const Row rows[] = {
       {"", "MXN", 0, nullptr},
@@ -208,7 +209,7 @@ TEST(MoneyForms, NullForBadInput) {
       {hundred.c_str(), "MXN", 0, nullptr},  // 10^99 and more: no words
       {longer.c_str(), "MXN", 0, nullptr},
       {longWithZeros.c_str(), "MXN", 0, "siete pesos 00/100 M.N."},
-      {(longWithZeros + "0").c_str(), "MXN", 0, nullptr},
+      {tooLongWithZeros.c_str(), "MXN", 0, nullptr},
       {longNegative.c_str(), "MXN", 0, nullptr},
   };
   CheckRows(rows, std::size(rows));

@@ -1,8 +1,7 @@
 #include "words_reader.h"
 
 #include <cstdint>
-#include <map>
-#include <sstream>
+#include <unordered_map>
 
 namespace {
 
@@ -51,9 +50,9 @@ const CurrencyFacts Currencies[] = {
     {"PAB", "balboa", "balboas", false, 2, "centésimo", "centésimos", ""},
 };
 
-const std::map<std::string, Entry>& Vocabulary() {
-  static const std::map<std::string, Entry> words = [] {
-    std::map<std::string, Entry> w;
+const std::unordered_map<std::string, Entry>& Vocabulary() {
+  static const std::unordered_map<std::string, Entry> words = [] {
+    std::unordered_map<std::string, Entry> w;
     const char* small[] = {"", "", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho",
                            "nueve", "diez", "once", "doce", "trece", "catorce", "quince",
                            "dieciséis", "diecisiete", "dieciocho", "diecinueve", "veinte", "",
@@ -303,8 +302,12 @@ bool ReadMoneyWords(const std::string& text, bool utf8, ReadMoney* read) {
   read->upper = anyUpper;
 
   std::vector<std::string> words;
-  std::istringstream stream(lower);
-  for (std::string word; stream >> word;) words.push_back(word);
+  for (std::size_t start = 0; start < lower.size();) {
+    std::size_t end = lower.find(' ', start);
+    if (end == std::string::npos) end = lower.size();
+    words.emplace_back(lower, start, end - start);
+    start = end + 1;
+  }
   std::size_t at = 0;
   if (words[at] == "menos") {
     read->negative = true;
