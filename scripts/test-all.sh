@@ -4,8 +4,9 @@
 # behaviour and thread sanitizers, the library's unit tests computing as the
 # 32-bit DLL does (under the first two), a minute of fuzzing, and the 32-bit and
 # 64-bit DLLs under Wine (whose command is compared with the native one, so
-# native comes first), and the WebAssembly module, npm package and page
-# under Node and headless Chromium (compared with the native library).
+# native comes first), then the Windows ZIP and the Debian package, each
+# checked from its contents alone, and the WebAssembly module, npm package
+# and page under Node and headless Chromium (compared with the native library).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,9 @@ done
 
 echo "=== windows package ==="
 scripts/package-windows.sh
+
+echo "=== Debian package ==="
+scripts/package-deb.sh
 
 echo "=== Python wheels ==="
 scripts/package-python.sh
