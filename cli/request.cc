@@ -472,11 +472,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The first three fields of a line, and how many there are (up to three).
-struct Fields {
-  std::string_view field[3];
-  int count = 0;
-};
+}  // namespace
 
 Fields SplitFields(std::string_view line) {
   Fields fields;
@@ -490,8 +486,6 @@ Fields SplitFields(std::string_view line) {
   return fields;
 }
 
-// A field that reads as the thousands group of an amount written with
-// blanks: "000" in "1 000", "345.50" in "12 345.50".
 bool LooksLikeThousandsGroup(std::string_view field) {
   if (field.size() < 3 || !IsDecimalDigit(field[0]) || !IsDecimalDigit(field[1]) ||
       !IsDecimalDigit(field[2])) {
@@ -500,8 +494,9 @@ bool LooksLikeThousandsGroup(std::string_view field) {
   return field.size() == 3 || field[3] == '.' || field[3] == ',';
 }
 
-constexpr const char ThousandsQuestion[] =
-    "; were thousands written with a blank? write 1000, not 1 000";
+const char ThousandsQuestion[] = "; were thousands written with a blank? write 1000, not 1 000";
+
+namespace {
 
 // The common line, a plain decimal and perhaps places of one or two digits
 // ("1234.56", "-0.25 3", blanks and tabs around), read in one pass into the
@@ -617,8 +612,8 @@ bool SpellRequest(const Request& request, const Speller& speller, std::string* w
   return false;
 }
 
-BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
-                      const BatchSettings& settings, const Speller& speller) {
+BatchOutcome AnswerLines(LineReader& lines, OutputWriter& output, std::FILE* errors,
+                         OutputEncoding encoding, const LineAnswer& answer) {
   BatchOutcome outcome;
   std::string line;
   std::string words;
@@ -638,14 +633,13 @@ BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors
     ++outcome.lines;
     try {
       bool spelled = false;
-      Request request;
       if (status == LineReader::Status::TooLong) {
         error = "line too long (more than " + std::to_string(lines.MaxLine()) + " bytes)";
-      } else if (ParseRequest(line, settings.places, &request, &error)) {
-        spelled = SpellRequest(request, speller, &words, &error);
+      } else {
+        spelled = answer(line, &words, &error);
       }
       if (spelled) {
-        output.WriteText(words, settings.encoding);
+        output.WriteText(words, encoding);
       } else {
         ++outcome.badLines;
         const unsigned long long fullSize =
@@ -661,6 +655,18 @@ BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors
     if (output.Stopped()) break;
   }
   return outcome;
+}
+
+BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
+                      const BatchSettings& settings, const Speller& speller) {
+  const int places = settings.places;
+  return AnswerLines(
+      lines, output, errors, settings.encoding,
+      [places, &speller](std::string_view line, std::string* words, std::string* error) {
+        Request request;
+        return ParseRequest(line, places, &request, error) &&
+               SpellRequest(request, speller, words, error);
+      });
 }
 
 }  // namespace letrado_cli
