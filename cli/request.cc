@@ -612,51 +612,6 @@ bool SpellRequest(const Request& request, const Speller& speller, std::string* w
   return false;
 }
 
-BatchOutcome AnswerLines(LineReader& lines, OutputWriter& output, std::FILE* errors,
-                         OutputEncoding encoding, const LineAnswer& answer) {
-  BatchOutcome outcome;
-  std::string line;
-  std::string words;
-  std::string error;
-  for (;;) {
-    LineReader::Status status = LineReader::Status::End;
-    try {
-      status = lines.Next(&line);
-    } catch (const std::bad_alloc&) {
-      // The reader keeps one line of a fixed size; only its first use can
-      // ask for memory, and without it no line can be read at all.
-      std::fprintf(errors, "letrado: line %lld: out of memory\n", outcome.lines + 1);
-      ++outcome.badLines;
-      break;
-    }
-    if (status == LineReader::Status::End) break;
-    ++outcome.lines;
-    try {
-      bool spelled = false;
-      if (status == LineReader::Status::TooLong) {
-        error = "line too long (more than " + std::to_string(lines.MaxLine()) + " bytes)";
-      } else {
-        spelled = answer(line, &words, &error);
-      }
-      if (spelled) {
-        output.WriteText(words, encoding);
-      } else {
-        ++outcome.badLines;
-        const unsigned long long fullSize =
-            status == LineReader::Status::TooLong ? lines.LastLength() : line.size();
-        std::fprintf(errors, "letrado: line %lld: \"%s\": %s\n", outcome.lines,
-                     PrintableText(line, MessageTextLimit, fullSize).c_str(), error.c_str());
-      }
-    } catch (const std::bad_alloc&) {
-      ++outcome.badLines;
-      std::fprintf(errors, "letrado: line %lld: out of memory\n", outcome.lines);
-    }
-    output.Write("\n");
-    if (output.Stopped()) break;
-  }
-  return outcome;
-}
-
 BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
                       const BatchSettings& settings, const Speller& speller) {
   const int places = settings.places;

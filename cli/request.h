@@ -168,12 +168,14 @@
 
 #include <cstdio>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "input.h"
 #include "output.h"
+#include "printable.h"
 
 namespace letrado_cli {
 
@@ -230,13 +232,55 @@ Fields SplitFields(std::string_view line);
 bool LooksLikeThousandsGroup(std::string_view field);
 extern const char ThousandsQuestion[];
 
-// Puts the Windows-1252 words answering one input line in *words and gives
-// true, or gives false with the reason in *error.
-using LineAnswer =
-    std::function<bool(std::string_view line, std::string* words, std::string* error)>;
-
+// `answer` is called as answer(line, words, error) for each line read:
+// bool(std::string_view, std::string*, std::string*). A template, so that
+// each form's answer is compiled into its loop.
+template <typename LineAnswer>
 BatchOutcome AnswerLines(LineReader& lines, OutputWriter& output, std::FILE* errors,
-                         OutputEncoding encoding, const LineAnswer& answer);
+                         OutputEncoding encoding, const LineAnswer& answer) {
+  BatchOutcome outcome;
+  std::string line;
+  std::string words;
+  std::string error;
+  for (;;) {
+    LineReader::Status status = LineReader::Status::End;
+    try {
+      status = lines.Next(&line);
+    } catch (const std::bad_alloc&) {
+      // The reader keeps one line of a fixed size; only its first use can
+      // ask for memory, and without it no line can be read at all.
+      std::fprintf(errors, "letrado: line %lld: out of memory\n", outcome.lines + 1);
+      ++outcome.badLines;
+      break;
+    }
+    if (status == LineReader::Status::End) break;
+    ++outcome.lines;
+    try {
+      bool spelled = false;
+      if (status == LineReader::Status::TooLong) {
+        error = "line too long (more than " + std::to_string(lines.MaxLine()) + " bytes)";
+      } else {
+        spelled = answer(line, &words, &error);
+      }
+      if (spelled) {
+        output.WriteText(words, encoding);
+      } else {
+        ++outcome.badLines;
+        const unsigned long long fullSize =
+            status == LineReader::Status::TooLong ? lines.LastLength() : line.size();
+        std::fprintf(errors, "letrado: line %lld: \"%s\": %s\n", outcome.lines,
+                     PrintableText(line, MessageTextLimit, fullSize).c_str(), error.c_str());
+      }
+    } catch (const std::bad_alloc&) {
+      ++outcome.badLines;
+      std::fprintf(errors, "letrado: line %lld: out of memory\n", outcome.lines);
+    }
+    output.Write("\n");
+    if (output.Stopped()) break;
+  }
+  return outcome;
+}
+
 BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
                       const BatchSettings& settings, const Speller& speller);
 
