@@ -66,13 +66,49 @@ def group_costs(times, key="groups/{}/ours"):
     return below, above
 
 
-def wine_section(path, rounds):
-    """The tables of the 32-bit DLL under Wine, and its targets."""
+def wine_times(path):
+    """letrado_wine_bench's medians by corpus/speller."""
     times = {}
     with open(path) as f:
         for line in f:
             corpus, speller, median, _ = line.rstrip("\n").split("\t")
             times[f"{corpus}/{speller}"] = float(median)
+    return times
+
+
+def runs_section(runs):
+    """The guard rails on the cheque corpus in each run: (native times, Wine times or None, load)."""
+    out = ["", "## The guard rails in each run", "",
+           "`bench/run.sh` measured the benchmarks above "
+           f"{len(runs)} times one after the other (`RUNS`); the tables show the last run. The cheque "
+           "corpus in each, natively (CPU ns) and under Wine (wall-clock ns):", "",
+           "| run | load average at its start and end | ours | limit | limit, inline copies | allocations "
+           "| ours/limit | ours/limit, inline | ours/allocations | Wine: ours | Wine: allocations "
+           "| Wine: ours/allocations |",
+           "|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
+    held_native = held_wine = 0
+    for k, (times, wine, load) in enumerate(runs, 1):
+        ours, limit, inline, alloc = (times[f"corpus/cheque_2/{s}"]
+                                      for s in ("ours", "limit", "limit_inline", "allocations"))
+        row = (f"| {k} | {load} | {fmt(ours)} | {fmt(limit)} | {fmt(inline)} | {fmt(alloc)} | "
+               f"{ours / limit:.2f} | {ours / inline:.2f} | {ours / alloc:.2f} |")
+        held_native += ours / limit <= 1.2
+        if wine:
+            w_ours, w_alloc = wine["corpus/cheque_2/ours"], wine["corpus/cheque_2/allocations"]
+            row += f" {fmt(w_ours)} | {fmt(w_alloc)} | {w_ours / w_alloc:.2f} |"
+            held_wine += w_ours / w_alloc <= 1.15
+        else:
+            row += " | | |"
+        out.append(row)
+    out += ["", f"At most 1.2 times the practical limit (`memcpy`) natively: held in {held_native} of "
+            f"{len(runs)} runs. At most 1.15 times the allocations under Wine: held in {held_wine} of "
+            f"{len(runs)} runs."]
+    return out
+
+
+def wine_section(path, rounds):
+    """The tables of the 32-bit DLL under Wine, and its targets."""
+    times = wine_times(path)
     before = "corpus/cheque_2/before" in times
     out = ["", "## The 32-bit DLL under Wine", "",
            "`bench/wine_bench.cc`, a Windows host built with mingw-w64, loads `letrado.dll` of the preset",
@@ -83,7 +119,8 @@ def wine_section(path, rounds):
            "them, and the block allocated, locked, unlocked and freed)" +
            (", and **before**, the older DLL's call and `GlobalFree`." if before else "."),
            f"Each of {rounds} rounds times every speller once on every corpus, in turn; the times are the",
-           "medians over the rounds, in ns a call (wall clock).", ""]
+           "medians over the rounds, in ns a call (wall clock). The floor and the allocations read their",
+           "sizes and the ready text from compact storage in call order, as natively.", ""]
     head = "| corpus | ours | floor | allocations | ours/floor | ours/allocations |"
     rule = "|---|---:|---:|---:|---:|---:|"
     if before:
@@ -106,7 +143,7 @@ def wine_section(path, rounds):
     verdict = lambda ok: "met" if ok else "**not met**"
     out += ["", f"A group below 2^53 costs {below:.0f} ns here, a group above it {above:.0f} ns.", "",
             "| target (cheque amounts) | measured | |", "|---|---|---|",
-            f"| at most 1.5 times the allocations | {ours / alloc:.2f} times | {verdict(ours / alloc <= 1.5)} |",
+            f"| at most 1.15 times the allocations | {ours / alloc:.2f} times | {verdict(ours / alloc <= 1.15)} |",
             f"| at most 2.5 times the floor | {ours / floor:.2f} times | {verdict(ours / floor <= 2.5)} |",
             f"| a group above 2^53 at most 1.5 times one below | {above / below:.2f} times | "
             f"{verdict(above / below <= 1.5)} |"]
@@ -121,6 +158,10 @@ def main():
     parser.add_argument("--repetitions", default="?")
     parser.add_argument("--wine", help="letrado_wine_bench's output: corpus, speller, median, fastest")
     parser.add_argument("--rounds", default="?")
+    parser.add_argument("--earlier", nargs=3, action="append", default=[],
+                        metavar=("RESULTS", "WINE", "LOAD"),
+                        help="an earlier run of the same benchmarks, for the table of runs"
+                             " (LOAD: a file with its load averages)")
     for field in ("cpu", "cores", "compiler", "mingw", "libraries", "load"):
         parser.add_argument(f"--{field}", default="?")
     args = parser.parse_args()
@@ -143,7 +184,15 @@ def main():
         "  when there are places, one text a group, the block), of the sizes it makes them, made",
         "  and freed with nothing written. No speller that keeps them can be faster than this;",
         "- **limit** (corpora only): the same allocations with every byte of every text written",
-        "  from ready copies: the practical limit of a speller that keeps the heap texts.",
+        "  from ready copies, each by a call of the C library's `memcpy`: the practical limit of a",
+        "  speller that keeps the heap texts;",
+        "- **limit, inline copies** (corpora only): the same bytes written by moves of fixed sizes",
+        "  (32, 16, 8, 4, 2 bytes, the last two of a size overlapping) that the compiler inlines, as",
+        "  the library writes its pieces: the limit without `memcpy`'s call.",
+        "",
+        "The floors read their sizes and ready bytes from compact storage in call order (a record",
+        "of 24 bytes a call and one buffer of the bytes), as ours reads its amounts, so that they",
+        "pay no more cache misses for their data than ours does.",
         "",
         f"Times are CPU ns a call, the median of {args.repetitions} repetitions run in random"
         " interleaving order.",
@@ -154,7 +203,7 @@ def main():
         f"- Compiler: {args.compiler}",
         f"- Windows build: {args.mingw}",
         f"- Libraries: {args.libraries}",
-        f"- Load average when the run started: {args.load} (the machine is shared; other jobs may have run alongside)",
+        f"- Load average (1, 5, 15 minutes): {args.load} (the machine is shared; other jobs may have run alongside)",
         f"- Date: {context.get('date', '?')}",
         "",
         "## Corpora (200 000 amounts each)",
@@ -162,12 +211,14 @@ def main():
     ]
     out += trio_table(times, CORPORA, "corpus", base, args.baseline_name)
     out += ["", "What the heap texts alone cost, against ours and against a fifth of ICU's time:", "",
-            "| corpus | allocations | limit | ours | ours/limit | ICU / 5 | allocations / (ICU / 5) |",
-            "|---|---:|---:|---:|---:|---:|---:|"]
+            "| corpus | allocations | limit | limit, inline copies | ours | ours/allocations | ours/limit"
+            " | ours/limit, inline | ICU / 5 | allocations / (ICU / 5) |",
+            "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
     for key, text in CORPORA:
-        alloc, limit, ours, icu = (times[f"{key}/{s}"] for s in ("allocations", "limit", "ours", "icu"))
-        out.append(f"| {text} | {fmt(alloc)} | {fmt(limit)} | {fmt(ours)} | {ours / limit:.2f} | "
-                   f"{fmt(icu / 5)} | {alloc / (icu / 5):.2f} |")
+        alloc, limit, inline, ours, icu = (times[f"{key}/{s}"]
+                                           for s in ("allocations", "limit", "limit_inline", "ours", "icu"))
+        out.append(f"| {text} | {fmt(alloc)} | {fmt(limit)} | {fmt(inline)} | {fmt(ours)} | {ours / alloc:.2f} | "
+                   f"{ours / limit:.2f} | {ours / inline:.2f} | {fmt(icu / 5)} | {alloc / (icu / 5):.2f} |")
 
     groups = [(f"groups/{g}", str(g)) for g in range(1, 14)]
     out += ["", "## Cost and number of groups", "",
@@ -197,15 +248,17 @@ def main():
         out.append(f"| {key.split('/')[1]} | {fmt(c['median_ns'])} | {fmt(c['p99_ns'])} | {fmt(c['max_ns'])} | "
                    f"{c['max_over_median']:.2f} | {c['slowest_amount']:.17g} with {c['slowest_places']:.0f} places |")
 
-    ours, icu, floor, alloc, limit = (times[f"corpus/cheque_2/{s}"]
-                                      for s in ("ours", "icu", "floor", "allocations", "limit"))
+    ours, icu, floor, alloc, limit, inline = (times[f"corpus/cheque_2/{s}"]
+                                              for s in ("ours", "icu", "floor", "allocations", "limit",
+                                                        "limit_inline"))
     spread = counters["spread/cheque_2"]["max_over_median"]
     verdict = lambda ok: "met" if ok else "**not met**"
     out += ["", "## Targets on the cheque corpus", "",
             "| target | measured | |", "|---|---|---|",
             f"| at least 5 times faster than ICU | {icu / ours:.2f} times faster | {verdict(icu / ours >= 5)} |",
             f"| at most 4 times the floor | {ours / floor:.2f} times | {verdict(ours / floor <= 4)} |",
-            f"| at most 1.3 times the practical limit | {ours / limit:.2f} times | {verdict(ours / limit <= 1.3)} |",
+            f"| at most 1.2 times the practical limit (`memcpy`) | {ours / limit:.2f} times | {verdict(ours / limit <= 1.2)} |",
+            f"| (for comparison) the limit with inline copies | {ours / inline:.2f} times | |",
             f"| a group above 2^53 at most 1.5 times one below | {above / below:.2f} times | "
             f"{verdict(above / below <= 1.5)} |",
             f"| no amount slower than 3 times the median | slowest {spread:.2f} times the median | {verdict(spread <= 3)} |",
@@ -217,9 +270,16 @@ def main():
             "  the cheque corpus that is two to five allocations a call; the floor, which makes one,",
             f"  already costs {100 * floor / ours:.0f}% of our time, and the allocations alone take {fmt(alloc)} ns,",
             f"  {100 * alloc / (icu / 5):.0f}% of the {fmt(icu / 5)} ns a call that five times ICU's speed would leave.",
-            "  While the heap texts stay, that target is out of reach.",
-            "- The floor on the 200 000-amount corpora also pays for cache misses reading the ready",
-            "  texts (some 20 MB with 20 places); the 20 000-amount sweeps stay in the caches.",
+            ("  While the heap texts stay, that target is out of reach." if alloc >= icu / 5 else
+             f"  That leaves {fmt(icu / 5 - alloc)} ns a call for all the rest of the work."),
+            f"- Ours less the limit is {fmt(ours - limit)} ns a call on the cheque corpus ({fmt(ours - inline)} ns less the",
+            "  limit with inline copies): the library's own work, which no floor does (the caller's",
+            "  floating-point state kept apart, the rounding, the groups, their words, the fraction's",
+            f"  digits). At most 1.2 times the limit would leave {fmt(0.2 * limit)} ns a call for it.",
+            "- The floors' ready texts of a 200 000-amount corpus take some 10 to 20 MB, more than the",
+            "  caches hold; kept in call order in one buffer, they are read as a stream that the",
+            "  processor fetches ahead, as ours reads its amounts, where scattered heap strings each",
+            "  cost a miss. The 20 000-amount sweeps stay in the caches either way.",
             "- Below 2^53 (up to 5 groups, and part of 6) the integral part is one integer, cut into",
             "  groups by divisions by 1000 that compilers make multiplications; from 2^64 up (2^53 on",
             "  32-bit x86) the double's mantissa, in two digits of 10^9, is multiplied by the digits of",
@@ -232,6 +292,10 @@ def main():
             "  libbenchmark, not about letrado, which is built Release."]
     if args.wine:
         out += wine_section(args.wine, args.rounds)
+    if args.earlier:
+        runs = [(medians(r)[0], wine_times(w), open(load).read().strip()) for r, w, load in args.earlier]
+        runs.append((times, wine_times(args.wine) if args.wine else None, args.load))
+        out += runs_section(runs)
     out.append("")
     print("\n".join(out))
 

@@ -14,7 +14,14 @@
 //          nothing written: the fraction text, one text a group, and the
 //          block. No speller that keeps them can be faster;
 //   limit  (corpora only) the same with every byte of every text written
-//          from ready copies: the practical limit of such a speller.
+//          from ready copies with memcpy: the practical limit of such a
+//          speller;
+//   limit_inline (corpora only) the same bytes written with inline copies
+//          of fixed sizes, as the library writes its pieces: a tighter
+//          limit, without memcpy's call and its dispatch on the length.
+// The floors read their sizes and ready bytes from compact storage in call
+// order (FloorTexts), as ours reads its amounts, so that they pay no more
+// cache misses for their data than ours does.
 // Each speller cycles through its corpus in the same order. The spread
 // benchmarks time each amount of a corpus on its own and report the median
 // and the slowest amount.
@@ -49,11 +56,7 @@ struct Prepared {
   std::vector<Call> calls;
   std::vector<double> integral;             // ICU's input
   std::vector<icu::UnicodeString> fraction;  // " 78 / 100", or empty
-  std::vector<std::string> text;            // our result, for the floor
-  std::vector<std::size_t> blockSize;       // the size of our block
-  std::vector<std::string> fractionText;    // our fraction text, all its bytes
-  // The size of each group's words (their length + 1), units first.
-  std::vector<std::vector<std::size_t>> wordsSize;
+  FloorTexts floor;                         // what the floors make and write
 };
 
 std::string TextOf(HGLOBAL block) {
@@ -92,14 +95,11 @@ std::shared_ptr<Prepared> Prepare(std::vector<Call> calls) {
     HGLOBAL block = TranslateNumberToWords(call.amount, call.places);
     prepared->integral.push_back(integral);
     prepared->fraction.push_back(fraction);
-    prepared->text.push_back(TextOf(block));
-    prepared->blockSize.push_back(GlobalSize(block));
-    prepared->wordsSize.push_back(GroupWordsSizes(integral, Lengths()));
+    const std::string text = TextOf(block);
     std::string fractionText(call.places > 0 ? FractionTextSize(call.places) : 0, '\0');
-    const std::string text = prepared->text.back();
     const std::size_t shown = call.places > 0 ? 2 * static_cast<std::size_t>(call.places) + 5 : 0;
     fractionText.replace(0, shown, text, text.size() - shown, shown);
-    prepared->fractionText.push_back(fractionText);
+    prepared->floor.Add(text, GlobalSize(block), fractionText, GroupWordsSizes(integral, Lengths()));
     GlobalFree(block);
   }
   prepared->calls = std::move(calls);
@@ -142,12 +142,14 @@ void Icu(benchmark::State& state, std::shared_ptr<Prepared> p) {
 }
 
 void Floor(benchmark::State& state, std::shared_ptr<Prepared> p) {
-  const std::size_t n = p->calls.size();
+  const FloorTexts& floor = p->floor;
+  const std::size_t n = floor.size();
   std::size_t i = 0;
   for (auto _ : state) {
-    HGLOBAL block = GlobalAlloc(GHND, p->blockSize[i]);
+    const FloorCall& call = floor.calls()[i];
+    HGLOBAL block = GlobalAlloc(GHND, call.blockSize);
     char* text = static_cast<char*>(GlobalLock(block));
-    std::memcpy(text, p->text[i].c_str(), p->text[i].size() + 1);
+    std::memcpy(text, floor.text(call), call.textSize);
     GlobalUnlock(block);
     benchmark::DoNotOptimize(block);
     GlobalFree(block);
@@ -156,23 +158,23 @@ void Floor(benchmark::State& state, std::shared_ptr<Prepared> p) {
 }
 
 void Allocations(benchmark::State& state, std::shared_ptr<Prepared> p) {
-  const std::size_t n = p->calls.size();
+  const FloorTexts& floor = p->floor;
+  const std::size_t n = floor.size();
   std::size_t i = 0;
   for (auto _ : state) {
-    const int places = p->calls[i].places;
+    const FloorCall& call = floor.calls()[i];
     char* fraction =
-        places > 0 ? static_cast<char*>(std::malloc(FractionTextSize(places))) : nullptr;
+        call.fractionSize > 0 ? static_cast<char*>(std::malloc(call.fractionSize)) : nullptr;
     char* words[13];
-    const std::vector<std::size_t>& sizes = p->wordsSize[i];
-    for (std::size_t k = 0; k < sizes.size(); ++k) {
-      words[k] = static_cast<char*>(std::malloc(sizes[k]));
+    for (std::size_t k = 0; k < call.groups; ++k) {
+      words[k] = static_cast<char*>(std::malloc(call.groupSize[k]));
     }
-    HGLOBAL block = GlobalAlloc(GHND, p->blockSize[i]);
+    HGLOBAL block = GlobalAlloc(GHND, call.blockSize);
     benchmark::DoNotOptimize(GlobalLock(block));
     GlobalUnlock(block);
     benchmark::DoNotOptimize(&words[0]);  // the array itself would be read as a register
     benchmark::DoNotOptimize(fraction);
-    for (std::size_t k = sizes.size(); k-- > 0;) std::free(words[k]);
+    for (std::size_t k = call.groups; k-- > 0;) std::free(words[k]);
     std::free(fraction);
     GlobalFree(block);
     if (++i == n) i = 0;
@@ -181,29 +183,38 @@ void Allocations(benchmark::State& state, std::shared_ptr<Prepared> p) {
 
 // The practical limit: the same allocations, with every byte of every text
 // written (the fraction text whole, each group's words and their NUL, the
-// result text and its NUL in the block) from ready copies.
+// result text and its NUL in the block) from ready copies by Copy: a call
+// of the C library's memcpy each, or CopyInline.
+void CopyByMemcpy(char* destination, const char* source, std::size_t length) {
+  // Hidden from the compiler, the length's known range (below 256, or 40)
+  // cannot turn the call into an inline copy of the compiler's choice.
+  benchmark::DoNotOptimize(length);
+  std::memcpy(destination, source, length);
+}
+
+template <void (*Copy)(char*, const char*, std::size_t)>
 void Limit(benchmark::State& state, std::shared_ptr<Prepared> p) {
   static const char GroupBytes[40] = "cuatrocientos cincuenta y seis mil";
-  const std::size_t n = p->calls.size();
+  const FloorTexts& floor = p->floor;
+  const std::size_t n = floor.size();
   std::size_t i = 0;
   for (auto _ : state) {
-    const std::string& fractionText = p->fractionText[i];
+    const FloorCall& call = floor.calls()[i];
     char* fraction =
-        fractionText.empty() ? nullptr : static_cast<char*>(std::malloc(fractionText.size()));
-    if (fraction != nullptr) std::memcpy(fraction, fractionText.data(), fractionText.size());
+        call.fractionSize > 0 ? static_cast<char*>(std::malloc(call.fractionSize)) : nullptr;
+    if (fraction != nullptr) Copy(fraction, floor.fraction(call), call.fractionSize);
     char* words[13];
-    const std::vector<std::size_t>& sizes = p->wordsSize[i];
-    for (std::size_t k = 0; k < sizes.size(); ++k) {
-      words[k] = static_cast<char*>(std::malloc(sizes[k]));
-      std::memcpy(words[k], GroupBytes, sizes[k]);
+    for (std::size_t k = 0; k < call.groups; ++k) {
+      words[k] = static_cast<char*>(std::malloc(call.groupSize[k]));
+      Copy(words[k], GroupBytes, call.groupSize[k]);
     }
-    HGLOBAL block = GlobalAlloc(GHND, p->blockSize[i]);
+    HGLOBAL block = GlobalAlloc(GHND, call.blockSize);
     char* text = static_cast<char*>(GlobalLock(block));
-    std::memcpy(text, p->text[i].c_str(), p->text[i].size() + 1);
+    Copy(text, floor.text(call), call.textSize);
     GlobalUnlock(block);
     benchmark::DoNotOptimize(&words[0]);  // the array itself would be read as a register
     benchmark::DoNotOptimize(fraction);
-    for (std::size_t k = sizes.size(); k-- > 0;) std::free(words[k]);
+    for (std::size_t k = call.groups; k-- > 0;) std::free(words[k]);
     std::free(fraction);
     benchmark::DoNotOptimize(block);
     GlobalFree(block);
@@ -256,7 +267,8 @@ void AddTrio(const std::string& name, const std::shared_ptr<Prepared>& p) {
 void AddCorpus(const std::string& name, const std::shared_ptr<Prepared>& p) {
   AddTrio(name, p);
   benchmark::RegisterBenchmark((name + "/allocations").c_str(), Allocations, p);
-  benchmark::RegisterBenchmark((name + "/limit").c_str(), Limit, p);
+  benchmark::RegisterBenchmark((name + "/limit").c_str(), Limit<CopyByMemcpy>, p);
+  benchmark::RegisterBenchmark((name + "/limit_inline").c_str(), Limit<CopyInline>, p);
 }
 
 }  // namespace

@@ -40,4 +40,9 @@ The 32-bit \`letrado_money.dll\` under Wine, loaded by a Windows host:
 | corpus | ours | floor | ours/floor |
 |---|---:|---:|---:|
 $(printf '%s\n' "$wine" | awk -F '\t' '{ printf "| %s | %s | %s | %s |\n", $1, $2, $3, $4 }')
+
+The target is 1.3 times the floor. Under Wine the floor is Wine's own
+\`GlobalAlloc\` and \`GlobalFree\`; natively it is a bare \`calloc\` and \`free\`, so
+the call's own work (reading and rounding the text, the words from tables of
+ready rows, the copy into the block) weighs more there.
 TEXT

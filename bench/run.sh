@@ -14,6 +14,9 @@
 # REPETITIONS (default 5) and MIN_TIME (seconds per repetition, default 0.2)
 # trade run time for steadier medians natively, ROUNDS (default 15) under
 # Wine. Both benchmarks run pinned to processor BENCH_CPU (default 2).
+# RUNS (default 1) repeats the whole run, each against the same revision;
+# the page's tables are the last run's, and a table of runs shows the guard
+# rails and the machine's load in each.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -21,6 +24,21 @@ repetitions=${REPETITIONS:-5}
 min_time=${MIN_TIME:-0.2}
 rounds=${ROUNDS:-15}
 cpu=${BENCH_CPU:-2}
+runs=${RUNS:-1}
+
+earlier=""
+if [ "$runs" -gt 1 ]; then
+  mkdir -p build/bench
+  k=1
+  while [ "$k" -lt "$runs" ]; do
+    RUNS=1 bench/run.sh "$@"
+    for file in results.json wine.tsv load.txt; do
+      cp "build/bench/$file" "build/bench/run-$k-$file"
+    done
+    earlier="$earlier --earlier build/bench/run-$k-results.json build/bench/run-$k-wine.tsv build/bench/run-$k-load.txt"
+    k=$((k + 1))
+  done
+fi
 
 run() {  # binary, json
   taskset -c "$cpu" "$1" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
@@ -28,6 +46,7 @@ run() {  # binary, json
     --benchmark_out="$2" --benchmark_out_format=json >/dev/null
 }
 
+load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF >/dev/null
@@ -37,10 +56,16 @@ baseline=""
 before_dll=""
 if [ $# -gt 0 ]; then
   # The old library with today's benchmark, in a folder of its own.
+  # Kept from the last run of the same revision, so that RUNS rebuild only
+  # the benchmark there.
   tree=build/bench-baseline
-  rm -rf "$tree"
-  mkdir -p "$tree"
-  git archive "$1" | tar -x -C "$tree"
+  revision=$(git rev-parse "$1")
+  if [ "$(cat "$tree/.revision" 2>/dev/null || true)" != "$revision" ]; then
+    rm -rf "$tree"
+    mkdir -p "$tree"
+    git archive "$1" | tar -x -C "$tree"
+    echo "$revision" > "$tree/.revision"
+  fi
   rm -rf "$tree/bench"
   cp -R bench "$tree/bench"
   cmake -S "$tree" --preset bench >/dev/null
@@ -60,18 +85,19 @@ run build/bench/letrado_bench build/bench/results.json
     letrado_wine_bench.exe letrado.dll "$rounds" $before_dll) \
   > build/bench/wine.tsv
 
+echo "$load_before when the run started, $(cut -d ' ' -f 1-3 /proc/loadavg) when it ended" > build/bench/load.txt
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build/bench/CMakeCache.txt)
 mingw=i686-w64-mingw32-g++-posix  # named by cmake/toolchain-i686-w64-mingw32.cmake
 mkdir -p docs
 # shellcheck disable=SC2086
-python3 bench/benchmark_table.py build/bench/results.json $baseline --repetitions "$repetitions" \
+python3 bench/benchmark_table.py build/bench/results.json $baseline $earlier --repetitions "$repetitions" \
   --wine build/bench/wine.tsv --rounds "$rounds" \
   --cpu "$(lscpu | sed -n 's/^Model name: *//p' | head -n 1)" \
   --cores "$(nproc) logical CPUs, $(lscpu | sed -n 's/^Core(s) per socket: *//p' | head -n 1) cores per socket" \
   --compiler "$("$compiler" --version | head -n 1), CMake build type Release" \
   --mingw "$("$mingw" --version | head -n 1), preset win32 (RelWithDebInfo, -O2), $(wine --version)" \
   --libraries "ICU $(pkg-config --modversion icu-i18n), Google Benchmark $(dpkg-query -W -f '${Version}' libbenchmark-dev 2>/dev/null || echo '?'), $(ldd --version | head -n 1)" \
-  --load "$(cut -d ' ' -f 1-3 /proc/loadavg)" \
+  --load "$(cat build/bench/load.txt)" \
   > docs/benchmark.md
 bench/money_table.sh "$rounds" "$cpu" >> docs/benchmark.md
 # The command against a plain reader: its own section of the page.

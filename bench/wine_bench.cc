@@ -11,7 +11,9 @@
 //                length + 1), the block (allocated, locked, unlocked), then
 //                the frees.
 // The host loads the DLL as hosts do and knows only its export; the group
-// words' sizes come from the DLL itself (heap_texts.h).
+// words' sizes come from the DLL itself (heap_texts.h). The floor and the
+// allocations read their sizes and the ready text from compact storage in
+// call order (FloorTexts), as ours reads its amounts.
 //
 // The thread is pinned to one processor. Each round times every speller on
 // every corpus once, in an order that turns from round to round; a speller's
@@ -48,9 +50,7 @@ constexpr UINT BlockFlags = GMEM_MOVEABLE | GMEM_ZEROINIT;
 struct Prepared {
   std::string name;
   std::vector<Call> calls;
-  std::vector<std::string> text;           // our result, for the floor
-  std::vector<SIZE_T> blockSize;           // the size of our block
-  std::vector<std::vector<size_t>> words;  // the sizes of the group words
+  FloorTexts floor;  // our result and the sizes of our heap texts
 };
 
 std::string TextOf(HGLOBAL block) {
@@ -67,12 +67,14 @@ Prepared Prepare(const std::string& name, std::vector<Call> calls,
   p.name = name;
   for (const Call& call : calls) {
     HGLOBAL block = Translate(call.amount, call.places);
-    p.text.push_back(TextOf(block));
-    p.blockSize.push_back(GlobalSize(block));
+    const std::string text = TextOf(block);
+    const SIZE_T blockSize = GlobalSize(block);
     GlobalFree(block);
     const double scale = std::pow(10.0, call.places);
     const double integral = std::floor(std::floor(std::fabs(call.amount) * scale + 0.5) / scale);
-    p.words.push_back(GroupWordsSizes(integral, lengths));
+    // The allocations need the fraction text's size only, not its bytes.
+    const std::string fraction(call.places > 0 ? FractionTextSize(call.places) : 0, '\0');
+    p.floor.Add(text, blockSize, fraction, GroupWordsSizes(integral, lengths));
   }
   p.calls = std::move(calls);
   return p;
@@ -97,10 +99,12 @@ void OursBefore(const Prepared& p) {
 }
 
 void Floor(const Prepared& p) {
-  for (size_t i = 0; i < p.calls.size(); ++i) {
-    HGLOBAL block = GlobalAlloc(BlockFlags, p.blockSize[i]);
+  const FloorTexts& floor = p.floor;
+  for (size_t i = 0; i < floor.size(); ++i) {
+    const FloorCall& call = floor.calls()[i];
+    HGLOBAL block = GlobalAlloc(BlockFlags, call.blockSize);
     char* text = static_cast<char*>(GlobalLock(block));
-    std::memcpy(text, p.text[i].c_str(), p.text[i].size() + 1);
+    std::memcpy(text, floor.text(call), call.textSize);
     GlobalUnlock(block);
     Sink = reinterpret_cast<ULONG_PTR>(block);
     GlobalFree(block);
@@ -108,17 +112,19 @@ void Floor(const Prepared& p) {
 }
 
 void Allocations(const Prepared& p) {
-  for (size_t i = 0; i < p.calls.size(); ++i) {
-    const int places = p.calls[i].places;
+  const FloorTexts& floor = p.floor;
+  for (size_t i = 0; i < floor.size(); ++i) {
+    const FloorCall& call = floor.calls()[i];
     char* fraction =
-        places > 0 ? static_cast<char*>(std::malloc(FractionTextSize(places))) : nullptr;
+        call.fractionSize > 0 ? static_cast<char*>(std::malloc(call.fractionSize)) : nullptr;
     char* words[13];
-    const std::vector<size_t>& sizes = p.words[i];
-    for (size_t k = 0; k < sizes.size(); ++k) words[k] = static_cast<char*>(std::malloc(sizes[k]));
-    HGLOBAL block = GlobalAlloc(BlockFlags, p.blockSize[i]);
+    for (size_t k = 0; k < call.groups; ++k) {
+      words[k] = static_cast<char*>(std::malloc(call.groupSize[k]));
+    }
+    HGLOBAL block = GlobalAlloc(BlockFlags, call.blockSize);
     Sink = reinterpret_cast<ULONG_PTR>(GlobalLock(block));
     GlobalUnlock(block);
-    for (size_t k = sizes.size(); k-- > 0;) {
+    for (size_t k = call.groups; k-- > 0;) {
       Sink = reinterpret_cast<ULONG_PTR>(words[k]);
       std::free(words[k]);
     }

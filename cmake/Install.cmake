@@ -9,6 +9,8 @@
 #   lib/cmake/letrado/                the package: find_package(letrado) gives
 #                                     the imported target letrado::letrado
 #   lib/pkgconfig/letrado.pc          for native builds that use pkg-config
+#   share/man/man1/letrado.1.gz       the command's manual page (native, with it)
+#   share/doc/letrado/                the guides and their examples (native)
 #
 # The version of every file comes from the one project() version.
 include(GNUInstallDirs)
@@ -71,4 +73,30 @@ if(NOT WIN32)
     ${CMAKE_CURRENT_BINARY_DIR}/letrado.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/letrado.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endif()
+
+if(NOT WIN32)
+  # The command's manual page, compressed as man-db and Debian expect it,
+  # and the guides with their examples, in share/doc/letrado.
+  if(LETRADO_CLI)
+    set(letrado_man_page ${CMAKE_CURRENT_BINARY_DIR}/man/letrado.1)
+    add_custom_command(OUTPUT ${letrado_man_page}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/cli/letrado.1 ${letrado_man_page}
+      COMMAND gzip -9nf ${letrado_man_page}
+      DEPENDS ${PROJECT_SOURCE_DIR}/cli/letrado.1
+      COMMENT "Compressing the manual page")
+    add_custom_target(letrado_man_page ALL DEPENDS ${letrado_man_page}.gz)
+    install(FILES ${letrado_man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+  install(FILES
+      ${PROJECT_SOURCE_DIR}/docs/README.md
+      ${PROJECT_SOURCE_DIR}/docs/results.md
+      ${PROJECT_SOURCE_DIR}/docs/c-cpp.md
+      ${PROJECT_SOURCE_DIR}/docs/csharp.md
+      ${PROJECT_SOURCE_DIR}/docs/vba-vb6.md
+      ${PROJECT_SOURCE_DIR}/docs/delphi-freepascal.md
+      ${PROJECT_SOURCE_DIR}/docs/python.md
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/examples/
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 endif()

@@ -6,8 +6,15 @@
  *   Takes the amount as decimal text, -?[0-9]+(\.[0-9]+)?, taken exactly
  *   (leading zeros allowed; no blanks, '+', exponent, thousands separators
  *   or decimal comma), an upper-case ISO 4217 code ("MXN", "USD", "EUR",
- *   ...; "" is the bare number) and options. Rounds the magnitude half up,
- *   exactly in decimal, to the currency's places, and spells it:
+ *   "ARS", "COP", "CLP", "PEN", "GBP", "UYU", "BOB", "PYG", "GTQ", "CRC",
+ *   "DOP", "CUP", "VES", "NIO", "HNL", "PAB"; "" is the bare number, for
+ *   whole amounts only) and options. Rounds the magnitude half up, exactly
+ *   in decimal, to the currency's places (0 for CLP and PYG, else 2), and
+ *   spells it in the Real Academia's style: units agreeing with the noun
+ *   ("veinti\xFAn pesos", "veintiuna libras", "doscientas mil libras"), the
+ *   long scale in blocks of six digits ("mil un millones"), "de" after whole
+ *   millions, the cents as " NN/100" (" M.N." after them for MXN), and
+ *   "menos " before a negative amount that does not round to zero:
  *
  *     SpellMoney("123456.78", "MXN", 0)
  *       -> "ciento veintitr\xE9s mil cuatrocientos cincuenta y seis pesos 78/100 M.N."
@@ -17,8 +24,12 @@
  *     SpellMoney("21", "", 0)          -> "veintiuno"
  *
  * SpellMoneyDouble(amount, currency, options)
- *   The same for a double, which stands for the decimal its shortest
- *   round-trip digits denote (0.285 is 0.285, 1e+21 is 10^21).
+ *   The same for a double, which stands for the decimal that
+ *   std::to_chars(first, last, amount) writes for it, its shortest
+ *   round-trip form (0.285 is 0.285, 1e+21 is 10^21; where that form is an
+ *   integer in fixed notation, it is the double's exact value), with no
+ *   limit on the length of its digits. It is worked out in integer
+ *   arithmetic, whatever the caller's floating-point state.
  *
  * Options (or them together):
  *   LETRADO_MONEY_UPPER        the whole text in upper case, accents kept.

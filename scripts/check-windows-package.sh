@@ -5,10 +5,12 @@
 # builds host programs from the ZIP's contents alone with mingw-w64 and runs
 # them under Wine beside the ZIP's DLL, comparing their bytes with the
 # expected ones: a host linked with each import library (libletrado.dll.a,
-# then letrado.lib), the C snippet of the ZIP's README, and the C, C++ and
-# (when Free Pascal is here) Pascal examples of docs/examples, each built
-# with its guide's command from the ZIP's root. Runs the ZIP's command too,
-# and a host of letrado_money.dll linked with each of its import libraries.
+# then letrado.lib), the C snippet of the ZIP's README, and the README's
+# program and the C, C++, money forms' C and (when Free Pascal is here)
+# Pascal examples of docs/examples, built by the commands the README and the
+# guides give for a POSIX shell, as they stand there. Runs the ZIP's command
+# too, and a host of letrado_money.dll linked with each of its import
+# libraries.
 #
 #   scripts/check-windows-package.sh build/package/letrado-1.0.0-windows.zip
 #
@@ -21,6 +23,7 @@ consumer=$root/tests/package/consumer/consumer.c
 expected=$root/tests/package/consumer_expected.cp1252.txt
 snippet_expected=$root/tests/package/readme_snippet_expected.cp1252.txt
 examples_expected=$root/tests/package/example_expected.utf8.txt
+money_example_expected=$root/tests/package/money_example_expected.utf8.txt
 example_amounts=(1234.56 -0.4 0.25 1000000 21021 123456.78)
 money_consumer=$root/tests/package/money_consumer.c
 money_expected=$root/tests/package/money_consumer_expected.txt
@@ -43,7 +46,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # The files a user is promised, and nothing unexpected at the top.
-for file in include/letrado.h letrado.def README.md CHANGELOG.md \
+for file in include/letrado.h letrado.def README.md CHANGELOG.md LICENSE \
     x86/letrado.dll x86/letrado.lib x86/libletrado.dll.a x86/letrado.exe \
     x64/letrado.dll x64/letrado.lib x64/libletrado.dll.a x64/letrado.exe \
     include/letrado_money.h letrado_money.def \
@@ -51,8 +54,10 @@ for file in include/letrado.h letrado.def README.md CHANGELOG.md \
     x64/letrado_money.dll x64/letrado_money.lib x64/libletrado_money.dll.a; do
   [ -f "$unpacked/$file" ] || fail "the ZIP has no $file"
 done
+# The licence is the repository's own, word for word.
+cmp -s "$unpacked/LICENSE" "$root/LICENSE" || fail "the ZIP's LICENSE is not the repository's"
 top=$(cd "$unpacked" && ls -1 | tr '\n' ' ')
-[ "$top" = "CHANGELOG.md README.md docs include letrado.def letrado_money.def x64 x86 " ] \
+[ "$top" = "CHANGELOG.md LICENSE README.md docs include letrado.def letrado_money.def x64 x86 " ] \
   || fail "the ZIP's top level is: $top"
 
 # Every relative link of every Markdown file must name a file of the ZIP.
@@ -76,6 +81,39 @@ if command -v fpc >/dev/null && [ -d "/usr/share/fpcsrc/$(fpc -iV)" ]; then
   "$root/scripts/fpc-windows.sh" "$fpc_windows"
 fi
 
+# The commands the README and the guides give for a POSIX shell (their
+# ```sh zip blocks), as they stand there, run from the ZIP's root: they
+# build the README's program, saved as spell.c as the README says, and the
+# examples, for both bitnesses. Free Pascal finds the Windows units through
+# the configuration file a Windows install of it would have.
+cp "$work/snippet.c" "$unpacked/spell.c"
+guides=(README.md docs/c-cpp.md)
+command -v mcs >/dev/null && guides+=(docs/csharp.md)
+guide_home=$work/home
+mkdir -p "$guide_home"
+guide_path=$PATH
+if [ -n "$fpc_windows" ]; then
+  guides+=(docs/delphi-freepascal.md)
+  guide_path=$fpc_windows/bin:$PATH
+  cat > "$guide_home/.fpc.cfg" <<CONFIG
+#INCLUDE /etc/fpc.cfg
+#IFDEF WIN32
+-Fu$fpc_windows/units/i386-win32
+#ENDIF
+#IFDEF WIN64
+-Fu$fpc_windows/units/x86_64-win64
+#ENDIF
+CONFIG
+fi
+if (cd "$unpacked" && HOME=$guide_home PATH=$guide_path \
+    python3 "$root/tests/docs/run_guide_commands.py" zip . "${guides[@]}"); then
+  guides_built=yes
+  echo "ok: the commands of ${guides[*]} build as written"
+else
+  guides_built=no
+  fail "the commands of ${guides[*]} do not work as written"
+fi
+
 # Runs a program of the ZIP's $arch folder under Wine and compares what it
 # writes, less CRs, with a file of expected bytes.
 run_and_compare() {
@@ -93,12 +131,8 @@ run_and_compare() {
 
 for arch in x86 x64; do
   case $arch in
-    x86) triplet=i686-w64-mingw32; format=pei-i386; fpc_target=(-Pi386 -Twin32) ;;
-    x64) triplet=x86_64-w64-mingw32; format=pei-x86-64; fpc_target=(-Px86_64 -Twin64) ;;
-  esac
-  case $arch in
-    x86) fpc_units=i386-win32 ;;
-    x64) fpc_units=x86_64-win64 ;;
+    x86) triplet=i686-w64-mingw32; format=pei-i386 ;;
+    x64) triplet=x86_64-w64-mingw32; format=pei-x86-64 ;;
   esac
   dir=$unpacked/$arch
   objdump -f "$dir/letrado.dll" 2>/dev/null | grep -q "file format $format" \
@@ -142,34 +176,19 @@ for arch in x86 x64; do
     fail "$arch: the README's C snippet does not build"
   fi
 
-  # The examples, built from the ZIP's root with the commands of their
-  # guides (c-cpp.md, delphi-freepascal.md).
-  if (cd "$unpacked" && $triplet-gcc -I include docs/examples/spell_amount.c \
-      $arch/libletrado.dll.a -o $arch/spell_amount.exe); then
+  # What the guides' commands built, run beside the DLL.
+  if [ "$guides_built" = yes ]; then
+    run_and_compare "README's program" "$snippet_expected" ./spell.exe
     run_and_compare "C example" "$examples_expected" ./spell_amount.exe "${example_amounts[@]}"
-  else
-    fail "$arch: the C example does not build with its guide's command"
-  fi
-  if (cd "$unpacked" && $triplet-g++ -std=c++17 -static -I include \
-      docs/examples/spell_amount.cpp $arch/libletrado.dll.a -o $arch/spell_amount_cpp.exe); then
     run_and_compare "C++ example" "$examples_expected" ./spell_amount_cpp.exe \
       "${example_amounts[@]}"
-  else
-    fail "$arch: the C++ example does not build with its guide's command"
-  fi
-  if [ -n "$fpc_windows" ]; then
-    mkdir -p "$work/fpc-$arch"
-    if (cd "$unpacked" && PATH=$fpc_windows/bin:$PATH fpc "${fpc_target[@]}" -FE$arch \
-        -FU"$work/fpc-$arch" -Fu"$fpc_windows/units/$fpc_units" docs/examples/SpellAmount.dpr \
-        > "$work/fpc.log"); then
+    run_and_compare "money example" "$money_example_expected" ./spell_money.exe MXN 0.285 123456.78
+    if [ -n "$fpc_windows" ]; then
       run_and_compare "Pascal example" "$examples_expected" ./SpellAmount.exe \
         "${example_amounts[@]}"
     else
-      cat "$work/fpc.log" >&2
-      fail "$arch: the Pascal example does not build with its guide's command"
+      echo "skipped: no Free Pascal with its sources here, the Pascal example is not built"
     fi
-  else
-    echo "skipped: no Free Pascal with its sources here, the Pascal example is not built"
   fi
 
   first=$(head -n 1 "$expected")

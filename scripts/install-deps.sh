@@ -18,6 +18,9 @@ packages=(
   mono-mcs mono-runtime fp-compiler fpc-source
   # The Python guide's example.
   python3
+  # The Debian package: dpkg-shlibdeps for its dependencies, lintian to
+  # check it; man (and groff) to render the manual page.
+  dpkg-dev lintian man-db groff-base
   # The Python wheels (scripts/package-python.sh): built offline by
   # Debian's python3, tested in venvs with Debian's pytest, their hints
   # with mypy. The .NET SDK for the NuGet package is not a Debian package:

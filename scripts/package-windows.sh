@@ -6,7 +6,7 @@
 #   x64/letrado.dll  x64/letrado.lib  x64/libletrado.dll.a  x64/letrado.exe
 #   x86/ and x64/: letrado_money.dll, letrado_money.lib, libletrado_money.dll.a
 #   include/letrado.h  include/letrado_money.h  letrado.def  letrado_money.def
-#   README.md  CHANGELOG.md  docs/
+#   README.md  CHANGELOG.md  LICENSE  docs/
 #
 # into build/package/letrado-VERSION-windows.zip, VERSION being the
 # project() version. Its README.md is README-windows-zip.md, written for the
@@ -47,14 +47,14 @@ done
 cp "$out/stage/win32/include/letrado.h" "$out/stage/win32/include/letrado_money.h" "$layout/include/"
 cp "$out/stage/win32/lib/letrado.def" "$out/stage/win32/lib/letrado_money.def" "$layout/"
 cp README-windows-zip.md "$layout/README.md"
-cp CHANGELOG.md "$layout/"
+cp CHANGELOG.md LICENSE "$layout/"
 mkdir -p "$layout/docs/examples"
 cp docs/README.md docs/results.md docs/c-cpp.md docs/csharp.md docs/vba-vb6.md \
    docs/delphi-freepascal.md docs/python.md "$layout/docs/"
 cp docs/examples/* "$layout/docs/examples/"
 
 (cd "$layout" && cmake -E tar cf "../$name.zip" --format=zip -- \
-  x86 x64 include letrado.def letrado_money.def README.md CHANGELOG.md docs)
+  x86 x64 include letrado.def letrado_money.def README.md CHANGELOG.md LICENSE docs)
 echo "packed $out/$name.zip"
 
 LETRADO_WINEPREFIX=$out/win64/wineprefix \

@@ -5,6 +5,13 @@ Attribute VB_Name = "Letrado"
 '
 '   =SpellAmount(A1)         ->   mil doscientos treinta y cuatro 56 / 100
 '   ? SpellAmount(1500, 0)   ->   mil quinientos
+'   =SpellMoneyText(A1; "MXN")  ->   mil doscientos treinta y cuatro pesos 56/100 M.N.
+'
+' SpellMoneyText gives the money forms of letrado_money.dll (which goes
+' beside letrado.dll): the currency's noun, correct agreement, the cents as
+' 56/100 or in words (options 2) and upper case (options 1), from the exact
+' decimal of a Currency value, so 0.285 gives 29/100 where SpellAmount,
+' given the double 0.28499999999999998..., gives 28 / 100.
 '
 ' The module is named Letrado, not SpellAmount: a module of the same name as
 ' its function would hide the function from the worksheet (#NAME?) and from
@@ -26,6 +33,8 @@ Private Declare PtrSafe Function GlobalFree Lib "kernel32" (ByVal hMem As LongPt
 Private Declare PtrSafe Function lstrlenA Lib "kernel32" (ByVal lpString As LongPtr) As Long
 Private Declare PtrSafe Sub CopyMemory Lib "kernel32" Alias "RtlMoveMemory" _
     (ByRef Destination As Any, ByVal Source As LongPtr, ByVal Length As LongPtr)
+Private Declare PtrSafe Function SpellMoney Lib "letrado_money.dll" _
+    (ByVal amount As String, ByVal code As String, ByVal options As Long) As LongPtr
 #Else
 ' VB6 and Office 2007 and older, 32-bit only: handles and pointers are Long.
 Private Declare Function TranslateNumberToWords Lib "letrado.dll" _
@@ -36,21 +45,63 @@ Private Declare Function GlobalFree Lib "kernel32" (ByVal hMem As Long) As Long
 Private Declare Function lstrlenA Lib "kernel32" (ByVal lpString As Long) As Long
 Private Declare Sub CopyMemory Lib "kernel32" Alias "RtlMoveMemory" _
     (ByRef Destination As Any, ByVal Source As Long, ByVal Length As Long)
+Private Declare Function SpellMoney Lib "letrado_money.dll" _
+    (ByVal amount As String, ByVal code As String, ByVal options As Long) As Long
 #End If
 
 ' Raised when the library gives no text for an amount: NaN, an infinity, an
 ' amount of 10^39 or more, or no memory. In a cell it shows as #VALUE!.
 Public Const LetradoNoText As Long = vbObjectError + 513
 
-' The words for amount. The block the library returns belongs to the
-' caller and is freed here with GlobalFree, also when reading it fails; a
-' null result leaves nothing to free.
+' The words for amount. A null result leaves nothing to free.
 Public Function SpellAmount(ByVal amount As Double, Optional ByVal places As Long = 2) As String
 #If VBA7 Then
     Dim block As LongPtr
-    Dim text As LongPtr
 #Else
     Dim block As Long
+#End If
+    block = TranslateNumberToWords(amount, places)
+    If block = 0 Then
+        Err.Raise LetradoNoText, "SpellAmount", "letrado gave no text for " & amount
+    End If
+    SpellAmount = ReadBlock(block, "SpellAmount")
+End Function
+
+' The money form of amount in the currency of the upper-case ISO 4217 code
+' ("MXN", "USD", "EUR", ...; "" for the bare number). options: 1 for upper
+' case, 2 for the cents in words, or both (3). The amount goes over as the
+' exact decimal text of the Currency value.
+Public Function SpellMoneyText(ByVal amount As Currency, ByVal code As String, _
+                               Optional ByVal options As Long = 0) As String
+#If VBA7 Then
+    Dim block As LongPtr
+#Else
+    Dim block As Long
+#End If
+    block = SpellMoney(AmountText(amount), code, options)
+    If block = 0 Then
+        Err.Raise LetradoNoText, "SpellMoneyText", "letrado gave no text for " & amount & " " & code
+    End If
+    SpellMoneyText = ReadBlock(block, "SpellMoneyText")
+End Function
+
+' The decimal text of a Currency value: Str$ writes a point whatever
+' Windows' settings, but a leading blank and no 0 before the point (" .285").
+Private Function AmountText(ByVal value As Currency) As String
+    Dim text As String
+    text = Trim$(Str$(value))
+    If Left$(text, 1) = "." Then text = "0" & text
+    If Left$(text, 2) = "-." Then text = "-0" & Mid$(text, 2)
+    AmountText = text
+End Function
+
+' The text of a result block. The block belongs to the caller and is freed
+' here with GlobalFree, also when reading it fails.
+#If VBA7 Then
+Private Function ReadBlock(ByVal block As LongPtr, ByVal source As String) As String
+    Dim text As LongPtr
+#Else
+Private Function ReadBlock(ByVal block As Long, ByVal source As String) As String
     Dim text As Long
 #End If
     Dim length As Long
@@ -58,22 +109,17 @@ Public Function SpellAmount(ByVal amount As Double, Optional ByVal places As Lon
     Dim words As String
     Dim i As Long
 
-    block = TranslateNumberToWords(amount, places)
-    If block = 0 Then
-        Err.Raise LetradoNoText, "SpellAmount", "letrado gave no text for " & amount
-    End If
-
     On Error GoTo FreeBlock
     text = GlobalLock(block)
     If text = 0 Then
-        Err.Raise LetradoNoText, "SpellAmount", "the result block does not lock"
+        Err.Raise LetradoNoText, source, "the result block does not lock"
     Else
         length = lstrlenA(text)
         If length > 0 Then
             ReDim bytes(0 To length - 1)
             CopyMemory bytes(0), text, length
-            ' Latin-1: every byte the library writes (ASCII, and the
-            ' accented e &HE9 and o &HF3) is the character of the same
+            ' Latin-1: every byte the libraries write (ASCII, and accented
+            ' letters such as e &HE9 and o &HF3) is the character of the same
             ' number, whatever the machine's code page (StrConv would use
             ' that code page).
             words = Space$(length)
@@ -83,7 +129,7 @@ Public Function SpellAmount(ByVal amount As Double, Optional ByVal places As Lon
         End If
         GlobalUnlock block
     End If
-    SpellAmount = words
+    ReadBlock = words
 
 FreeBlock:
     GlobalFree block

@@ -9,13 +9,20 @@
 //
 //   SpellAmount 1234.56   ->   mil doscientos treinta y cuatro 56 / 100
 //
+// With --currency CODE first, it spells the amounts as they are typed, in
+// that currency (an upper-case ISO 4217 code: MXN, USD, EUR, ...), through
+// SpellMoney of letrado_money.dll (libletrado_money.so), which rounds the
+// decimal text exactly and is loaded only then:
+//
+//   SpellAmount --currency MXN 0.285   ->   cero pesos 29/100 M.N.
+//
 // From the root of the Windows ZIP, the program going beside the DLL of
 // its bitness:
 //   dcc32 -Ex86 docs\examples\SpellAmount.dpr      (dcc64 -Ex64 for 64-bit)
 //   fpc -Pi386 -Twin32 -FEx86 docs/examples/SpellAmount.dpr
 //   fpc -Px86_64 -Twin64 -FEx64 docs/examples/SpellAmount.dpr
-// and on Linux against libletrado.so (in DIR):
-//   fpc -FlDIR SpellAmount.dpr
+// and on Linux, from the root of a clone, against build/native:
+//   fpc -Flbuild/native -FEbuild docs/examples/SpellAmount.dpr
 program SpellAmount;
 
 {$IFDEF FPC}
@@ -30,7 +37,7 @@ program SpellAmount;
 {$ENDIF}
 
 uses
-  {$IFDEF MSWINDOWS}Windows,{$ENDIF} SysUtils;
+  {$IFDEF MSWINDOWS}Windows,{$ENDIF} {$IFDEF FPC}dynlibs,{$ENDIF} SysUtils;
 
 {$IFDEF MSWINDOWS}
 function TranslateNumberToWords(Amount: Double; Places: Integer): HGLOBAL;
@@ -48,17 +55,35 @@ function GlobalUnlock(Block: HGLOBAL): LongBool; cdecl; external 'letrado';
 function GlobalFree(Block: HGLOBAL): HGLOBAL; cdecl; external 'letrado';
 {$ENDIF}
 
-// The words for Amount in Words; False when the library gives a null
-// result (then nothing was allocated). The block the library returns
-// belongs to the caller and is freed here with GlobalFree on every path.
-function Spell(Amount: Double; Places: Integer; out Words: UnicodeString): Boolean;
+// SpellMoney, found at run time, so that the program starts without
+// letrado_money where it spells plain amounts only. Its blocks are freed
+// with the same GlobalFree as TranslateNumberToWords's.
+type
+  TSpellMoney = function(Amount, Code: PAnsiChar; Options: Cardinal): HGLOBAL;
+    {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF};
+
+const
+  MoneyLibrary = {$IFDEF MSWINDOWS}'letrado_money.dll'{$ELSE}'libletrado_money.so'{$ENDIF};
+
+function LoadSpellMoney: TSpellMoney;
 var
-  Block: HGLOBAL;
+  Module: {$IFDEF FPC}TLibHandle{$ELSE}HMODULE{$ENDIF};
+begin
+  Result := nil;
+  Module := LoadLibrary(MoneyLibrary);
+  if Module <> 0 then
+    Result := TSpellMoney(GetProcAddress(Module, 'SpellMoney'));
+end;
+
+// The text of a result block in Words; False for a null result (then
+// nothing was allocated). The block belongs to the caller and is freed
+// here with GlobalFree on every path.
+function ReadBlock(Block: HGLOBAL; out Words: UnicodeString): Boolean;
+var
   Text: PAnsiChar;
   I: Integer;
 begin
   Words := '';
-  Block := TranslateNumberToWords(Amount, Places);
   if Block = 0 then
     Exit(False);
   try
@@ -66,8 +91,10 @@ begin
     if Text = nil then
       Exit(False);
     try
-      // Latin-1: every byte the library writes (ASCII, é $E9, ó $F3) is
-      // the code point of the same number, whatever the machine's code page.
+      // Latin-1: every byte the libraries write in Windows-1252 (ASCII,
+      // é $E9, ó $F3, and for the money forms á í ú ñ ü and the capitals)
+      // is the code point of the same number, whatever the machine's code
+      // page.
       I := 0;
       while Text[I] <> #0 do
       begin
@@ -80,6 +107,26 @@ begin
     end;
   finally
     GlobalFree(Block);
+  end;
+end;
+
+// The words for Amount with Places.
+function Spell(Amount: Double; Places: Integer; out Words: UnicodeString): Boolean;
+begin
+  Result := ReadBlock(TranslateNumberToWords(Amount, Places), Words);
+end;
+
+// Prints the money form of the amount text Argument in Currency.
+procedure PrintMoney(SpellMoney: TSpellMoney; const Argument, Currency: AnsiString);
+var
+  Words: UnicodeString;
+begin
+  if ReadBlock(SpellMoney(PAnsiChar(Argument), PAnsiChar(Currency), 0), Words) then
+    Writeln(UTF8Encode(Words))
+  else
+  begin
+    Writeln(ErrOutput, 'letrado gave no text for ', Argument, ' in ', Currency);
+    ExitCode := 1;
   end;
 end;
 
@@ -107,10 +154,28 @@ end;
 
 var
   I: Integer;
+  SpellMoney: TSpellMoney;
 begin
   // The UTF-8 bytes go out as they are.
   SetTextCodePage(Output, CP_UTF8);
-  if ParamCount = 0 then
+  if (ParamCount >= 1) and (ParamStr(1) = '--currency') then
+  begin
+    SpellMoney := LoadSpellMoney;
+    if not Assigned(SpellMoney) then
+    begin
+      Writeln(ErrOutput, 'letrado_money could not be loaded: ', MoneyLibrary);
+      ExitCode := 2;
+    end
+    else if ParamCount < 3 then
+    begin
+      Writeln(ErrOutput, 'usage: SpellAmount --currency CODE AMOUNT...');
+      ExitCode := 1;
+    end
+    else
+      for I := 3 to ParamCount do
+        PrintMoney(SpellMoney, AnsiString(ParamStr(I)), AnsiString(ParamStr(2)));
+  end
+  else if ParamCount = 0 then
     Print('123456.78')
   else
     for I := 1 to ParamCount do

@@ -28,8 +28,8 @@ constexpr Gender F = Gender::Feminine;
 //     "centésimo" in Uruguay and Panama, "céntimo" in Costa Rica and
 //     Venezuela (and for the euro and the sol), "centavo" elsewhere; PYG
 //     and CLP have no cents.
-//   - NIO's "córdoba oro" is the currency's official name; cheques write
-//     "córdobas", so the noun is that.
+//   - NIO's "córdoba oro" is the currency's official name; the head noun,
+//     as with the others, is "córdoba" ("oro" is no adjective to agree).
 constexpr Currency Table[] = {
     {"", "", "", M, 0, "", "", M, ""},
     {"MXN", "peso", "pesos", M, 2, "centavo", "centavos", M, " M.N."},

@@ -15,9 +15,11 @@ UnitForm FormFor(Gender gender) {
   return gender == Gender::Feminine ? UnitForm::Feminine : UnitForm::Masculine;
 }
 
-// " NN/100": the fraction's digits over 10^places.
+// " NN/100": the fraction's digits over 10^places, copied as one padded
+// piece like the words.
 void AppendFractionDigits(std::uint32_t fraction, int places, MoneyText* out) {
-  char digits[2 + MaxPlaces + 2 + MaxPlaces] = {' '};
+  static_assert(2 + 2 * MaxPlaces + 2 <= WordBytes, "the fraction's digits outgrow a piece");
+  char digits[WordBytes] = {' '};
   std::size_t length = 1 + static_cast<std::size_t>(places);
   for (std::size_t i = length - 1; i > 0; --i) {
     digits[i] = static_cast<char>('0' + fraction % 10);
@@ -26,7 +28,7 @@ void AppendFractionDigits(std::uint32_t fraction, int places, MoneyText* out) {
   digits[length++] = '/';
   digits[length++] = '1';
   for (int i = 0; i < places; ++i) digits[length++] = '0';
-  out->Append(digits, length);
+  out->AppendPiece<WordBytes>(digits, length, false);
 }
 
 }  // namespace

@@ -103,11 +103,15 @@ struct MoneyText {
       length = static_cast<std::size_t>(at - bytes);
       return;
     }
-    for (std::size_t i = 0; i < Bytes; i += 8) {
-      std::uint64_t eight;
-      std::memcpy(&eight, text + i, 8);
-      if (upper) eight ^= eight & (eight >> 1) & 0x2020202020202020ULL;
-      std::memcpy(at + i, &eight, 8);
+    if (!upper) {
+      std::memcpy(at, text, Bytes);
+    } else {
+      for (std::size_t i = 0; i < Bytes; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text + i, 8);
+        eight ^= eight & (eight >> 1) & 0x2020202020202020ULL;
+        std::memcpy(at + i, &eight, 8);
+      }
     }
     length += size;
   }

@@ -1,5 +1,5 @@
-// The two exports: the amount read (as exact text, or as the decimal a
-// double's shortest digits denote), rounded to the currency's places,
+// The two exports: the amount read (as exact text, or as the decimal
+// std::to_chars writes for a double), rounded to the currency's places,
 // worded, and handed over in one global block of exactly its length plus
 // the NUL. Nothing else is allocated.
 #include <cstdint>
@@ -37,10 +37,12 @@ HGLOBAL SpellDecimal(const DecimalDigits& digits, const Currency& currency, unsi
   return HandOverResultBlock(block);
 }
 
-// The largest text a double's digits make: 17 digits with up to 324 zeros
-// before them after the point ("0.000...5" for 5e-324), or up to 39
-// integral digits (more have no words), plus the sign and the point.
-constexpr int MaxDoubleText = 2 + 324 + 17 + 1;
+// The longest text a double's digits make, written out: "0", then zeros
+// and digits down to the last digit's place, which is 10^-340 at the
+// smallest (no double is below 4.9e-324, and it has at most 17 digits);
+// an amount with integral digits has at most 39 of them (more have no
+// words) and 17 digits in all beyond them.
+constexpr int MaxDoubleText = 1 + 340;
 
 }  // namespace
 
