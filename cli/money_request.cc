@@ -12,8 +12,6 @@ namespace letrado_cli {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 // -?[0-9]+(\.[0-9]+)?, the one form SpellMoney reads.
 bool IsMoneyNumeral(std::string_view text) {
   std::size_t at = 0;
@@ -40,7 +38,7 @@ std::string MoneyFormReason(std::string_view text) {
   }
   if (text.front() == '+') return "no \"+\" sign with --currency (write the amount without it)";
   if (body.find_first_of("eE") != std::string_view::npos) {
-    return "no exponent with --currency (write the digits out: 1500000, not 1.5e6)";
+    return "no exponent with --currency (write all the digits)";
   }
   const std::string sign = text.front() == '-' ? "-" : "";
   if (body.front() == '.') {

@@ -468,12 +468,6 @@ bool ChooseAmount(std::string_view text, int places, Request* request, std::stri
   return true;
 }
 
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
-
 Fields SplitFields(std::string_view line) {
   Fields fields;
   std::size_t at = 0;
