@@ -21,6 +21,8 @@
 
 #include "input.h"
 #include "letrado.h"
+#include "letrado_money.h"
+#include "money_request.h"
 #include "output.h"
 #include "printable.h"
 #include "request.h"
@@ -32,14 +34,13 @@ constexpr int ExitSuccess = 0;
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-// The command's one call into the library, as any host makes it: puts the
-// Windows-1252 words of the amount in *words (keeping its capacity from one
-// call to the next) and gives true, or gives false when the library
-// returned no block or the block could not be locked (the block is freed
-// then too). When the copy cannot be allocated, the block is freed and the
-// std::bad_alloc goes on to the line that asked.
-bool SpellAmount(double amount, int places, std::string* words) {
-  const HGLOBAL block = TranslateNumberToWords(amount, places);
+// The text of a block the library returned, as any host takes it: puts
+// its Windows-1252 words in *words (keeping its capacity from one call to
+// the next) and gives true, or gives false when there is no block or it
+// could not be locked (the block is freed then too). When the copy cannot
+// be allocated, the block is freed and the std::bad_alloc goes on to the
+// line that asked.
+bool TakeText(HGLOBAL block, std::string* words) {
   if (block == nullptr) return false;
   bool spelled = false;
   if (const char* locked = static_cast<const char*>(GlobalLock(block))) {
@@ -57,10 +58,23 @@ bool SpellAmount(double amount, int places, std::string* words) {
   return spelled;
 }
 
+// The command's calls into the libraries: the core form and the money
+// form, each through its public header.
+bool SpellAmount(double amount, int places, std::string* words) {
+  return TakeText(TranslateNumberToWords(amount, places), words);
+}
+
+bool SpellMoneyText(const char* amount, const char* currency, unsigned options,
+                    std::string* words) {
+  return TakeText(SpellMoney(amount, currency, options), words);
+}
+
 // clang-format off
 constexpr const char HelpText[] =
     "Usage: letrado [--places N] [--encoding E] AMOUNT [PLACES]\n"
     "       letrado [--places N] [--encoding E] < LINES\n"
+    "       letrado --currency CODE [--upper] [--cents words] [--encoding E] AMOUNT\n"
+    "       letrado --currency CODE [--upper] [--cents words] [--encoding E] < LINES\n"
     "\n"
     "Spells an amount of money in Spanish words, the integral part in words and\n"
     "the fraction as digits over a power of ten:\n"
@@ -104,10 +118,37 @@ constexpr const char HelpText[] =
     "         stricter and refuses it, so that \"1 000\" is not read as 1 with 0\n"
     "         places.\n"
     "\n"
+    "With --currency, the amount is spelled as cheques and invoices print it,\n"
+    "with the currency's noun, in the Real Academia's Spanish, by the money\n"
+    "library (letrado_money):\n"
+    "  letrado --currency MXN 123456.78  ->  ciento veintitr\xC3\xA9s mil cuatrocientos cincuenta y seis pesos 78/100 M.N.\n"
+    "  letrado --currency MXN 1000000  ->  un mill\xC3\xB3n de pesos 00/100 M.N.\n"
+    "  letrado --currency GBP --cents words 31.21  ->  treinta y una libras con veinti\xC3\xBAn peniques\n"
+    "  letrado --currency \"\" 21  ->  veintiuno\n"
+    "AMOUNT is then decimal text, -?[0-9]+(\\.[0-9]+)?, leading zeros allowed, at\n"
+    "most " LETRADO_CLI_TEXT(LETRADO_MONEY_MAX_AMOUNT_TEXT) " characters with the sign: \"-1234.56\", \"0.285\". It goes to the library\n"
+    "exactly as typed, which rounds it half up, exactly in decimal, to the\n"
+    "currency's places (in MXN, 0.285 has 29 centavos and 999.995 is mil pesos).\n"
+    "No \"+\", exponent, hexadecimal literal, inf or nan, thousands separator or\n"
+    "decimal comma (1,000.50 and 1234,50 are errors, never misread), and no\n"
+    "PLACES: the currency sets them. In batch mode each line holds one AMOUNT\n"
+    "(blanks and tabs around it ignored). An amount the library gives no words\n"
+    "for gets an empty output line and a message naming the cause: a malformed\n"
+    "amount, more than " LETRADO_CLI_TEXT(LETRADO_MONEY_MAX_AMOUNT_TEXT) " characters, a fraction with the bare number,\n"
+    "10^" LETRADO_CLI_TEXT(LETRADO_MAX_INTEGRAL_DIGITS) " or more once rounded, or out of memory.\n"
+    "CODE     an upper-case ISO 4217 code: MXN (cents followed by \"M.N.\"), USD,\n"
+    "         EUR, ARS, COP, CLP (no cents), PEN, GBP, UYU, BOB, PYG (no cents),\n"
+    "         GTQ, CRC, DOP, CUP, VES, NIO, HNL, PAB; \"\" is the bare number,\n"
+    "         whole amounts only (12.00 is whole), with no noun.\n"
+    "\n"
     "Options:\n"
     "  --places N      places for amounts that give none (default 2)\n"
     "  --encoding E    utf-8 (default): the words in UTF-8;\n"
     "                  cp1252: the library's Windows-1252 bytes unchanged\n"
+    "  --currency CODE the money form, in that currency (see above)\n"
+    "  --upper         with --currency: the whole text in upper case, accents kept\n"
+    "  --cents words   with --currency: the cents in words, \" con cincuenta\n"
+    "                  centavos\", instead of \" 50/100\"\n"
     "  --help, -h      show this help and exit\n"
     "  --version       show the version and exit\n"
     "  --              ends the options: every argument after it is an operand\n"
@@ -122,7 +163,9 @@ constexpr const char HelpText[] =
     "disk is full); 1 also, with no message, when the reader of standard output\n"
     "goes away (a closed pipe, as in letrado < FILE | head -1): the command stops\n"
     "at the first write that fails, on Windows as elsewhere; 2 on a usage error\n"
-    "(unknown option, missing or bad option value, too many arguments).\n";
+    "(unknown option, missing or bad option value, too many arguments, an\n"
+    "unknown currency code, --upper or --cents without --currency, --places\n"
+    "with it).\n";
 // clang-format on
 
 int UsageError(const std::string& message) {
@@ -173,8 +216,24 @@ long ReadStandardInput(OutputWriter& output, char* buffer, std::size_t size, int
   }
 }
 
-// A request that cannot be read or spelled gets an empty line and a
-// message, as a line of standard input does.
+// A request that cannot be answered gets an empty line and a message, as
+// a line of standard input does.
+int RefuseArgument(OutputWriter& output, const std::string& message) {
+  std::fprintf(stderr, "letrado: %s\n", message.c_str());
+  output.Write("\n");
+  return FinishOutput(output, ExitFailure);
+}
+
+int Answer(OutputWriter& output, const std::string& words, OutputEncoding encoding) {
+  output.WriteText(words, encoding);
+  output.Write("\n");
+  return FinishOutput(output, ExitSuccess);
+}
+
+std::string NamingAmount(std::string_view amountText, const std::string& error) {
+  return "\"" + PrintableText(amountText) + "\": " + error;
+}
+
 int SpellArguments(std::string_view amountText, std::optional<std::string_view> placesText,
                    const BatchSettings& settings) {
   OutputWriter output(StandardOutputSink(settings.encoding));
@@ -182,28 +241,37 @@ int SpellArguments(std::string_view amountText, std::optional<std::string_view> 
   std::string words;
   Request request;
   if (!ParseOperands(amountText, placesText, settings.places, &request, &error)) {
-    std::fprintf(stderr, "letrado: %s\n", error.c_str());
-    output.Write("\n");
-    return FinishOutput(output, ExitFailure);
+    return RefuseArgument(output, error);
   }
   if (!SpellRequest(request, SpellAmount, &words, &error)) {
-    std::fprintf(stderr, "letrado: \"%s\": %s\n", PrintableText(amountText).c_str(), error.c_str());
-    output.Write("\n");
-    return FinishOutput(output, ExitFailure);
+    return RefuseArgument(output, NamingAmount(amountText, error));
   }
-  output.WriteText(words, settings.encoding);
-  output.Write("\n");
-  return FinishOutput(output, ExitSuccess);
+  return Answer(output, words, settings.encoding);
 }
 
-int SpellStandardInput(const BatchSettings& settings) {
-  OutputWriter output(StandardOutputSink(settings.encoding));
+int SpellMoneyArguments(std::string_view amountText, std::optional<std::string_view> placesText,
+                        const MoneySettings& money, OutputEncoding encoding) {
+  OutputWriter output(StandardOutputSink(encoding));
+  std::string error;
+  std::string words;
+  if (!ParseMoneyOperands(amountText, placesText, &error)) return RefuseArgument(output, error);
+  if (!SpellMoneyRequest(amountText, money, SpellMoneyText, &words, &error)) {
+    return RefuseArgument(output, NamingAmount(amountText, error));
+  }
+  return Answer(output, words, encoding);
+}
+
+// Answers standard input line by line with `answerLines`, RunBatch's or
+// RunMoneyBatch's loop.
+template <typename AnswerLinesOf>
+int SpellStandardInput(OutputEncoding encoding, const AnswerLinesOf& answerLines) {
+  OutputWriter output(StandardOutputSink(encoding));
   int readErrno = 0;
   InputDecoder input([&output, &readErrno](char* buffer, std::size_t size) {
     return ReadStandardInput(output, buffer, size, &readErrno);
   });
   LineReader lines([&input](char* buffer, std::size_t size) { return input.Read(buffer, size); });
-  const BatchOutcome outcome = RunBatch(lines, output, stderr, settings, SpellAmount);
+  const BatchOutcome outcome = answerLines(lines, output);
   int status = outcome.badLines > 0 ? ExitFailure : ExitSuccess;
   if (lines.Failed()) {
     std::fprintf(stderr, "letrado: cannot read standard input after line %lld: %s\n", outcome.lines,
@@ -222,6 +290,10 @@ int ShowText(const char* text) {
 
 int Run(int argc, char** argv) {
   BatchSettings settings;
+  bool placesGiven = false;
+  std::optional<MoneySettings> money;
+  bool upper = false;
+  bool centsWords = false;
   std::vector<std::string_view> operands;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
@@ -237,9 +309,14 @@ int Run(int argc, char** argv) {
     }
     if (argument == "--help" || argument == "-h") return ShowText(HelpText);
     if (argument == "--version") return ShowText("letrado " LETRADO_VERSION "\n");
+    if (argument == "--upper") {
+      upper = true;
+      continue;
+    }
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
-    if (name != "--places" && name != "--encoding") {
+    if (name == "--upper") return UsageError("option --upper takes no value");
+    if (name != "--places" && name != "--encoding" && name != "--currency" && name != "--cents") {
       return UsageError("unknown option \"" + PrintableText(name) + "\"");
     }
     std::string_view value;
@@ -255,22 +332,60 @@ int Run(int argc, char** argv) {
       const std::optional<int> places = ParsePlaces(value, &reason);
       if (!places) return UsageError("bad --places \"" + PrintableText(value) + "\": " + reason);
       settings.places = *places;
-    } else {
+      placesGiven = true;
+    } else if (name == "--encoding") {
       const std::optional<OutputEncoding> encoding = ParseOutputEncoding(value);
       if (!encoding) {
         return UsageError("bad --encoding \"" + PrintableText(value) + "\": use utf-8 or cp1252");
       }
       settings.encoding = *encoding;
+    } else if (name == "--currency") {
+      money = MoneySettings{std::string(value), 0};
+    } else {
+      if (value != "words") {
+        return UsageError("bad --cents \"" + PrintableText(value) + "\": use words");
+      }
+      centsWords = true;
     }
   }
 
-  if (operands.size() > 2) {
-    return UsageError("too many arguments (expected AMOUNT [PLACES], got " +
-                      std::to_string(operands.size()) + ")");
+  if (!money) {
+    if (upper) return UsageError("--upper needs --currency CODE");
+    if (centsWords) return UsageError("--cents needs --currency CODE");
+    if (operands.size() > 2) {
+      return UsageError("too many arguments (expected AMOUNT [PLACES], got " +
+                        std::to_string(operands.size()) + ")");
+    }
+  } else {
+    if (placesGiven)
+      return UsageError("--places does not go with --currency (the currency sets the places)");
+    if (operands.size() > 2) {
+      return UsageError("too many arguments (expected AMOUNT with --currency, got " +
+                        std::to_string(operands.size()) + ")");
+    }
+    money->options =
+        (upper ? LETRADO_MONEY_UPPER : 0u) | (centsWords ? LETRADO_MONEY_CENTS_WORDS : 0u);
+    std::string reason;
+    if (!CheckCurrency(*money, SpellMoneyText, &reason)) return UsageError(reason);
   }
-  if (operands.empty()) return SpellStandardInput(settings);
+
   const std::optional<std::string_view> placesText =
       operands.size() == 2 ? std::optional<std::string_view>(operands[1]) : std::nullopt;
+  if (money) {
+    if (operands.empty()) {
+      return SpellStandardInput(
+          settings.encoding, [&money, &settings](LineReader& lines, OutputWriter& output) {
+            return RunMoneyBatch(lines, output, stderr, settings.encoding, *money, SpellMoneyText);
+          });
+    }
+    return SpellMoneyArguments(operands[0], placesText, *money, settings.encoding);
+  }
+  if (operands.empty()) {
+    return SpellStandardInput(settings.encoding,
+                              [&settings](LineReader& lines, OutputWriter& output) {
+                                return RunBatch(lines, output, stderr, settings, SpellAmount);
+                              });
+  }
   return SpellArguments(operands[0], placesText, settings);
 }
 

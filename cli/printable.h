@@ -15,6 +15,8 @@
  *     PrintableText("abc", 60, 5000)   -> "abc... (5000 bytes)"
  *
  * IsDecimalDigit(c)                 '0'..'9', in any locale.
+ * IsBlank(c)                        a blank or a tab, what separates the
+ *                                   fields of an input line.
  * LowerAscii(c)                     'A'..'Z' lowered; every other byte kept.
  * EqualsIgnoringCase(text, lower)   text equals the lower-case ASCII word
  *                                   `lower` but for the case of its letters:
@@ -39,6 +41,8 @@ std::string PrintableText(std::string_view bytes, std::size_t limit = MessageTex
                           unsigned long long fullSize = 0);
 
 inline bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 inline char LowerAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

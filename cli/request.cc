@@ -468,16 +468,6 @@ bool ChooseAmount(std::string_view text, int places, Request* request, std::stri
   return true;
 }
 
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The first three fields of a line, and how many there are (up to three).
-struct Fields {
-  std::string_view field[3];
-  int count = 0;
-};
-
 Fields SplitFields(std::string_view line) {
   Fields fields;
   std::size_t at = 0;
@@ -490,8 +480,6 @@ Fields SplitFields(std::string_view line) {
   return fields;
 }
 
-// A field that reads as the thousands group of an amount written with
-// blanks: "000" in "1 000", "345.50" in "12 345.50".
 bool LooksLikeThousandsGroup(std::string_view field) {
   if (field.size() < 3 || !IsDecimalDigit(field[0]) || !IsDecimalDigit(field[1]) ||
       !IsDecimalDigit(field[2])) {
@@ -500,8 +488,9 @@ bool LooksLikeThousandsGroup(std::string_view field) {
   return field.size() == 3 || field[3] == '.' || field[3] == ',';
 }
 
-constexpr const char ThousandsQuestion[] =
-    "; were thousands written with a blank? write 1000, not 1 000";
+const char ThousandsQuestion[] = "; were thousands written with a blank? write 1000, not 1 000";
+
+namespace {
 
 // The common line, a plain decimal and perhaps places of one or two digits
 // ("1234.56", "-0.25 3", blanks and tabs around), read in one pass into the
@@ -619,48 +608,14 @@ bool SpellRequest(const Request& request, const Speller& speller, std::string* w
 
 BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
                       const BatchSettings& settings, const Speller& speller) {
-  BatchOutcome outcome;
-  std::string line;
-  std::string words;
-  std::string error;
-  for (;;) {
-    LineReader::Status status = LineReader::Status::End;
-    try {
-      status = lines.Next(&line);
-    } catch (const std::bad_alloc&) {
-      // The reader keeps one line of a fixed size; only its first use can
-      // ask for memory, and without it no line can be read at all.
-      std::fprintf(errors, "letrado: line %lld: out of memory\n", outcome.lines + 1);
-      ++outcome.badLines;
-      break;
-    }
-    if (status == LineReader::Status::End) break;
-    ++outcome.lines;
-    try {
-      bool spelled = false;
-      Request request;
-      if (status == LineReader::Status::TooLong) {
-        error = "line too long (more than " + std::to_string(lines.MaxLine()) + " bytes)";
-      } else if (ParseRequest(line, settings.places, &request, &error)) {
-        spelled = SpellRequest(request, speller, &words, &error);
-      }
-      if (spelled) {
-        output.WriteText(words, settings.encoding);
-      } else {
-        ++outcome.badLines;
-        const unsigned long long fullSize =
-            status == LineReader::Status::TooLong ? lines.LastLength() : line.size();
-        std::fprintf(errors, "letrado: line %lld: \"%s\": %s\n", outcome.lines,
-                     PrintableText(line, MessageTextLimit, fullSize).c_str(), error.c_str());
-      }
-    } catch (const std::bad_alloc&) {
-      ++outcome.badLines;
-      std::fprintf(errors, "letrado: line %lld: out of memory\n", outcome.lines);
-    }
-    output.Write("\n");
-    if (output.Stopped()) break;
-  }
-  return outcome;
+  const int places = settings.places;
+  return AnswerLines(
+      lines, output, errors, settings.encoding,
+      [places, &speller](std::string_view line, std::string* words, std::string* error) {
+        Request request;
+        return ParseRequest(line, places, &request, error) &&
+               SpellRequest(request, speller, words, error);
+      });
 }
 
 }  // namespace letrado_cli

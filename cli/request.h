@@ -131,34 +131,51 @@
  *                       the nearest double would be spelled "un
  *                       00499999999999983616 / 100000000000000000000"
  *
- * RunBatch(lines, output, errors, settings, speller)
- *   Reads every line of `lines` and writes to `output`, for each, its words
- *   encoded as settings.encoding asks, then "\n". A line that cannot be
- *   answered (too long, unreadable, not spellable, not named exactly by a
- *   double, or out of memory while it was answered) gets an empty output
- *   line and one message on `errors`:
+ * SplitFields(line)
+ *   The first three fields of a line, split at blanks and tabs, and how
+ *   many there are (up to three): "  1\t000 x y" gives "1", "000", "x", 3.
+ *
+ * LooksLikeThousandsGroup(field)
+ *   Whether a field reads as the thousands group of an amount written with
+ *   blanks: "000" in "1 000", "345.50" in "12 345.50". A message about such
+ *   a field ends with ThousandsQuestion ("; were thousands written with a
+ *   blank? write 1000, not 1 000").
+ *
+ * AnswerLines(lines, output, errors, encoding, answer)
+ *   Reads every line of `lines` and writes to `output`, for each, the
+ *   Windows-1252 words that answer(line, words, error) gives, encoded as
+ *   `encoding` asks, then "\n". A line that cannot be answered (too long,
+ *   or answer gives false, or out of memory while it was answered) gets an
+ *   empty output line and one message on `errors`, naming its number, the
+ *   line as PrintableText shows it, and the reason answer gave:
  *     letrado: line 3: "12,50": bad amount "12,50": use "." ...
  *     letrado: line 4: "xxxxx... (1048576 bytes)": line too long (more
  *       than 4096 bytes)
  *     letrado: line 5: out of memory
- *   (the line shown as PrintableText shows it). Stops at the first line
- *   whose output could not be written (output.Stopped()). Gives how many
- *   lines were read and how many of them were bad; read errors of `lines`
- *   (LineReader::Failed) and write errors of `output` are left to the
- *   caller. Between lines it keeps its buffers, so a line of words costs no
- *   allocation.
+ *   Stops at the first line whose output could not be written
+ *   (output.Stopped()). Gives how many lines were read and how many of
+ *   them were bad; read errors of `lines` (LineReader::Failed) and write
+ *   errors of `output` are left to the caller. Between lines it keeps its
+ *   buffers, so a line of words costs no allocation.
+ *
+ * RunBatch(lines, output, errors, settings, speller)
+ *   AnswerLines with each line read by ParseRequest (settings.places the
+ *   default) and spelled by SpellRequest: a line that is unreadable, not
+ *   spellable or not named exactly by a double is a bad line.
  */
 #ifndef LETRADO_CLI_REQUEST_H
 #define LETRADO_CLI_REQUEST_H
 
 #include <cstdio>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "input.h"
 #include "output.h"
+#include "printable.h"
 
 namespace letrado_cli {
 
@@ -204,6 +221,65 @@ bool ParseOperands(std::string_view amountText, std::optional<std::string_view> 
 bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, std::string* error);
 bool SpellRequest(const Request& request, const Speller& speller, std::string* words,
                   std::string* error);
+
+// The fields of a line: at most three, and how many there are.
+struct Fields {
+  std::string_view field[3];
+  int count = 0;
+};
+
+Fields SplitFields(std::string_view line);
+bool LooksLikeThousandsGroup(std::string_view field);
+extern const char ThousandsQuestion[];
+
+// `answer` is called as answer(line, words, error) for each line read:
+// bool(std::string_view, std::string*, std::string*). A template, so that
+// each form's answer is compiled into its loop.
+template <typename LineAnswer>
+BatchOutcome AnswerLines(LineReader& lines, OutputWriter& output, std::FILE* errors,
+                         OutputEncoding encoding, const LineAnswer& answer) {
+  BatchOutcome outcome;
+  std::string line;
+  std::string words;
+  std::string error;
+  for (;;) {
+    LineReader::Status status = LineReader::Status::End;
+    try {
+      status = lines.Next(&line);
+    } catch (const std::bad_alloc&) {
+      // The reader keeps one line of a fixed size; only its first use can
+      // ask for memory, and without it no line can be read at all.
+      std::fprintf(errors, "letrado: line %lld: out of memory\n", outcome.lines + 1);
+      ++outcome.badLines;
+      break;
+    }
+    if (status == LineReader::Status::End) break;
+    ++outcome.lines;
+    try {
+      bool spelled = false;
+      if (status == LineReader::Status::TooLong) {
+        error = "line too long (more than " + std::to_string(lines.MaxLine()) + " bytes)";
+      } else {
+        spelled = answer(line, &words, &error);
+      }
+      if (spelled) {
+        output.WriteText(words, encoding);
+      } else {
+        ++outcome.badLines;
+        const unsigned long long fullSize =
+            status == LineReader::Status::TooLong ? lines.LastLength() : line.size();
+        std::fprintf(errors, "letrado: line %lld: \"%s\": %s\n", outcome.lines,
+                     PrintableText(line, MessageTextLimit, fullSize).c_str(), error.c_str());
+      }
+    } catch (const std::bad_alloc&) {
+      ++outcome.badLines;
+      std::fprintf(errors, "letrado: line %lld: out of memory\n", outcome.lines);
+    }
+    output.Write("\n");
+    if (output.Stopped()) break;
+  }
+  return outcome;
+}
 
 BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
                       const BatchSettings& settings, const Speller& speller);

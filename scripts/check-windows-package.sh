@@ -199,6 +199,16 @@ for arch in x86 x64; do
   else
     fail "$arch/letrado.exe 123456.78 2 wrote '$got'"
   fi
+  # The money form, from the letrado_money.dll beside it.
+  money_want=$(printf 'un mill\363n de pesos 00/100 M.N.')
+  if ! got=$(cd "$dir" && "$wine_run" ./letrado.exe --encoding cp1252 --currency MXN 1000000 \
+      | tr -d '\r'); then
+    fail "$arch/letrado.exe --currency MXN failed under Wine"
+  elif [ "$got" = "$money_want" ]; then
+    echo "ok: $arch/letrado.exe spells 1000000 in pesos"
+  else
+    fail "$arch/letrado.exe --currency MXN 1000000 wrote '$got'"
+  fi
 done
 
 if [ "$failures" -ne 0 ]; then

@@ -3,8 +3,9 @@
 #   KIND=dll: the file format; exactly one export, TranslateNumberToWords by
 #     its plain name at ordinal 1; imports from KERNEL32.dll and msvcrt.dll
 #     only; a version resource holding the project's VERSION.
-#   KIND=exe: the file format; imports from KERNEL32.dll, msvcrt.dll and
-#     letrado.dll only, TranslateNumberToWords by name from letrado.dll.
+#   KIND=exe: the file format; imports from KERNEL32.dll, msvcrt.dll,
+#     letrado.dll and letrado_money.dll only, TranslateNumberToWords by name
+#     from letrado.dll and SpellMoney by name from letrado_money.dll.
 # Usage: cmake -DOBJDUMP=... -DFILE=... -DFORMAT=pei-i386 -DKIND=dll
 #              [-DVERSION=1.0.0] -P CheckImage.cmake
 # A companion DLL names its own exports, in ordinal order, and its name:
@@ -43,7 +44,7 @@ list(SORT imports CASE INSENSITIVE)
 if(KIND STREQUAL "dll")
   set(allowed_imports KERNEL32.dll msvcrt.dll)
 else()
-  set(allowed_imports KERNEL32.dll letrado.dll msvcrt.dll)
+  set(allowed_imports KERNEL32.dll letrado.dll letrado_money.dll msvcrt.dll)
 endif()
 if(NOT imports STREQUAL allowed_imports)
   fail("imports from [${imports}], want exactly [${allowed_imports}]")
@@ -111,6 +112,9 @@ else()
   # object files call it: the import library did the mapping.
   if(NOT dump MATCHES "\tDLL Name: letrado\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n\t[0-9a-f]+\t +[0-9]+  TranslateNumberToWords\n\n")
     fail("does not import exactly TranslateNumberToWords by name from letrado.dll")
+  endif()
+  if(NOT dump MATCHES "\tDLL Name: letrado_money\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n\t[0-9a-f]+\t +[0-9]+  SpellMoney\n\n")
+    fail("does not import exactly SpellMoney by name from letrado_money.dll")
   endif()
 endif()
 

@@ -4,31 +4,33 @@
 # each output encoding, and fails unless
 # standard output and the exit status are the same to the byte: the parser
 # must round decimal text as natively, and line ends must stay "\n". So
-# must a few invocations with the amount as an argument, and --version.
+# must the money form's batch (MONEY_INPUT) in several currencies and
+# options, a few invocations with the amount as an argument, and --version.
 # Standard error is not compared: the C runtime writes it in text mode on
 # Windows, with "\r\n" line ends.
 # Usage: cmake "-DEMULATOR=..." -DWINDOWS_COMMAND=... -DNATIVE_COMMAND=...
-#              -DINPUT=... -DUTF16_INPUT=... -DWORK_DIR=... -P CompareWithNative.cmake
+#              -DINPUT=... -DUTF16_INPUT=... -DMONEY_INPUT=... -DWORK_DIR=...
+#              -P CompareWithNative.cmake
 if(NOT NATIVE_COMMAND OR NOT EXISTS "${NATIVE_COMMAND}")
   message("SKIPPED: no native command at \"${NATIVE_COMMAND}\"; build the native preset first")
   return()
 endif()
 
 set(failures "")
-foreach(input IN ITEMS ${INPUT} ${UTF16_INPUT})
-get_filename_component(input_name ${input} NAME_WE)
-foreach(encoding IN ITEMS utf-8 cp1252)
-  set(native_output ${WORK_DIR}/native-${input_name}-${encoding}.out)
-  set(windows_output ${WORK_DIR}/windows-${input_name}-${encoding}.out)
-  execute_process(COMMAND ${NATIVE_COMMAND} --encoding ${encoding}
+# Runs both commands with `arguments` on the lines of `input`; `label`
+# names the run in the messages and the output files.
+function(compare_batch label input arguments)
+  set(native_output ${WORK_DIR}/native-${label}.out)
+  set(windows_output ${WORK_DIR}/windows-${label}.out)
+  execute_process(COMMAND ${NATIVE_COMMAND} ${arguments}
     INPUT_FILE ${input} OUTPUT_FILE ${native_output} ERROR_VARIABLE native_errors
     RESULT_VARIABLE native_status)
-  execute_process(COMMAND ${EMULATOR} ${WINDOWS_COMMAND} --encoding ${encoding}
+  execute_process(COMMAND ${EMULATOR} ${WINDOWS_COMMAND} ${arguments}
     INPUT_FILE ${input} OUTPUT_FILE ${windows_output} ERROR_VARIABLE windows_errors
     RESULT_VARIABLE windows_status)
   if(NOT native_status STREQUAL windows_status)
     string(APPEND failures
-      "  ${input_name}, ${encoding}: exit status ${windows_status} under Wine, ${native_status} natively\n")
+      "  ${label}: exit status ${windows_status} under Wine, ${native_status} natively\n")
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${native_output} ${windows_output}
     RESULT_VARIABLE different)
@@ -38,7 +40,7 @@ foreach(encoding IN ITEMS utf-8 cp1252)
     file(SIZE ${native_output} native_size)
     file(SIZE ${windows_output} windows_size)
     string(APPEND failures
-      "  ${input_name}, ${encoding}: outputs differ (${native_size} bytes natively, ${windows_size} under Wine)\n")
+      "  ${label}: outputs differ (${native_size} bytes natively, ${windows_size} under Wine)\n")
     list(LENGTH native_lines count)
     math(EXPR last "${count} - 1")
     foreach(i RANGE ${last})
@@ -57,16 +59,38 @@ foreach(encoding IN ITEMS utf-8 cp1252)
     endforeach()
   else()
     file(SIZE ${native_output} size)
-    message(STATUS "${input_name}, ${encoding}: ${size} bytes, identical, exit status ${native_status}")
+    message(STATUS "${label}: ${size} bytes, identical, exit status ${native_status}")
   endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+foreach(input IN ITEMS ${INPUT} ${UTF16_INPUT})
+  get_filename_component(input_name ${input} NAME_WE)
+  foreach(encoding IN ITEMS utf-8 cp1252)
+    compare_batch(${input_name}-${encoding} ${input} "--encoding;${encoding}")
+  endforeach()
 endforeach()
+
+# The money form: each set of options is one batch of MONEY_INPUT, in each
+# encoding ("--currency=" is the bare number).
+foreach(options IN ITEMS
+    "--currency|MXN" "--currency|EUR|--cents|words" "--currency|GBP|--upper"
+    "--currency|CLP|--upper|--cents|words" "--currency|PYG" "--currency=")
+  string(REPLACE "|" ";" arguments "${options}")
+  string(REGEX REPLACE "[^A-Za-z0-9]+" "-" label "money${options}")
+  foreach(encoding IN ITEMS utf-8 cp1252)
+    compare_batch(${label}-${encoding} ${MONEY_INPUT} "${arguments};--encoding;${encoding}")
+  endforeach()
 endforeach()
 
 # Amounts given as arguments go through the C runtime's command-line
 # splitting on Windows; each set below is one invocation.
 foreach(arguments IN ITEMS
     "123456.78|2" "-0.4|0" "--places|3|1e21" "--encoding|cp1252|1001000000|0"
-    "0x1.8p+3" "--|-inf" "12,50" "--places")
+    "0x1.8p+3" "--|-inf" "12,50" "--places"
+    "--currency|MXN|123456.78" "--currency|GBP|--upper|--cents|words|31.21"
+    "--currency=|21" "--currency|USD|--encoding|cp1252|2500000000" "--currency|MXN|0x10"
+    "--currency|MXN|1|000" "--currency|mxn|1" "--upper|1")
   string(REPLACE "|" ";" arguments "${arguments}")
   execute_process(COMMAND ${NATIVE_COMMAND} ${arguments}
     OUTPUT_VARIABLE native_output RESULT_VARIABLE native_status ERROR_QUIET)
