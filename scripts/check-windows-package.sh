@@ -8,9 +8,10 @@
 # then letrado.lib), the C snippet of the ZIP's README, and the README's
 # program and the C, C++, money forms' C and (when Free Pascal is here)
 # Pascal examples of docs/examples, built by the commands the README and the
-# guides give for a POSIX shell, as they stand there. Runs the ZIP's command
-# too, and a host of letrado_money.dll linked with each of its import
-# libraries.
+# guides give for a POSIX shell, as they stand there (the C++ example's
+# money form over the rows of tests/package/money_example_rows.txt). Runs
+# the ZIP's command too, and a host of letrado_money.dll linked with each of
+# its import libraries.
 #
 #   scripts/check-windows-package.sh build/package/letrado-1.0.0-windows.zip
 #
@@ -24,6 +25,7 @@ expected=$root/tests/package/consumer_expected.cp1252.txt
 snippet_expected=$root/tests/package/readme_snippet_expected.cp1252.txt
 examples_expected=$root/tests/package/example_expected.utf8.txt
 money_example_expected=$root/tests/package/money_example_expected.utf8.txt
+money_example_rows=$root/tests/package/money_example_rows.txt
 example_amounts=(1234.56 -0.4 0.25 1000000 21021 123456.78)
 money_consumer=$root/tests/package/money_consumer.c
 money_expected=$root/tests/package/money_consumer_expected.txt
@@ -114,6 +116,36 @@ else
   fail "the commands of ${guides[*]} do not work as written"
 fi
 
+# Runs a program of the ZIP's $arch folder under Wine once for each row of
+# the money forms' table (name | arguments | status | output | error; see
+# the table) and checks its status, its output less CRs and, where the row
+# says, its standard error.
+run_money_rows() {
+  local what=$1 program=$2 name arguments status output error got
+  local -a words
+  while IFS='|' read -r name arguments status output error; do
+    case $name in '#'* | '') continue ;; esac
+    name=$(trim "$name") status=$(trim "$status") output=$(trim "$output") error=$(trim "$error")
+    read -r -a words <<<"$arguments"
+    got=0
+    (cd "$dir" && "$wine_run" "$program" "${words[@]}" </dev/null >"$work/out.txt" 2>"$work/err.txt") || got=$?
+    if [ "$got" != "$status" ]; then
+      fail "$arch: $what, row '$name': exit status $got, not $status"
+    elif ! tr -d '\r' <"$work/out.txt" | cmp -s - <(if [ -n "$output" ]; then printf '%s\n' "$output"; fi); then
+      fail "$arch: $what, row '$name' wrote '$(tr -d '\r' <"$work/out.txt")', not '$output'"
+    elif [ -n "$error" ] && ! grep -qF -- "$error" "$work/err.txt"; then
+      fail "$arch: $what, row '$name' said '$(cat "$work/err.txt")' on standard error, without '$error'"
+    else
+      echo "ok: $arch $what, row '$name'"
+    fi
+  done <"$money_example_rows"
+}
+trim() {
+  local text=$1
+  text=${text#"${text%%[! ]*}"}
+  printf '%s' "${text%"${text##*[! ]}"}"
+}
+
 # Runs a program of the ZIP's $arch folder under Wine and compares what it
 # writes, less CRs, with a file of expected bytes.
 run_and_compare() {
@@ -182,6 +214,7 @@ for arch in x86 x64; do
     run_and_compare "C example" "$examples_expected" ./spell_amount.exe "${example_amounts[@]}"
     run_and_compare "C++ example" "$examples_expected" ./spell_amount_cpp.exe \
       "${example_amounts[@]}"
+    run_money_rows "C++ example's money form" ./spell_amount_cpp.exe
     run_and_compare "money example" "$money_example_expected" ./spell_money.exe MXN 0.285 123456.78
     if [ -n "$fpc_windows" ]; then
       run_and_compare "Pascal example" "$examples_expected" ./SpellAmount.exe \

@@ -10,6 +10,18 @@
 //
 //   SpellAmount 1234.56   ->   mil doscientos treinta y cuatro 56 / 100
 //
+// With --currency CODE first, it spells the amounts as they are typed, in
+// that currency (an upper-case ISO 4217 code: MXN, USD, EUR, ...), through
+// SpellMoney of letrado_money, which rounds the decimal text exactly and is
+// loaded only then; --upper and --cents words after the code ask for upper
+// case and for the cents in words. An amount or code it gives no text for
+// (a null result: a malformed amount, an unknown code) is reported in the
+// same way.
+//
+//   SpellAmount --currency MXN 0.285   ->   cero pesos 29/100 M.N.
+//   SpellAmount --currency EUR --cents words 21.01
+//                                      ->   veintiún euros con un céntimo
+//
 // Build it from the root of the Windows ZIP with the project beside this
 // file (dotnet build docs\examples\SpellAmount.csproj), or with Mono's or
 // the .NET Framework's compiler:
@@ -19,9 +31,10 @@
 //
 // On Windows the program loads x64\letrado.dll or x86\letrado.dll from its
 // own folder, after the bitness it runs with (so AnyCPU and "Prefer 32-bit"
-// both work), or else letrado.dll from the usual places. Elsewhere it loads
-// libletrado.so as the dynamic loader finds it (LD_LIBRARY_PATH, or an
-// installed one), with the library's stand-in for the memory calls.
+// both work), or else letrado.dll from the usual places, and
+// letrado_money.dll in the same way. Elsewhere it loads libletrado.so and
+// libletrado_money.so as the dynamic loader finds them (LD_LIBRARY_PATH, or
+// installed ones), with the core library's stand-in for the memory calls.
 using System;
 using System.Globalization;
 using System.IO;
@@ -66,18 +79,18 @@ static class Letrado
         public static extern IntPtr GlobalFree(IntPtr block);
     }
 
-    static IntPtr GlobalLock(IntPtr block)
+    internal static IntPtr GlobalLock(IntPtr block)
     {
         return OnWindows ? Kernel32.GlobalLock(block) : StandIn.GlobalLock(block);
     }
 
-    static void GlobalUnlock(IntPtr block)
+    internal static void GlobalUnlock(IntPtr block)
     {
         // False once the lock count is back to zero: the normal outcome.
         if (OnWindows) Kernel32.GlobalUnlock(block); else StandIn.GlobalUnlock(block);
     }
 
-    static void GlobalFree(IntPtr block)
+    internal static void GlobalFree(IntPtr block)
     {
         if (OnWindows) Kernel32.GlobalFree(block); else StandIn.GlobalFree(block);
     }
@@ -87,10 +100,15 @@ static class Letrado
     // already loaded. Without such a folder the usual search applies.
     static Letrado()
     {
+        LoadOfBitness("letrado.dll");
+    }
+
+    internal static void LoadOfBitness(string dll)
+    {
         if (!OnWindows)
             return;
         string path = Path.Combine(AppDomain.CurrentDomain.BaseDirectory,
-            Environment.Is64BitProcess ? "x64" : "x86", "letrado.dll");
+            Environment.Is64BitProcess ? "x64" : "x86", dll);
         if (File.Exists(path))
             Kernel32.LoadLibraryW(path);
     }
@@ -100,7 +118,13 @@ static class Letrado
     // to the caller and is freed here with GlobalFree on every path.
     public static string Spell(double amount, int places)
     {
-        IntPtr block = TranslateNumberToWords(amount, places);
+        return ReadBlock(TranslateNumberToWords(amount, places), false);
+    }
+
+    // The text of a result block of either library, or null for a null
+    // result; the block is freed here with GlobalFree on every path.
+    internal static string ReadBlock(IntPtr block, bool utf8)
+    {
         if (block == IntPtr.Zero)
             return null;
         try
@@ -110,17 +134,20 @@ static class Letrado
                 return null;
             try
             {
-                // Latin-1: every byte the library writes (ASCII, é 0xE9,
-                // ó 0xF3) is the code point of the same number, whatever the
-                // machine's code page, with no encoding provider needed.
-                var words = new StringBuilder();
-                for (int i = 0; ; i++)
-                {
-                    byte b = Marshal.ReadByte(text, i);
-                    if (b == 0)
-                        break;
+                int length = 0;
+                while (Marshal.ReadByte(text, length) != 0)
+                    length++;
+                var bytes = new byte[length];
+                Marshal.Copy(text, bytes, 0, length);
+                // Latin-1 for the core: every byte it writes (ASCII,
+                // é 0xE9, ó 0xF3) is the code point of the same number,
+                // whatever the machine's code page, with no encoding
+                // provider needed. The money forms are asked for UTF-8.
+                if (utf8)
+                    return new UTF8Encoding(false, true).GetString(bytes);
+                var words = new StringBuilder(length);
+                foreach (byte b in bytes)
                     words.Append((char)b);
-                }
                 return words.ToString();
             }
             finally
@@ -135,6 +162,47 @@ static class Letrado
     }
 }
 
+// The money forms of letrado_money, whose blocks are freed with the same
+// GlobalFree as the core's. The library is loaded at the first call only.
+static class Money
+{
+    public const uint Upper = 1, CentsWords = 2, Utf8 = 4;
+
+    // The amount and the code as NUL-terminated ASCII bytes: a string
+    // parameter would go through the machine's code page on Windows, whose
+    // best-fit mapping turns digits of other scripts into ASCII ones.
+    [DllImport("letrado_money", CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+    static extern IntPtr SpellMoney(byte[] amount, byte[] currency, uint options);
+
+    static Money()
+    {
+        Letrado.LoadOfBitness("letrado_money.dll");
+    }
+
+    // The money form of the amount text in currency, or null when the
+    // library gives a null result (a malformed amount, an unknown code...)
+    // or a text is not ASCII, which no amount or code is.
+    public static string Spell(string amount, string currency, uint options)
+    {
+        byte[] amountBytes = Ascii(amount), currencyBytes = Ascii(currency);
+        if (amountBytes == null || currencyBytes == null)
+            return null;
+        return Letrado.ReadBlock(SpellMoney(amountBytes, currencyBytes, options | Utf8), true);
+    }
+
+    static byte[] Ascii(string text)
+    {
+        var bytes = new byte[text.Length + 1];
+        for (int i = 0; i < text.Length; i++)
+        {
+            if (text[i] == 0 || text[i] > 0x7F)
+                return null;
+            bytes[i] = (byte)text[i];
+        }
+        return bytes;
+    }
+}
+
 static class Program
 {
     static int Main(string[] args)
@@ -143,8 +211,20 @@ static class Program
         // Console.OutputEncoding would write a BOM under Mono and throws on
         // .NET when there is no console (a pipe, a service).
         var stdout = new StreamWriter(Console.OpenStandardOutput(), new UTF8Encoding(false));
-        if (args.Length == 0)
-            args = new[] { "123456.78" };
+        try
+        {
+            if (args.Length > 0 && args[0] == "--currency")
+                return PrintMoney(args, stdout);
+            return PrintAmounts(args.Length == 0 ? new[] { "123456.78" } : args, stdout);
+        }
+        finally
+        {
+            stdout.Flush();
+        }
+    }
+
+    static int PrintAmounts(string[] args, TextWriter stdout)
+    {
         int status = 0;
         foreach (string arg in args)
         {
@@ -163,14 +243,12 @@ static class Program
             catch (DllNotFoundException e)
             {
                 // No letrado.dll (or libletrado.so) where it is looked for.
-                Console.Error.WriteLine("letrado could not be loaded: " + e.Message);
-                return 2;
+                return CannotLoad("letrado", e);
             }
             catch (BadImageFormatException e)
             {
                 // A letrado.dll of the other bitness came first.
-                Console.Error.WriteLine("letrado could not be loaded: " + e.Message);
-                return 2;
+                return CannotLoad("letrado", e);
             }
             if (words == null)
             {
@@ -180,7 +258,67 @@ static class Program
             }
             stdout.WriteLine(words);
         }
-        stdout.Flush();
         return status;
+    }
+
+    // args is --currency CODE [--upper] [--cents words] AMOUNT...; each
+    // amount goes to SpellMoney as the text it is.
+    static int PrintMoney(string[] args, TextWriter stdout)
+    {
+        int first = 2;
+        uint options = 0;
+        for (; first < args.Length; first++)
+        {
+            if (args[first] == "--upper")
+            {
+                options |= Money.Upper;
+            }
+            else if (args[first] == "--cents" && first + 1 < args.Length && args[first + 1] == "words")
+            {
+                options |= Money.CentsWords;
+                first++;
+            }
+            else
+            {
+                break;
+            }
+        }
+        if (first >= args.Length)
+        {
+            Console.Error.WriteLine("usage: SpellAmount --currency CODE [--upper] [--cents words] AMOUNT...");
+            return 1;
+        }
+        string currency = args[1];
+        int status = 0;
+        for (int i = first; i < args.Length; i++)
+        {
+            string words;
+            try
+            {
+                words = Money.Spell(args[i], currency, options);
+            }
+            catch (DllNotFoundException e)
+            {
+                return CannotLoad("letrado_money", e);
+            }
+            catch (BadImageFormatException e)
+            {
+                return CannotLoad("letrado_money", e);
+            }
+            if (words == null)
+            {
+                Console.Error.WriteLine("letrado gave no text for " + args[i] + " in " + currency);
+                status = 1;
+                continue;
+            }
+            stdout.WriteLine(words);
+        }
+        return status;
+    }
+
+    static int CannotLoad(string library, Exception e)
+    {
+        Console.Error.WriteLine(library + " could not be loaded: " + e.Message);
+        return 2;
     }
 }

@@ -10,14 +10,26 @@
 //
 //   spell_amount 1234.56   ->   mil doscientos treinta y cuatro 56 / 100
 //
+// With --currency CODE first, it spells the amounts as they are typed, in
+// that currency (an upper-case ISO 4217 code: MXN, USD, EUR, ...), through
+// SpellMoney of letrado_money, which rounds the decimal text exactly;
+// --upper and --cents words after the code ask for upper case and for the
+// cents in words. An amount or code it gives no text for (a null result:
+// a malformed amount, an unknown code) is reported in the same way.
+//
+//   spell_amount --currency MXN 0.285   ->   cero pesos 29/100 M.N.
+//   spell_amount --currency EUR --cents words 21.01
+//                                       ->   veintiún euros con un céntimo
+//
 // Build it from the root of the Windows ZIP with the commands of
 // docs/c-cpp.md, for instance with mingw-w64 for 32-bit (-static puts
 // libstdc++ and libgcc in the program, which would otherwise need their
 // DLLs beside it):
-//   i686-w64-mingw32-g++ -std=c++17 -static -I include
-//     docs/examples/spell_amount.cpp x86/libletrado.dll.a -o x86/spell_amount.exe
+//   i686-w64-mingw32-g++ -std=c++17 -static -I include docs/examples/spell_amount.cpp
+//     x86/libletrado.dll.a x86/libletrado_money.dll.a -o x86/spell_amount_cpp.exe
 // and natively against an installed letrado:
-//   c++ -std=c++17 spell_amount.cpp $(pkg-config --cflags --libs letrado) -o spell_amount
+//   c++ -std=c++17 spell_amount.cpp $(pkg-config --cflags --libs letrado) -lletrado_money
+//     -o spell_amount_cpp
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -25,6 +37,7 @@
 #include <string>
 
 #include "letrado.h"
+#include "letrado_money.h"
 
 namespace {
 
@@ -34,17 +47,31 @@ struct GlobalFreeDeleter {
 };
 using ResultBlock = std::unique_ptr<void, GlobalFreeDeleter>;
 
-// The text in the block, still in Windows-1252; nothing when the library
-// gives a null result (then nothing was allocated) or the block does not
-// lock.
-std::optional<std::string> SpellAmount(double amount, int places) {
-  ResultBlock block(TranslateNumberToWords(amount, places));
+// The text in a result block of either library, which is freed here;
+// nothing when the library gave a null result (then nothing was allocated)
+// or the block does not lock.
+std::optional<std::string> ReadBlock(HGLOBAL result) {
+  ResultBlock block(result);
   if (!block) return std::nullopt;
   const char *text = static_cast<const char *>(GlobalLock(block.get()));
   if (text == nullptr) return std::nullopt;
   std::string copy(text);
   GlobalUnlock(block.get());
   return copy;
+}
+
+// The words for amount, still in Windows-1252.
+std::optional<std::string> SpellAmount(double amount, int places) {
+  return ReadBlock(TranslateNumberToWords(amount, places));
+}
+
+// The money form of the amount text in currency, in UTF-8 as asked; its
+// block is freed with the same GlobalFree.
+std::optional<std::string> SpellMoneyText(const std::string &amount,
+                                          const std::string &currency,
+                                          unsigned options) {
+  return ReadBlock(SpellMoney(amount.c_str(), currency.c_str(),
+                              options | LETRADO_MONEY_UTF8));
 }
 
 // The library's words use ASCII and the letters é (0xE9) and ó (0xF3); from
@@ -84,9 +111,45 @@ bool Print(const std::string &argument) {
   return true;
 }
 
+// argv is --currency CODE [--upper] [--cents words] AMOUNT...; each amount
+// goes to SpellMoney as the text it is.
+int PrintMoney(int argc, char **argv) {
+  int first = 3;
+  unsigned options = 0;
+  for (; first < argc; ++first) {
+    const std::string option = argv[first];
+    if (option == "--upper") {
+      options |= LETRADO_MONEY_UPPER;
+    } else if (option == "--cents" && first + 1 < argc &&
+               std::string(argv[first + 1]) == "words") {
+      options |= LETRADO_MONEY_CENTS_WORDS;
+      ++first;
+    } else {
+      break;
+    }
+  }
+  if (first >= argc) {
+    std::cerr << "usage: spell_amount --currency CODE [--upper] [--cents words] AMOUNT...\n";
+    return EXIT_FAILURE;
+  }
+  const std::string currency = argv[2];
+  bool ok = true;
+  for (int i = first; i < argc; ++i) {
+    std::optional<std::string> words = SpellMoneyText(argv[i], currency, options);
+    if (words) {
+      std::cout << *words << '\n';
+    } else {
+      std::cerr << "letrado gave no text for " << argv[i] << " in " << currency << '\n';
+      ok = false;
+    }
+  }
+  return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--currency") return PrintMoney(argc, argv);
   if (argc < 2) return Print("123456.78") ? EXIT_SUCCESS : EXIT_FAILURE;
   bool ok = true;
   for (int i = 1; i < argc; ++i) ok = Print(argv[i]) && ok;
