@@ -1,5 +1,5 @@
-// The two exports: the amount read (as exact text, or as the decimal
-// std::to_chars writes for a double), rounded to the currency's places,
+// The two exports: the amount read (as exact text, or as the decimal a
+// double's shortest round-trip digits denote), rounded to the currency's places,
 // worded, and handed over in one global block of exactly its length plus
 // the NUL. Nothing else is allocated.
 #include <cstdint>
@@ -67,7 +67,7 @@ LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoneyDouble(double amount, con
   std::memcpy(&bits, &amount, sizeof bits);
   if (!IsFiniteDouble(bits)) return nullptr;
 
-  const DoubleDecimal shortest = ToCharsDecimal(bits);
+  const DoubleDecimal shortest = ShortestDecimal(bits);
   const int count = shortest.count;
   const int integralCount = count + shortest.exponent;
   if (integralCount > MaxIntegralDigits) return nullptr;

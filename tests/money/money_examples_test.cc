@@ -252,7 +252,14 @@ TEST(MoneyForms, DoublesStandForTheirShortestDigits) {
       {9007199254740993.0, "", 0,  // 2^53 + 1 is 2^53: 9007199254740992
        "nueve mil siete billones ciento noventa y nueve mil doscientos cincuenta y cuatro "
        "millones setecientos cuarenta mil novecientos noventa y dos"},
-      {1e23, "", 0, "cien mil trillones"},  // the double is 99999999999999991611392
+      {1e23, "", 0, "cien mil trillones"},
+      // Whole doubles are their shortest digits too, not their longer exact
+      // values (100000000000000016, 1000000000000000131072, 2^60).
+      {1.0000000000000002e17, "USD", 0, "cien mil billones veinte dólares 00/100"},
+      {1.0000000000000001e21, "", 0, "mil trillones cien mil"},
+      {0x1p60, "", 0,  // 1152921504606847000
+       "un trillón ciento cincuenta y dos mil novecientos veintiún billones quinientos cuatro "
+       "mil seiscientos seis millones ochocientos cuarenta y siete mil"},  // the double is 99999999999999991611392
       {1e38, "", 0, "cien sextillones"},  // the double is 99999999999999997748809823456034029568
       {1e39, "", 0, nullptr},
       {1.7976931348623157e308, "MXN", 0, nullptr},

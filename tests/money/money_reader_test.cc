@@ -69,17 +69,22 @@ TEST(MoneyReader, RandomAmountsReadBackToTheRoundedDecimal) {
   EXPECT_GT(checked, 1000000L);
 }
 
-// A double stands for the decimal std::to_chars writes for it: it spells as
-// that text written out without an exponent (shortened, see
-// ShortPositional).
+// A double stands for the decimal its shortest round-trip digits denote: it
+// spells as that decimal written out without an exponent (shortened, see
+// ShortPositional). Every fifth is a whole double from 10^15 to 10^23,
+// where a printer's fixed notation would show more digits than those.
 TEST(MoneyReader, DoublesSpellAsTheirShortestText) {
   std::mt19937_64 random(1853);
   for (int n = 0; n < 200000; ++n) {
     double amount;
-    switch (n % 4) {
+    switch (n % 5) {
       case 0: amount = static_cast<double>(random() % 100000000000) / 1000; break;
       case 1: amount = static_cast<double>(random() % 10000000) / 100 + 0.005; break;
       case 2: amount = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 140) - 100); break;
+      case 3:
+        amount = std::floor(std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52,
+                                       50 + static_cast<int>(random() % 27)));
+        break;
       default: {
         const std::uint64_t bits = random();
         std::memcpy(&amount, &bits, sizeof amount);
