@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -40,34 +41,51 @@ std::string RandomAmount(std::mt19937_64& random) {
   return text;
 }
 
-TEST(MoneyReader, RandomAmountsReadBackToTheRoundedDecimal) {
-  std::mt19937_64 random(18);
-  constexpr int PerCurrencyAndOptions = 15000;
+// The amounts per currency and option combination: a few hundred thousand
+// natively, fewer where each call costs much more (the sanitizers, Wine).
+#ifndef LETRADO_MONEY_READER_AMOUNTS
+#define LETRADO_MONEY_READER_AMOUNTS 200000
+#endif
+constexpr int PerCurrencyAndOptions = LETRADO_MONEY_READER_AMOUNTS;
+
+// One test per currency, so that they run side by side.
+class RandomAmounts : public ::testing::TestWithParam<Places> {};
+
+TEST_P(RandomAmounts, ReadBackToTheRoundedDecimal) {
+  const Places& currency = GetParam();
+  std::uint64_t seed = 18;
+  for (const char* c = currency.code; *c != '\0'; ++c) seed = seed * 131 + static_cast<unsigned char>(*c);
+  std::mt19937_64 random(seed);
   long checked = 0;
-  for (const Places& currency : Codes) {
-    for (unsigned options = 0; options < 8; ++options) {
-      for (int n = 0; n < PerCurrencyAndOptions; ++n) {
-        const std::string amount = RandomAmount(random);
-        const Expected expected = RoundText(amount, currency.places);
-        std::string text;
-        const bool spelled =
-            ReadMoneyResult(SpellMoney(amount.c_str(), currency.code, options), &text);
-        const std::string where = "\"" + amount + "\" " + currency.code + " options " +
-                                  std::to_string(options);
-        const bool bareFraction = currency.code[0] == '\0' && expected.fractional;
-        if (expected.tooLarge || bareFraction) {
-          ASSERT_FALSE(spelled) << where << " gave \"" << text << "\"";
-          continue;
-        }
-        ASSERT_TRUE(spelled) << where << " gave NULL";
-        const std::string wrong = CheckMoneyText(text, options, currency, expected);
-        ASSERT_EQ(wrong, "") << where << ": \"" << text << "\"";
-        ++checked;
+  for (unsigned options = 0; options < 8; ++options) {
+    for (int n = 0; n < PerCurrencyAndOptions; ++n) {
+      const std::string amount = RandomAmount(random);
+      const Expected expected = RoundText(amount, currency.places);
+      std::string text;
+      const bool spelled =
+          ReadMoneyResult(SpellMoney(amount.c_str(), currency.code, options), &text);
+      const auto where = [&] {
+        return "\"" + amount + "\" " + currency.code + " options " + std::to_string(options);
+      };
+      const bool bareFraction = currency.code[0] == '\0' && expected.fractional;
+      if (expected.tooLarge || bareFraction) {
+        ASSERT_FALSE(spelled) << where() << " gave \"" << text << "\"";
+        continue;
       }
+      ASSERT_TRUE(spelled) << where() << " gave NULL";
+      const std::string wrong = CheckMoneyText(text, options, currency, expected);
+      ASSERT_EQ(wrong, "") << where() << ": \"" << text << "\"";
+      ++checked;
     }
   }
-  EXPECT_GT(checked, 1000000L);
+  // Most amounts have words, even for the bare number (every whole one).
+  EXPECT_GT(checked, long{PerCurrencyAndOptions});
 }
+
+INSTANTIATE_TEST_SUITE_P(MoneyReader, RandomAmounts, ::testing::ValuesIn(Codes),
+                         [](const ::testing::TestParamInfo<Places>& info) {
+                           return std::string(info.param.code[0] == '\0' ? "bare" : info.param.code);
+                         });
 
 // A double stands for the decimal its shortest round-trip digits denote: it
 // spells as that decimal written out without an exponent (shortened, see
