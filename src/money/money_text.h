@@ -52,11 +52,15 @@ struct Word {
 struct MoneyText {
   static constexpr std::size_t Capacity = 1024;
 
+  MoneyText(bool inUpperCase, bool inUtf8)
+      : upper(inUpperCase), utf8(inUtf8), plain(!inUpperCase && !inUtf8) {}
+
   char bytes[Capacity];
   std::size_t length = 0;
   bool overflowed = false;
-  bool upper = false;
-  bool utf8 = false;
+  const bool upper;
+  const bool utf8;
+  const bool plain;  // neither: every piece is copied as it is
 
   // Bytes without letters: digits, blanks, '/'.
   void Append(const char* text, std::size_t size) {
@@ -89,6 +93,11 @@ struct MoneyText {
       return;
     }
     char* at = bytes + length;
+    if (plain) {
+      std::memcpy(at, text, Bytes);
+      length += size;
+      return;
+    }
     if (accented && utf8) {
       for (std::size_t i = 0; i < size; ++i) {
         unsigned char byte = static_cast<unsigned char>(text[i]);

@@ -18,15 +18,8 @@ namespace {
 constexpr unsigned KnownOptions =
     LETRADO_MONEY_UPPER | LETRADO_MONEY_CENTS_WORDS | LETRADO_MONEY_UTF8;
 
-HGLOBAL SpellDecimal(const DecimalDigits& digits, const Currency& currency, unsigned options) {
-  // The bare number has no places: a fractional amount has no words there.
-  if (currency.IsBareNumber() && HasFraction(digits)) return nullptr;
-  RoundedAmount amount;
-  if (!RoundToPlaces(digits, currency.places, &amount)) return nullptr;
-
-  MoneyText text;
-  text.upper = (options & LETRADO_MONEY_UPPER) != 0;
-  text.utf8 = (options & LETRADO_MONEY_UTF8) != 0;
+HGLOBAL SpellRounded(const RoundedAmount& amount, const Currency& currency, unsigned options) {
+  MoneyText text((options & LETRADO_MONEY_UPPER) != 0, (options & LETRADO_MONEY_UTF8) != 0);
   WriteMoneySentence(amount, currency, (options & LETRADO_MONEY_CENTS_WORDS) != 0, &text);
   if (text.overflowed) return nullptr;
 
@@ -35,6 +28,14 @@ HGLOBAL SpellDecimal(const DecimalDigits& digits, const Currency& currency, unsi
   if (block.text == nullptr) return nullptr;
   std::memcpy(block.text, text.bytes, text.length);
   return HandOverResultBlock(block);
+}
+
+HGLOBAL SpellDecimal(const DecimalDigits& digits, const Currency& currency, unsigned options) {
+  // The bare number has no places: a fractional amount has no words there.
+  if (currency.IsBareNumber() && HasFraction(digits)) return nullptr;
+  RoundedAmount amount;
+  if (!RoundToPlaces(digits, currency.places, &amount)) return nullptr;
+  return SpellRounded(amount, currency, options);
 }
 
 // The longest text a double's digits make, written out: "0", then zeros
@@ -53,6 +54,17 @@ LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoney(const char* amount, cons
   if ((options & ~KnownOptions) != 0) return nullptr;
   const Currency* found = FindCurrency(currency);
   if (found == nullptr) return nullptr;
+  RoundedAmount rounded;
+  bool fractional;
+  switch (ReadShortAmount(amount, found->places, &rounded, &fractional)) {
+    case Short::Rounded:
+      if (found->IsBareNumber() && fractional) return nullptr;
+      return SpellRounded(rounded, *found, options);
+    case Short::Malformed:
+      return nullptr;
+    case Short::Long:
+      break;
+  }
   DecimalDigits digits;
   if (!ReadAmountText(amount, &digits)) return nullptr;
   return SpellDecimal(digits, *found, options);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "letrado_money.h"
+#include "money/currencies.h"
 #include "money_result.h"
 
 namespace {
@@ -225,6 +226,29 @@ TEST(MoneyForms, ExactlyAHundredBytesIsTaken) {
   ASSERT_TRUE(ReadMoneyResult(SpellMoney(amount.c_str(), "EUR", Words), &text));
   EXPECT_EQ(text, Cp1252("menos doce euros con cincuenta céntimos"));
   EXPECT_FALSE(ReadMoneyResult(SpellMoney(("-0" + amount.substr(1)).c_str(), "EUR", 0), &text));
+  // The same limit where the length is in the fraction.
+  const std::string fraction = "-1.4" + std::string(96, '9');
+  ASSERT_EQ(fraction.size(), 100u);
+  ASSERT_TRUE(ReadMoneyResult(SpellMoney(fraction.c_str(), "EUR", 0), &text));
+  EXPECT_EQ(text, Cp1252("menos un euro 50/100"));
+  EXPECT_FALSE(ReadMoneyResult(SpellMoney((fraction + "9").c_str(), "EUR", 0), &text));
+  EXPECT_FALSE(ReadMoneyResult(SpellMoney((fraction + "0").c_str(), "", 0), &text));
+}
+
+// Every currency of the table is found by its own code and by nothing
+// near it.
+TEST(MoneyForms, EveryCodeFindsItsEntry) {
+  int count = 0;
+  const Currency* table = CurrencyTable(&count);
+  for (int i = 0; i < count; ++i) {
+    const std::string code = table[i].code;
+    EXPECT_EQ(FindCurrency(code.c_str()), &table[i]) << "\"" << code << "\"";
+    if (code.empty()) continue;
+    for (const std::string& near : {code.substr(0, 2), code + "X", code.substr(1) + "X",
+                                    std::string(1, static_cast<char>(code[0] + 32)) + code.substr(1)}) {
+      EXPECT_EQ(FindCurrency(near.c_str()), nullptr) << "\"" << near << "\"";
+    }
+  }
 }
 
 struct DoubleRow {
