@@ -21,7 +21,6 @@ constexpr unsigned KnownOptions =
 HGLOBAL SpellRounded(const RoundedAmount& amount, const Currency& currency, unsigned options) {
   MoneyText text((options & LETRADO_MONEY_UPPER) != 0, (options & LETRADO_MONEY_UTF8) != 0);
   WriteMoneySentence(amount, currency, (options & LETRADO_MONEY_CENTS_WORDS) != 0, &text);
-  if (text.overflowed) return nullptr;
 
   // The block is zero-filled, so the NUL after the text is there already.
   ResultBlock block = OpenResultBlock(text.length + 1);
