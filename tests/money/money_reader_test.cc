@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -14,6 +15,12 @@
 #include "money_result.h"
 #include "money_oracle.h"
 #include "words_reader.h"
+
+// A currency named by its code in the tests' names (found by argument-
+// dependent lookup, so beside Places in the global namespace).
+static void PrintTo(const Places& currency, std::ostream* out) {
+  *out << (currency.code[0] == '\0' ? "bare" : currency.code);
+}
 
 namespace {
 
