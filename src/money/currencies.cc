@@ -70,7 +70,9 @@ constexpr std::uint32_t Key(const char* code) {
 constexpr std::uint32_t HashMultiplier = 142841;
 constexpr int HashBits = 5;
 
-constexpr std::uint32_t Slot(std::uint32_t key) { return (key * HashMultiplier) >> (32 - HashBits); }
+constexpr std::uint32_t Slot(std::uint32_t key) {
+  return (key * HashMultiplier) >> (32 - HashBits);
+}
 
 struct SlotTable {
   unsigned char index[1 << HashBits];  // 0, the bare number's entry, for none

@@ -7,7 +7,9 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A digit's value, and above 9 for any other byte.
-std::uint32_t DigitValue(char c) { return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0'; }
+std::uint32_t DigitValue(char c) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
+}
 
 // The digits of a run from `first` up to its end, at most `limit` bytes
 // ahead; the run's length.
@@ -162,7 +164,8 @@ Short ReadShortAmount(const char* text, int places, RoundedAmount* rounded, bool
   int count = 0;
   if (*at == '.' && places == 2 && IsDigit(at[1]) && IsDigit(at[2]) && at[3] == '\0') {
     // Exactly the cents, as cheques have them.
-    fraction = static_cast<std::uint32_t>(at[1] - '0') * 10 + static_cast<std::uint32_t>(at[2] - '0');
+    fraction =
+        static_cast<std::uint32_t>(at[1] - '0') * 10 + static_cast<std::uint32_t>(at[2] - '0');
     nonzero = fraction != 0;
     count = 2;
     at += 3;

@@ -51,7 +51,7 @@ std::string RandomAmount(std::mt19937_64& random) {
 // The amounts per currency and option combination: a few hundred thousand
 // natively, fewer where each call costs much more (the sanitizers, Wine).
 #ifndef LETRADO_MONEY_READER_AMOUNTS
-#define LETRADO_MONEY_READER_AMOUNTS 200000
+#  define LETRADO_MONEY_READER_AMOUNTS 200000
 #endif
 constexpr int PerCurrencyAndOptions = LETRADO_MONEY_READER_AMOUNTS;
 
@@ -61,7 +61,8 @@ class RandomAmounts : public ::testing::TestWithParam<Places> {};
 TEST_P(RandomAmounts, ReadBackToTheRoundedDecimal) {
   const Places& currency = GetParam();
   std::uint64_t seed = 18;
-  for (const char* c = currency.code; *c != '\0'; ++c) seed = seed * 131 + static_cast<unsigned char>(*c);
+  for (const char* c = currency.code; *c != '\0'; ++c)
+    seed = seed * 131 + static_cast<unsigned char>(*c);
   std::mt19937_64 random(seed);
   long checked = 0;
   for (unsigned options = 0; options < 8; ++options) {
@@ -91,7 +92,8 @@ TEST_P(RandomAmounts, ReadBackToTheRoundedDecimal) {
 
 INSTANTIATE_TEST_SUITE_P(MoneyReader, RandomAmounts, ::testing::ValuesIn(Codes),
                          [](const ::testing::TestParamInfo<Places>& info) {
-                           return std::string(info.param.code[0] == '\0' ? "bare" : info.param.code);
+                           return std::string(info.param.code[0] == '\0' ? "bare"
+                                                                         : info.param.code);
                          });
 
 // A double stands for the decimal its shortest round-trip digits denote: it

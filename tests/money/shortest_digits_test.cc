@@ -119,12 +119,29 @@ void ExpectShortestDecimal(std::uint64_t bits) {
 // is printed 100000000000000016, but its shortest digits are
 // 10000000000000002 times 10.
 TEST(ShortestDecimal, AsToCharsScientificDigits) {
-  const double values[] = {0.0,  0.285, 1e21, 1e22, 1e23, 100.0, 1e15, 1e16, 123456789012345678.0,
-                           821297843664361216.0, 0x1p60, 0x1p70, 9007199254740993.0, 5e-324,
-                           1.0000000000000002e17, 1.0000000000000001e21, 1.7976931348623157e308,
-                           1e100, 12345678901234567890.0, 1e-5};
+  const double values[] = {0.0,
+                           0.285,
+                           1e21,
+                           1e22,
+                           1e23,
+                           100.0,
+                           1e15,
+                           1e16,
+                           123456789012345678.0,
+                           821297843664361216.0,
+                           0x1p60,
+                           0x1p70,
+                           9007199254740993.0,
+                           5e-324,
+                           1.0000000000000002e17,
+                           1.0000000000000001e21,
+                           1.7976931348623157e308,
+                           1e100,
+                           12345678901234567890.0,
+                           1e-5};
   for (double value : values) ExpectShortestDecimal(BitsOf(value));
-  EXPECT_EQ(ScientificToChars(1.0000000000000002e17), (std::pair<std::string, int>{"10000000000000002", 1}));
+  EXPECT_EQ(ScientificToChars(1.0000000000000002e17),
+            (std::pair<std::string, int>{"10000000000000002", 1}));
   std::mt19937_64 random(4217);
   for (int i = 0; i < 300000; ++i) {
     std::uint64_t bits = random() & ~(std::uint64_t{1} << 63);
