@@ -244,10 +244,10 @@ TEST(MoneyForms, EveryCodeFindsItsEntry) {
     const std::string code = table[i].code;
     EXPECT_EQ(FindCurrency(code.c_str()), &table[i]) << "\"" << code << "\"";
     if (code.empty()) continue;
-    for (const std::string& near :
+    for (const std::string& other :
          {code.substr(0, 2), code + "X", code.substr(1) + "X",
           std::string(1, static_cast<char>(code[0] + 32)) + code.substr(1)}) {
-      EXPECT_EQ(FindCurrency(near.c_str()), nullptr) << "\"" << near << "\"";
+      EXPECT_EQ(FindCurrency(other.c_str()), nullptr) << "\"" << other << "\"";
     }
   }
 }
