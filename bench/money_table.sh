@@ -44,5 +44,10 @@ $(printf '%s\n' "$wine" | awk -F '\t' '{ printf "| %s | %s | %s | %s |\n", $1, $
 The target is 1.3 times the floor. Under Wine the floor is Wine's own
 \`GlobalAlloc\` and \`GlobalFree\`; natively it is a bare \`calloc\` and \`free\`, so
 the call's own work (reading and rounding the text, the words from tables of
-ready rows, the copy into the block) weighs more there.
+ready rows, the copy into the block) weighs more there, and natively the
+target is not met. Counted with callgrind on the MXN corpus, a call and its
+\`GlobalFree\` are about 790 instructions, of which the floor's calls are about
+380 and the call's own work about 400 (reading and rounding the text in one
+pass, the currency's hash slot, some ten table pieces of words, the copy);
+1.3 times would leave it about 115.
 TEXT

@@ -6,9 +6,15 @@
 #   lib/libletrado.dll.a, letrado.lib   import libraries for mingw and MSVC,
 #   lib/letrado.def                     the export list they were made from
 #   bin/letrado[.exe]                 the command (when LETRADO_CLI builds it)
+#   include/letrado_money.h,          the money forms' library, beside it
+#   lib/libletrado_money.so*,           (installed by src/money/)
+#   bin/letrado_money.dll ...
 #   lib/cmake/letrado/                the package: find_package(letrado) gives
-#                                     the imported target letrado::letrado
-#   lib/pkgconfig/letrado.pc          for native builds that use pkg-config
+#                                     the imported targets letrado::letrado
+#                                     and letrado::letrado_money
+#   lib/pkgconfig/letrado.pc          for native builds that use pkg-config;
+#   lib/pkgconfig/letrado_money.pc    letrado_money's requires letrado, whose
+#                                     GlobalLock and GlobalFree it uses
 #   share/man/man1/letrado.1.gz       the command's manual page (native, with it)
 #   share/doc/letrado/                the guides and their examples (native)
 #
@@ -73,6 +79,12 @@ if(NOT WIN32)
     ${CMAKE_CURRENT_BINARY_DIR}/letrado.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/letrado.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  if(TARGET letrado_money)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/letrado_money.pc.in
+      ${CMAKE_CURRENT_BINARY_DIR}/letrado_money.pc @ONLY)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/letrado_money.pc
+      DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  endif()
 endif()
 
 if(NOT WIN32)

@@ -5,7 +5,8 @@
 // fraction with the bare number), otherwise a text the words reader reads
 // back to the exactly rounded decimal and its currency. The first eight
 // bytes, as a double, also go through SpellMoneyDouble, which must give
-// what SpellMoney gives for the double's std::to_chars text.
+// what SpellMoney gives for the decimal of the double's shortest round-trip
+// digits (std::to_chars in its scientific form), written out.
 //
 // Input: byte 0 the options, byte 1 the currency (an index into the codes,
 // or past them the next up to 4 bytes taken as a code of their own), then

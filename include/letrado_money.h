@@ -24,11 +24,13 @@
  *     SpellMoney("21", "", 0)          -> "veintiuno"
  *
  * SpellMoneyDouble(amount, currency, options)
- *   The same for a double, which stands for the decimal that
- *   std::to_chars(first, last, amount) writes for it, its shortest
- *   round-trip form (0.285 is 0.285, 1e+21 is 10^21; where that form is an
- *   integer in fixed notation, it is the double's exact value), with no
- *   limit on the length of its digits. It is worked out in integer
+ *   The same for a double, which stands for the decimal that its shortest
+ *   round-trip digits denote, with their exponent: the digits
+ *   std::to_chars(first, last, amount, std::chars_format::scientific)
+ *   writes, whatever notation a printer would choose (0.285 is 0.285,
+ *   1e+21 is 10^21, and 1.0000000000000002e17 is 100000000000000020, not
+ *   the double's exact 100000000000000016), with no limit on the length of
+ *   its digits. It is worked out in integer
  *   arithmetic, whatever the caller's floating-point state.
  *
  * Options (or them together):

@@ -1,5 +1,7 @@
 #include "money/currencies.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr Gender M = Gender::Masculine;
@@ -55,16 +57,52 @@ constexpr Currency Table[] = {
 
 constexpr int TableSize = static_cast<int>(sizeof Table / sizeof Table[0]);
 
+// A three-letter code as one number, for the switch below.
+constexpr std::uint32_t Key(const char* code) {
+  return std::uint32_t{static_cast<unsigned char>(code[0])} << 16 |
+         std::uint32_t{static_cast<unsigned char>(code[1])} << 8 |
+         static_cast<unsigned char>(code[2]);
+}
+
+// The codes hash to distinct slots of 32 by one multiplication (a
+// multiplier found by trying odd numbers in turn): a code is found by its
+// slot and one comparison, and any other three bytes fail that comparison.
+constexpr std::uint32_t HashMultiplier = 142841;
+constexpr int HashBits = 5;
+
+constexpr std::uint32_t Slot(std::uint32_t key) {
+  return (key * HashMultiplier) >> (32 - HashBits);
+}
+
+struct SlotTable {
+  unsigned char index[1 << HashBits];  // 0, the bare number's entry, for none
+  bool distinct;
+};
+
+constexpr SlotTable MakeSlots() {
+  SlotTable slots{};
+  slots.distinct = true;
+  for (int i = 1; i < TableSize; ++i) {
+    const std::uint32_t slot = Slot(Key(Table[i].code));
+    if (slots.index[slot] != 0) slots.distinct = false;
+    slots.index[slot] = static_cast<unsigned char>(i);
+  }
+  return slots;
+}
+
+constexpr SlotTable Slots = MakeSlots();
+static_assert(Slots.distinct, "two codes share a slot: choose another multiplier");
+
 }  // namespace
 
 const Currency* FindCurrency(const char* code) {
   if (code == nullptr) return nullptr;
-  for (const Currency& currency : Table) {
-    int i = 0;
-    while (i < 3 && currency.code[i] != '\0' && code[i] == currency.code[i]) ++i;
-    if (currency.code[i] == '\0' && code[i] == '\0') return &currency;
-  }
-  return nullptr;
+  if (code[0] == '\0') return &Table[0];
+  if (code[1] == '\0' || code[2] == '\0' || code[3] != '\0') return nullptr;
+  const std::uint32_t key = Key(code);
+  // The bare number's key is 0, which no code of three bytes has.
+  const Currency& currency = Table[Slots.index[Slot(key)]];
+  return Key(currency.code) == key ? &currency : nullptr;
 }
 
 const Currency* CurrencyTable(int* count) {

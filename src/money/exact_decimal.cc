@@ -6,6 +6,11 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A digit's value, and above 9 for any other byte.
+std::uint32_t DigitValue(char c) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
+}
+
 // The digits of a run from `first` up to its end, at most `limit` bytes
 // ahead; the run's length.
 std::size_t DigitRun(const char* first, std::size_t limit) {
@@ -123,4 +128,87 @@ bool RoundToPlaces(const DecimalDigits& digits, int places, RoundedAmount* round
   rounded->fraction = fraction;
   rounded->negative = digits.negative && (fraction != 0 || !rounded->IntegralIsZero());
   return true;
+}
+
+Short ReadShortAmount(const char* text, int places, RoundedAmount* rounded, bool* fractional) {
+  if (text == nullptr) return Short::Malformed;
+  const char* at = text;
+  const bool negative = *at == '-';
+  if (negative) ++at;
+  const char* const integral = at;
+  // The run is read to its end, two digits a step (the second byte is read
+  // only after a digit, so never past the NUL), before its length is
+  // checked: past 18 digits the value wraps (unsigned, harmlessly) and is
+  // not used.
+  std::uint64_t value = 0;
+  for (;;) {
+    const std::uint32_t first = DigitValue(at[0]);
+    if (first > 9) break;
+    const std::uint32_t second = DigitValue(at[1]);
+    if (second > 9) {
+      value = value * 10 + first;
+      ++at;
+      break;
+    }
+    value = value * 100 + (first * 10 + second);
+    at += 2;
+  }
+  if (at == integral) return Short::Malformed;
+  if (at - integral > ShortIntegralDigits) return Short::Long;
+
+  // The first `places` fraction digits, the one after them that decides
+  // the rounding, and whether any is nonzero; at most the text's limit.
+  std::uint32_t fraction = 0;
+  bool up = false;
+  bool nonzero = false;
+  int count = 0;
+  if (*at == '.' && places == 2 && IsDigit(at[1]) && IsDigit(at[2]) && at[3] == '\0') {
+    // Exactly the cents, as cheques have them.
+    fraction =
+        static_cast<std::uint32_t>(at[1] - '0') * 10 + static_cast<std::uint32_t>(at[2] - '0');
+    nonzero = fraction != 0;
+    count = 2;
+    at += 3;
+  } else if (*at == '.') {
+    ++at;
+    const char* const first = at;
+    const char* const end = text + LETRADO_MONEY_MAX_AMOUNT_TEXT;
+    for (; at < end && IsDigit(*at); ++at) {
+      const std::uint32_t digit = static_cast<std::uint32_t>(*at - '0');
+      if (count < places) {
+        fraction = fraction * 10 + digit;
+        ++count;
+      } else if (at - first == places) {
+        up = digit >= 5;
+      }
+      nonzero = nonzero || digit != 0;
+    }
+    if (at == first) return Short::Malformed;
+  }
+  // With the limit used up this reads the byte just past it, which exists:
+  // the 100 bytes before it were not NUL.
+  if (*at != '\0') return Short::Malformed;
+  for (; count < places; ++count) fraction *= 10;
+
+  constexpr std::uint32_t Scales[MaxPlaces + 1] = {1, 10, 100, 1000, 10000};
+  if (up && ++fraction == Scales[places]) {
+    fraction = 0;
+    ++value;  // below 10^18 + 1
+  }
+  for (std::uint32_t& block : rounded->blocks) block = 0;
+  rounded->fraction = fraction;
+  rounded->negative = negative && (fraction != 0 || value != 0);
+  *fractional = nonzero;
+  if (value <= 0xFFFFFFFFu) {
+    // One 32-bit division, also on 32-bit processors.
+    const std::uint32_t small = static_cast<std::uint32_t>(value);
+    rounded->blocks[0] = small % BlockBase;
+    rounded->blocks[1] = small / BlockBase;
+  } else {
+    for (int i = 0; value != 0; ++i) {
+      rounded->blocks[i] = static_cast<std::uint32_t>(value % BlockBase);
+      value /= BlockBase;
+    }
+  }
+  return Short::Rounded;
 }

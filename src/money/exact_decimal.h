@@ -25,6 +25,15 @@
 //
 // HasFraction(digits) tells whether any fraction digit is nonzero, that is
 // whether the amount is not whole (12.00 is whole).
+//
+// ReadShortAmount(text, places, &rounded, &fractional) is ReadAmountText,
+// HasFraction and RoundToPlaces in one pass over the text, reading each
+// digit once, for the amounts cheques carry: it gives Short::Rounded (and
+// whether the amount is fractional) or Short::Malformed as those would;
+// for a text of more than ShortIntegralDigits integral digits (leading
+// zeros counted) it gives Short::Long and the caller takes the general way.
+// Example: ReadShortAmount("999.995", 2) -> Rounded, blocks {1000, 0, ...};
+//          ReadShortAmount("12.", 2) -> Malformed.
 #ifndef LETRADO_MONEY_EXACT_DECIMAL_H
 #define LETRADO_MONEY_EXACT_DECIMAL_H
 
@@ -63,5 +72,12 @@ bool ReadAmountText(const char* text, DecimalDigits* digits);
 bool RoundToPlaces(const DecimalDigits& digits, int places, RoundedAmount* rounded);
 
 bool HasFraction(const DecimalDigits& digits);
+
+// Integral digits below 10^18: rounding up stays within 64 bits.
+constexpr int ShortIntegralDigits = 18;
+
+enum class Short { Rounded, Malformed, Long };
+
+Short ReadShortAmount(const char* text, int places, RoundedAmount* rounded, bool* fractional);
 
 #endif

@@ -19,6 +19,14 @@ UnitForm FormFor(Gender gender) {
 // piece like the words.
 void AppendFractionDigits(std::uint32_t fraction, int places, MoneyText* out) {
   static_assert(2 + 2 * MaxPlaces + 2 <= WordBytes, "the fraction's digits outgrow a piece");
+  if (places == 2) {
+    // Every currency with cents: " NN/100" from one ready piece.
+    char digits[WordBytes] = {' ', '0', '0', '/', '1', '0', '0'};
+    digits[1] = static_cast<char>('0' + fraction / 10);
+    digits[2] = static_cast<char>('0' + fraction % 10);
+    out->AppendPiece<WordBytes>(digits, 7, false);
+    return;
+  }
   char digits[WordBytes] = {' '};
   std::size_t length = 1 + static_cast<std::size_t>(places);
   for (std::size_t i = length - 1; i > 0; --i) {

@@ -19,14 +19,15 @@
 //
 // AppendRow copies the first `length` bytes of a piece by one fixed-size
 // copy of the whole padded piece (its tail is overwritten by what
-// follows), which is why every append keeps 2 * RowBytes bytes of room.
-// The longest sentence (seven blocks of the longest words, "menos", the
-// noun and the cents in words) is under 700 bytes even in UTF-8, so the
-// text never fills; should a write not fit, the text is marked overflowed
-// and the call gives NULL instead of a cut text.
+// follows), which is why every append needs 2 * RowBytes bytes of room.
+// No append checks for it: a sentence is at most MaxPieces appends (see
+// below), each growing the text by at most 2 * RowBytes (a piece in
+// UTF-8), and the capacity holds that many with room to spare, so the text
+// never fills; builds with asserts check it on every append.
 #ifndef LETRADO_MONEY_MONEY_TEXT_H
 #define LETRADO_MONEY_MONEY_TEXT_H
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -49,34 +50,33 @@ struct Word {
   }
 };
 
+// The most appends a sentence makes: "menos "; for each of the six blocks
+// above the units a blank, its words (thousands' row, " mil", a blank, the
+// units' row) and its scale word, 6 each, and for the units a blank and
+// their 4; " de", a blank and the noun; the cents in words (" con ", their
+// row, a blank, their noun): 1 + 36 + 5 + 3 + 4.
+constexpr std::size_t MaxPieces = 49;
+
 struct MoneyText {
-  static constexpr std::size_t Capacity = 1024;
+  // Under a page, so that a call's frame needs no stack probe on Windows.
+  static constexpr std::size_t Capacity = (MaxPieces + 2) * 2 * RowBytes;
+  static_assert((MaxPieces + 1) * 2 * RowBytes <= Capacity, "a sentence could outgrow the text");
+
+  MoneyText(bool inUpperCase, bool inUtf8)
+      : upper(inUpperCase), utf8(inUtf8), plain(!inUpperCase && !inUtf8) {}
 
   char bytes[Capacity];
   std::size_t length = 0;
-  bool overflowed = false;
-  bool upper = false;
-  bool utf8 = false;
-
-  // Bytes without letters: digits, blanks, '/'.
-  void Append(const char* text, std::size_t size) {
-    if (size + 2 * RowBytes > Capacity - length) {
-      overflowed = true;
-      return;
-    }
-    std::memcpy(bytes + length, text, size);
-    length += size;
-  }
+  const bool upper;
+  const bool utf8;
+  const bool plain;  // neither: every piece is copied as it is
 
   void Append(const Word& word) {
     AppendPiece<WordBytes>(word.text, word.length, word.accented);
   }
 
   void Append(char byte) {
-    if (length == Capacity) {
-      overflowed = true;
-      return;
-    }
+    assert(2 * RowBytes <= Capacity - length);
     bytes[length++] = byte;
   }
 
@@ -84,11 +84,13 @@ struct MoneyText {
   template <std::size_t Bytes>
   void AppendPiece(const char* text, std::size_t size, bool accented) {
     static_assert(Bytes <= RowBytes && Bytes % 8 == 0, "a copy the room is not kept for");
-    if (2 * RowBytes > Capacity - length) {
-      overflowed = true;
+    assert(2 * RowBytes <= Capacity - length);
+    char* at = bytes + length;
+    if (plain) {
+      std::memcpy(at, text, Bytes);
+      length += size;
       return;
     }
-    char* at = bytes + length;
     if (accented && utf8) {
       for (std::size_t i = 0; i < size; ++i) {
         unsigned char byte = static_cast<unsigned char>(text[i]);

@@ -83,20 +83,6 @@ class BigNumber {
     }
   }
 
-  // this /= divisor; gives the remainder.
-  std::uint32_t DivideBy(std::uint32_t divisor) {
-    std::uint64_t remainder = 0;
-    for (int i = used_ - 1; i >= 0; --i) {
-      const std::uint64_t part = (remainder << 32) | limbs_[i];
-      limbs_[i] = static_cast<std::uint32_t>(part / divisor);
-      remainder = part % divisor;
-    }
-    Trim();
-    return static_cast<std::uint32_t>(remainder);
-  }
-
-  bool IsZero() const { return used_ == 0; }
-
   friend int Compare(const BigNumber& a, const BigNumber& b) {
     if (a.used_ != b.used_) return a.used_ < b.used_ ? -1 : 1;
     for (int i = a.used_ - 1; i >= 0; --i) {
@@ -132,12 +118,6 @@ ShortDecimal RoundedUp(std::uint64_t digits, int exponent) {
     ++exponent;
   }
   return {digits, exponent};
-}
-
-int DigitCount(std::uint64_t digits) {
-  int count = 1;
-  for (; digits >= 10; digits /= 10) ++count;
-  return count;
 }
 
 }  // namespace
@@ -235,33 +215,17 @@ ShortDecimal ShortestDigits(std::uint64_t bits) {
   }
 }
 
-DoubleDecimal ToCharsDecimal(std::uint64_t bits) {
+DoubleDecimal ShortestDecimal(std::uint64_t bits) {
   const ShortDecimal shortest = ShortestDigits(bits);
   DoubleDecimal decimal;
   decimal.exponent = shortest.exponent;
-  const int count = DigitCount(shortest.digits);
-  // to_chars writes "ddd000" (fixed) when that is no longer than
-  // "d.dde+XX" (scientific, at least two exponent digits), and the fixed
-  // form of an integer is its exact value: 2^60 is "1152921504606846976".
-  const int scientificExponent = count - 1 + shortest.exponent;
-  const int scientificLength = count + (count > 1 ? 1 : 0) + 2 + (scientificExponent >= 100 ? 3 : 2);
-  const int fixedLength = count + shortest.exponent;
-  BigNumber value(shortest.digits);
-  if (shortest.exponent > 0 && fixedLength <= scientificLength) {
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    const std::uint64_t mantissa = (bits & FractionMask) | HiddenBit;
-    const int binaryExponent = biased - 1075;
-    // A double written with zeros after its digits is an integer: its
-    // mantissa shifted, exactly.
-    value = BigNumber(binaryExponent >= 0 ? mantissa : mantissa >> -binaryExponent);
-    if (binaryExponent > 0) value.ShiftLeft(binaryExponent);
-    decimal.exponent = 0;
-  }
   char reversed[sizeof decimal.digits];
   int length = 0;
+  std::uint64_t value = shortest.digits;
   do {
-    reversed[length++] = static_cast<char>('0' + value.DivideBy(10));
-  } while (!value.IsZero());
+    reversed[length++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
   for (int i = 0; i < length; ++i) decimal.digits[i] = reversed[length - 1 - i];
   decimal.count = length;
   return decimal;

@@ -25,21 +25,22 @@ struct ShortDecimal {
   int exponent;
 };
 
-// ToCharsDecimal(bits) gives the decimal that std::to_chars(first, last,
-// value), the shortest form, writes for a finite double, as its digits
-// (without leading zeros, "0" for zero) and a power of ten: the shortest
-// digits, except where to_chars writes an integer in fixed notation
-// because that is no longer than the scientific one, which is then the
-// double's exact value (821297843664361216.0 is written so, not as
-// 8.212978436643612e+17). Example: 1e+21 -> "1", 21; 0.285 -> "285", -3;
-// 2^60 -> "1152921504606846976", 0.
+// ShortestDecimal(bits) gives the same decimal as ShortestDigits, its
+// digits written out (without leading zeros, "0" for zero) with their
+// power of ten: the digits std::to_chars(first, last, value,
+// std::chars_format::scientific) writes, whatever notation a printer would
+// choose, since an exponent is only notation. A whole double is not its
+// exact binary value where that has more digits.
+// Example: 1e+21 -> "1", 21; 0.285 -> "285", -3;
+//          1.0000000000000002e17 -> "10000000000000002", 1 (the double
+//          itself is 100000000000000016).
 struct DoubleDecimal {
   char digits[24];
   int count;
   int exponent;
 };
 
-DoubleDecimal ToCharsDecimal(std::uint64_t bits);
+DoubleDecimal ShortestDecimal(std::uint64_t bits);
 
 // Whether the double with these bits is finite (not NaN, not an infinity).
 bool IsFiniteDouble(std::uint64_t bits);

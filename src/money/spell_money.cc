@@ -1,5 +1,5 @@
-// The two exports: the amount read (as exact text, or as the decimal
-// std::to_chars writes for a double), rounded to the currency's places,
+// The two exports: the amount read (as exact text, or as the decimal a
+// double's shortest round-trip digits denote), rounded to the currency's places,
 // worded, and handed over in one global block of exactly its length plus
 // the NUL. Nothing else is allocated.
 #include <cstdint>
@@ -18,23 +18,23 @@ namespace {
 constexpr unsigned KnownOptions =
     LETRADO_MONEY_UPPER | LETRADO_MONEY_CENTS_WORDS | LETRADO_MONEY_UTF8;
 
-HGLOBAL SpellDecimal(const DecimalDigits& digits, const Currency& currency, unsigned options) {
-  // The bare number has no places: a fractional amount has no words there.
-  if (currency.IsBareNumber() && HasFraction(digits)) return nullptr;
-  RoundedAmount amount;
-  if (!RoundToPlaces(digits, currency.places, &amount)) return nullptr;
-
-  MoneyText text;
-  text.upper = (options & LETRADO_MONEY_UPPER) != 0;
-  text.utf8 = (options & LETRADO_MONEY_UTF8) != 0;
+HGLOBAL SpellRounded(const RoundedAmount& amount, const Currency& currency, unsigned options) {
+  MoneyText text((options & LETRADO_MONEY_UPPER) != 0, (options & LETRADO_MONEY_UTF8) != 0);
   WriteMoneySentence(amount, currency, (options & LETRADO_MONEY_CENTS_WORDS) != 0, &text);
-  if (text.overflowed) return nullptr;
 
   // The block is zero-filled, so the NUL after the text is there already.
   ResultBlock block = OpenResultBlock(text.length + 1);
   if (block.text == nullptr) return nullptr;
   std::memcpy(block.text, text.bytes, text.length);
   return HandOverResultBlock(block);
+}
+
+HGLOBAL SpellDecimal(const DecimalDigits& digits, const Currency& currency, unsigned options) {
+  // The bare number has no places: a fractional amount has no words there.
+  if (currency.IsBareNumber() && HasFraction(digits)) return nullptr;
+  RoundedAmount amount;
+  if (!RoundToPlaces(digits, currency.places, &amount)) return nullptr;
+  return SpellRounded(amount, currency, options);
 }
 
 // The longest text a double's digits make, written out: "0", then zeros
@@ -53,6 +53,17 @@ LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoney(const char* amount, cons
   if ((options & ~KnownOptions) != 0) return nullptr;
   const Currency* found = FindCurrency(currency);
   if (found == nullptr) return nullptr;
+  RoundedAmount rounded;
+  bool fractional;
+  switch (ReadShortAmount(amount, found->places, &rounded, &fractional)) {
+    case Short::Rounded:
+      if (found->IsBareNumber() && fractional) return nullptr;
+      return SpellRounded(rounded, *found, options);
+    case Short::Malformed:
+      return nullptr;
+    case Short::Long:
+      break;
+  }
   DecimalDigits digits;
   if (!ReadAmountText(amount, &digits)) return nullptr;
   return SpellDecimal(digits, *found, options);
@@ -67,7 +78,7 @@ LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoneyDouble(double amount, con
   std::memcpy(&bits, &amount, sizeof bits);
   if (!IsFiniteDouble(bits)) return nullptr;
 
-  const DoubleDecimal shortest = ToCharsDecimal(bits);
+  const DoubleDecimal shortest = ShortestDecimal(bits);
   const int count = shortest.count;
   const int integralCount = count + shortest.exponent;
   if (integralCount > MaxIntegralDigits) return nullptr;

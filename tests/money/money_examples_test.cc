@@ -8,6 +8,7 @@
 #include <string>
 
 #include "letrado_money.h"
+#include "money/currencies.h"
 #include "money_result.h"
 
 namespace {
@@ -225,6 +226,30 @@ TEST(MoneyForms, ExactlyAHundredBytesIsTaken) {
   ASSERT_TRUE(ReadMoneyResult(SpellMoney(amount.c_str(), "EUR", Words), &text));
   EXPECT_EQ(text, Cp1252("menos doce euros con cincuenta céntimos"));
   EXPECT_FALSE(ReadMoneyResult(SpellMoney(("-0" + amount.substr(1)).c_str(), "EUR", 0), &text));
+  // The same limit where the length is in the fraction.
+  const std::string fraction = "-1.4" + std::string(96, '9');
+  ASSERT_EQ(fraction.size(), 100u);
+  ASSERT_TRUE(ReadMoneyResult(SpellMoney(fraction.c_str(), "EUR", 0), &text));
+  EXPECT_EQ(text, Cp1252("menos un euro 50/100"));
+  EXPECT_FALSE(ReadMoneyResult(SpellMoney((fraction + "9").c_str(), "EUR", 0), &text));
+  EXPECT_FALSE(ReadMoneyResult(SpellMoney((fraction + "0").c_str(), "", 0), &text));
+}
+
+// Every currency of the table is found by its own code and by nothing
+// near it.
+TEST(MoneyForms, EveryCodeFindsItsEntry) {
+  int count = 0;
+  const Currency* table = CurrencyTable(&count);
+  for (int i = 0; i < count; ++i) {
+    const std::string code = table[i].code;
+    EXPECT_EQ(FindCurrency(code.c_str()), &table[i]) << "\"" << code << "\"";
+    if (code.empty()) continue;
+    for (const std::string& other :
+         {code.substr(0, 2), code + "X", code.substr(1) + "X",
+          std::string(1, static_cast<char>(code[0] + 32)) + code.substr(1)}) {
+      EXPECT_EQ(FindCurrency(other.c_str()), nullptr) << "\"" << other << "\"";
+    }
+  }
 }
 
 struct DoubleRow {
@@ -241,7 +266,8 @@ TEST(MoneyForms, DoublesStandForTheirShortestDigits) {
       {999.995, "MXN", 0, "mil pesos 00/100 M.N."},
       {1e21, "", 0, "mil trillones"},
       {1e15, "EUR", 0, "mil billones de euros 00/100"},
-      {123456.78, "MXN", 0, "ciento veintitrés mil cuatrocientos cincuenta y seis pesos 78/100 M.N."},
+      {123456.78, "MXN", 0,
+       "ciento veintitrés mil cuatrocientos cincuenta y seis pesos 78/100 M.N."},
       {-12.5, "EUR", Words, "menos doce euros con cincuenta céntimos"},
       {-0.0, "MXN", 0, "cero pesos 00/100 M.N."},
       {-0.0, "", 0, "cero"},
@@ -253,6 +279,13 @@ TEST(MoneyForms, DoublesStandForTheirShortestDigits) {
        "nueve mil siete billones ciento noventa y nueve mil doscientos cincuenta y cuatro "
        "millones setecientos cuarenta mil novecientos noventa y dos"},
       {1e23, "", 0, "cien mil trillones"},  // the double is 99999999999999991611392
+      // Whole doubles are their shortest digits too, not their longer exact
+      // values (100000000000000016, 1000000000000000131072, 2^60).
+      {1.0000000000000002e17, "USD", 0, "cien mil billones veinte dólares 00/100"},
+      {1.0000000000000001e21, "", 0, "mil trillones cien mil"},
+      {0x1p60, "", 0,  // 1152921504606847000
+       "un trillón ciento cincuenta y dos mil novecientos veintiún billones quinientos cuatro "
+       "mil seiscientos seis millones ochocientos cuarenta y siete mil"},
       {1e38, "", 0, "cien sextillones"},  // the double is 99999999999999997748809823456034029568
       {1e39, "", 0, nullptr},
       {1.7976931348623157e308, "MXN", 0, nullptr},

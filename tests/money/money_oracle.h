@@ -4,8 +4,10 @@
 //
 // IsAmountText(text) tells whether text is -?[0-9]+(\.[0-9]+)? of at most
 // 100 bytes. RoundText(text, places) rounds such a text half up to
-// `places`. Positional(value) is what std::to_chars writes for a double,
-// written out without an exponent ("1e+21" -> "1000000000000000000000").
+// `places`. Positional(value) is the decimal a double's shortest round-trip
+// digits denote, from std::to_chars in its scientific form, written out
+// without an exponent ("1e+21" -> "1000000000000000000000",
+// "1.0000000000000002e+17" -> "100000000000000020").
 // CheckMoneyText(text, options, currency, expected, &why) reads a result
 // back with the words reader and compares it with the expected rounding.
 #ifndef LETRADO_TESTS_MONEY_MONEY_ORACLE_H
@@ -72,7 +74,8 @@ inline Expected RoundText(const std::string& text, int places) {
 
 inline std::string Positional(double amount) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::scientific);
   std::string text(buffer, result.ptr);
   std::string sign;
   if (text[0] == '-') {

@@ -5,7 +5,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -13,6 +15,12 @@
 #include "money_result.h"
 #include "money_oracle.h"
 #include "words_reader.h"
+
+// A currency named by its code in the tests' names (found by argument-
+// dependent lookup, so beside Places in the global namespace).
+static void PrintTo(const Places& currency, std::ostream* out) {
+  *out << (currency.code[0] == '\0' ? "bare" : currency.code);
+}
 
 namespace {
 
@@ -40,46 +48,70 @@ std::string RandomAmount(std::mt19937_64& random) {
   return text;
 }
 
-TEST(MoneyReader, RandomAmountsReadBackToTheRoundedDecimal) {
-  std::mt19937_64 random(18);
-  constexpr int PerCurrencyAndOptions = 15000;
+// The amounts per currency and option combination: a few hundred thousand
+// natively, fewer where each call costs much more (the sanitizers, Wine).
+#ifndef LETRADO_MONEY_READER_AMOUNTS
+#  define LETRADO_MONEY_READER_AMOUNTS 200000
+#endif
+constexpr int PerCurrencyAndOptions = LETRADO_MONEY_READER_AMOUNTS;
+
+// One test per currency, so that they run side by side.
+class RandomAmounts : public ::testing::TestWithParam<Places> {};
+
+TEST_P(RandomAmounts, ReadBackToTheRoundedDecimal) {
+  const Places& currency = GetParam();
+  std::uint64_t seed = 18;
+  for (const char* c = currency.code; *c != '\0'; ++c)
+    seed = seed * 131 + static_cast<unsigned char>(*c);
+  std::mt19937_64 random(seed);
   long checked = 0;
-  for (const Places& currency : Codes) {
-    for (unsigned options = 0; options < 8; ++options) {
-      for (int n = 0; n < PerCurrencyAndOptions; ++n) {
-        const std::string amount = RandomAmount(random);
-        const Expected expected = RoundText(amount, currency.places);
-        std::string text;
-        const bool spelled =
-            ReadMoneyResult(SpellMoney(amount.c_str(), currency.code, options), &text);
-        const std::string where = "\"" + amount + "\" " + currency.code + " options " +
-                                  std::to_string(options);
-        const bool bareFraction = currency.code[0] == '\0' && expected.fractional;
-        if (expected.tooLarge || bareFraction) {
-          ASSERT_FALSE(spelled) << where << " gave \"" << text << "\"";
-          continue;
-        }
-        ASSERT_TRUE(spelled) << where << " gave NULL";
-        const std::string wrong = CheckMoneyText(text, options, currency, expected);
-        ASSERT_EQ(wrong, "") << where << ": \"" << text << "\"";
-        ++checked;
+  for (unsigned options = 0; options < 8; ++options) {
+    for (int n = 0; n < PerCurrencyAndOptions; ++n) {
+      const std::string amount = RandomAmount(random);
+      const Expected expected = RoundText(amount, currency.places);
+      std::string text;
+      const bool spelled =
+          ReadMoneyResult(SpellMoney(amount.c_str(), currency.code, options), &text);
+      const auto where = [&] {
+        return "\"" + amount + "\" " + currency.code + " options " + std::to_string(options);
+      };
+      const bool bareFraction = currency.code[0] == '\0' && expected.fractional;
+      if (expected.tooLarge || bareFraction) {
+        ASSERT_FALSE(spelled) << where() << " gave \"" << text << "\"";
+        continue;
       }
+      ASSERT_TRUE(spelled) << where() << " gave NULL";
+      const std::string wrong = CheckMoneyText(text, options, currency, expected);
+      ASSERT_EQ(wrong, "") << where() << ": \"" << text << "\"";
+      ++checked;
     }
   }
-  EXPECT_GT(checked, 1000000L);
+  // Most amounts have words, even for the bare number (every whole one).
+  EXPECT_GT(checked, long{PerCurrencyAndOptions});
 }
 
-// A double stands for the decimal std::to_chars writes for it: it spells as
-// that text written out without an exponent (shortened, see
-// ShortPositional).
+INSTANTIATE_TEST_SUITE_P(MoneyReader, RandomAmounts, ::testing::ValuesIn(Codes),
+                         [](const ::testing::TestParamInfo<Places>& info) {
+                           return std::string(info.param.code[0] == '\0' ? "bare"
+                                                                         : info.param.code);
+                         });
+
+// A double stands for the decimal its shortest round-trip digits denote: it
+// spells as that decimal written out without an exponent (shortened, see
+// ShortPositional). Every fifth is a whole double from 10^15 to 10^23,
+// where a printer's fixed notation would show more digits than those.
 TEST(MoneyReader, DoublesSpellAsTheirShortestText) {
   std::mt19937_64 random(1853);
   for (int n = 0; n < 200000; ++n) {
     double amount;
-    switch (n % 4) {
+    switch (n % 5) {
       case 0: amount = static_cast<double>(random() % 100000000000) / 1000; break;
       case 1: amount = static_cast<double>(random() % 10000000) / 100 + 0.005; break;
       case 2: amount = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 140) - 100); break;
+      case 3:
+        amount = std::floor(std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52,
+                                       50 + static_cast<int>(random() % 27)));
+        break;
       default: {
         const std::uint64_t bits = random();
         std::memcpy(&amount, &bits, sizeof amount);

@@ -86,56 +86,72 @@ TEST(ShortestDigits, RandomBitPatterns) {
   }
 }
 
-// A decimal as (digits without leading or trailing zeros, exponent).
-std::pair<std::string, int> Normalised(std::string digits, int exponent) {
-  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-  while (!digits.empty() && digits.back() == '0') {
-    digits.pop_back();
-    ++exponent;
-  }
-  if (digits.empty()) return {"", 0};
-  return {digits, exponent};
-}
-
-std::pair<std::string, int> PlainToChars(double value) {
+// The digits and exponent of to_chars's scientific form as text: "1.5e+17"
+// -> ("15", 16).
+std::pair<std::string, int> ScientificToChars(double value) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   std::string text(buffer, result.ptr);
   if (text[0] == '-') text.erase(0, 1);
-  int exponent = 0;
   const std::size_t e = text.find('e');
-  if (e != std::string::npos) {
-    exponent = std::atoi(text.c_str() + e + 1);
-    text.resize(e);
-  }
+  int exponent = std::atoi(text.c_str() + e + 1);
+  text.resize(e);
   const std::size_t point = text.find('.');
   if (point != std::string::npos) {
     exponent -= static_cast<int>(text.size() - point - 1);
     text.erase(point, 1);
   }
-  return Normalised(text, exponent);
+  return {text, exponent};
 }
 
-void ExpectToCharsDecimal(std::uint64_t bits) {
-  const DoubleDecimal decimal = ToCharsDecimal(bits);
-  const auto got = Normalised(std::string(decimal.digits, static_cast<std::size_t>(decimal.count)),
-                              decimal.exponent);
-  const auto expected = PlainToChars(FromBits(bits));
+void ExpectShortestDecimal(std::uint64_t bits) {
+  const DoubleDecimal decimal = ShortestDecimal(bits);
+  const std::pair<std::string, int> got{
+      std::string(decimal.digits, static_cast<std::size_t>(decimal.count)), decimal.exponent};
+  const double value = FromBits(bits);
+  const auto expected = value == 0 ? std::pair<std::string, int>{"0", 0} : ScientificToChars(value);
   ASSERT_EQ(got, expected) << std::hex << "bits 0x" << bits;
 }
 
-TEST(ToCharsDecimal, AsPlainToCharsWritesIt) {
-  const double values[] = {0.0,  0.285, 1e21, 1e22, 1e23, 100.0, 1e15, 1e16, 123456789012345678.0,
-                           821297843664361216.0, 0x1p60, 0x1p70, 9007199254740993.0, 5e-324,
-                           1.7976931348623157e308, 1e100, 12345678901234567890.0, 1e-5};
-  for (double value : values) ExpectToCharsDecimal(BitsOf(value));
+// Whole doubles from 10^15 to 10^23 are where a printer's plain form writes
+// the exact binary value in fixed notation instead: 1.0000000000000002e17
+// is printed 100000000000000016, but its shortest digits are
+// 10000000000000002 times 10.
+TEST(ShortestDecimal, AsToCharsScientificDigits) {
+  const double values[] = {0.0,
+                           0.285,
+                           1e21,
+                           1e22,
+                           1e23,
+                           100.0,
+                           1e15,
+                           1e16,
+                           123456789012345678.0,
+                           821297843664361216.0,
+                           0x1p60,
+                           0x1p70,
+                           9007199254740993.0,
+                           5e-324,
+                           1.0000000000000002e17,
+                           1.0000000000000001e21,
+                           1.7976931348623157e308,
+                           1e100,
+                           12345678901234567890.0,
+                           1e-5};
+  for (double value : values) ExpectShortestDecimal(BitsOf(value));
+  EXPECT_EQ(ScientificToChars(1.0000000000000002e17),
+            (std::pair<std::string, int>{"10000000000000002", 1}));
   std::mt19937_64 random(4217);
   for (int i = 0; i < 300000; ++i) {
     std::uint64_t bits = random() & ~(std::uint64_t{1} << 63);
-    // Half of them integers from 2^53 to 10^23, where the forms differ.
-    if (i % 2 == 0) bits = BitsOf(std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52, 53 + static_cast<int>(random() % 24)));
+    // Half of them whole doubles from about 10^15 (2^50) to 10^23 (2^76).
+    if (i % 2 == 0) {
+      bits = BitsOf(std::floor(std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52,
+                                          50 + static_cast<int>(random() % 27))));
+    }
     if (!IsFiniteDouble(bits)) continue;
-    ExpectToCharsDecimal(bits);
+    ExpectShortestDecimal(bits);
   }
 }
 

@@ -302,6 +302,7 @@ bool ReadMoneyWords(const std::string& text, bool utf8, ReadMoney* read) {
   read->upper = anyUpper;
 
   std::vector<std::string> words;
+  words.reserve(64);  // more than any sentence has: one allocation
   for (std::size_t start = 0; start < lower.size();) {
     std::size_t end = lower.find(' ', start);
     if (end == std::string::npos) end = lower.size();

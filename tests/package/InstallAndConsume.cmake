@@ -8,6 +8,7 @@
 #   -DWITH=pkg-config  compile the consumer by hand with pkg-config's flags
 #   -DCONSUMER_DIR= tests/package/consumer
 #   -DEXPECTED=     the consumer's expected output
+#   -DMONEY_EXPECTED=  the money consumer's (tests/package/money_consumer.c)
 #   -DVERSION=      the project's version, which every installed file carries
 #   -DC_COMPILER= -DGENERATOR= -DPKG_CONFIG=
 cmake_minimum_required(VERSION 3.16)
@@ -32,6 +33,9 @@ foreach(installed
     lib/cmake/letrado/letradoConfig.cmake
     lib/cmake/letrado/letradoConfigVersion.cmake
     lib/pkgconfig/letrado.pc
+    include/letrado_money.h
+    lib/libletrado_money.so
+    lib/pkgconfig/letrado_money.pc
     bin/letrado)
   if(NOT EXISTS ${prefix}/${installed})
     message(FATAL_ERROR "not installed: ${installed}")
@@ -46,6 +50,7 @@ if(NOT run_output MATCHES "(^|[^0-9.])${VERSION}([^0-9.]|$)")
 endif()
 
 set(consumer ${WORK_DIR}/consumer/letrado_consumer)
+set(money_consumer ${WORK_DIR}/consumer/letrado_money_consumer)
 if(WITH STREQUAL "cmake")
   run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer
     -G ${GENERATOR} -DCMAKE_C_COMPILER=${C_COMPILER}
@@ -70,24 +75,37 @@ elseif(WITH STREQUAL "pkg-config")
   file(MAKE_DIRECTORY ${WORK_DIR}/consumer)
   run(${C_COMPILER} -std=c89 -pedantic -Wall -Wextra -Werror
     ${CONSUMER_DIR}/consumer.c ${pc_flags} -o ${consumer})
+  run(${PKG_CONFIG} --modversion letrado_money)
+  string(STRIP "${run_output}" pc_version)
+  if(NOT pc_version STREQUAL VERSION)
+    message(FATAL_ERROR "letrado_money.pc says version ${pc_version}, not ${VERSION}")
+  endif()
+  run(${PKG_CONFIG} --cflags --libs letrado_money)
+  separate_arguments(pc_flags UNIX_COMMAND "${run_output}")
+  run(${C_COMPILER} -std=c89 -pedantic -Wall -Wextra -Werror
+    ${CONSUMER_DIR}/../money_consumer.c ${pc_flags} -o ${money_consumer})
   set(launcher ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/lib)
 else()
   message(FATAL_ERROR "WITH must be cmake or pkg-config, not '${WITH}'")
 endif()
 
-execute_process(COMMAND ${launcher} ${consumer}
-  RESULT_VARIABLE result
-  OUTPUT_FILE ${WORK_DIR}/output.txt
-  ERROR_VARIABLE errors)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the consumer failed (${result}): ${errors}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
-    ${WORK_DIR}/output.txt ${EXPECTED}
-  RESULT_VARIABLE different)
-if(different)
-  file(READ ${WORK_DIR}/output.txt got HEX)
-  file(READ ${EXPECTED} want HEX)
-  message(FATAL_ERROR "the consumer wrote other bytes than ${EXPECTED}\n"
-    "got:  ${got}\nwant: ${want}")
-endif()
+function(compare program expected output)
+  execute_process(COMMAND ${launcher} ${program}
+    RESULT_VARIABLE result
+    OUTPUT_FILE ${output}
+    ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${program} failed (${result}): ${errors}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${output} ${expected}
+    RESULT_VARIABLE different)
+  if(different)
+    file(READ ${output} got HEX)
+    file(READ ${expected} want HEX)
+    message(FATAL_ERROR "${program} wrote other bytes than ${expected}\n"
+      "got:  ${got}\nwant: ${want}")
+  endif()
+endfunction()
+
+compare(${consumer} ${EXPECTED} ${WORK_DIR}/output.txt)
+compare(${money_consumer} ${MONEY_EXPECTED} ${WORK_DIR}/money_output.txt)
