@@ -6,7 +6,9 @@
 # 64-bit DLLs under Wine (whose command is compared with the native one, so
 # native comes first), then the Windows ZIP and the Debian package, each
 # checked from its contents alone, and the WebAssembly module, npm package
-# and page under Node and headless Chromium (compared with the native library).
+# and page under Node and headless Chromium (compared with the native library);
+# the Python wheels and the NuGet package, after which the guides' commands
+# that make and use the packages are run as written.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +30,9 @@ scripts/package-python.sh
 
 echo "=== NuGet package ==="
 scripts/package-nuget.sh
+
+echo "=== the package guides' commands, as written, with the packages just made ==="
+tests/docs/run-package-guides.sh
 
 echo "=== benchmark builds and runs ==="
 cmake --preset bench --fresh

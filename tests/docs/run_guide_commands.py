@@ -23,6 +23,15 @@ pastes them one after another would.
       had)
   run_guide_commands.py zip ROOT GUIDE...
       runs each guide's zip blocks in ROOT
+  run_guide_commands.py package SOURCE WORK [--ran COMMAND]... GUIDE...
+      runs each GUIDE's ```sh package blocks, which make and use the
+      packages, from the root of a copy of the sources at WORK/clone with
+      HOME a fresh folder, after the caller has run the commands that make
+      the packages in SOURCE: the files at the top of SOURCE/build/package/
+      and the npm tarballs of SOURCE/build/wasm/ are copied into the copy's
+      build/, as the package scripts and the wasm preset leave them there,
+      and a step that is one of the COMMANDs (as the guide writes it) is
+      said and not run again
 
 Exits 1 when a command fails or prints other text than its "#> " lines, 2
 when a guide has no block of the kind asked for.
@@ -88,8 +97,9 @@ def steps(lines):
     return [(command, expected) for command, expected in result if command]
 
 
-def script(guide, kind):
-    """A bash script running the guide's blocks and checking their output."""
+def script(guide, kind, ran=()):
+    """A bash script running the guide's blocks and checking their output;
+    the commands in ran have been run already, and are only said."""
     found = blocks(guide, kind)
     if not found:
         return None
@@ -104,7 +114,11 @@ def script(guide, kind):
         for command, expected in steps(lines):
             where = "%s, block of line %d: %s" % (os.path.basename(guide), start, command)
             out.append("printf '+ %s\\n' " + quote(command) + " >&2")
-            if expected is None:
+            if command.strip() in ran:
+                if expected is not None:
+                    raise ValueError("%s: the output of a command run already is not checked" % where)
+                out.append("echo '  (run already, from the root of the sources)' >&2")
+            elif expected is None:
                 # Its output is not part of what the guide shows.
                 out.append("{ %s\n} >&2" % command)
             else:
@@ -118,10 +132,10 @@ def quote(text):
     return "'" + text.replace("'", "'\\''") + "'"
 
 
-def run(guides, kind, directory, environment):
+def run(guides, kind, directory, environment, ran=()):
     failures = 0
     for guide in guides:
-        text = script(guide, kind)
+        text = script(guide, kind, ran)
         if text is None:
             print("%s has no ```sh %s block" % (guide, kind), file=sys.stderr)
             return 2
@@ -193,6 +207,40 @@ def copy_sources(source, target):
         shutil.copy2(os.path.join(source, name), os.path.join(target, name), follow_symlinks=False)
 
 
+def copy_packages(source, clone):
+    """Into the copy's build/, the packages the package scripts and the
+    wasm preset made in the sources' build/."""
+    for folder, wanted in (("package", lambda name: True),
+                           ("wasm", lambda name: name.endswith(".tgz"))):
+        made = os.path.join(source, "build", folder)
+        names = [name for name in sorted(os.listdir(made)) if wanted(name)
+                 and os.path.isfile(os.path.join(made, name))] if os.path.isdir(made) else []
+        os.makedirs(os.path.join(clone, "build", folder), exist_ok=True)
+        for name in names:
+            shutil.copy2(os.path.join(made, name), os.path.join(clone, "build", folder, name))
+
+
+def guide_environment():
+    environment = dict(os.environ)
+    # The machine's builds share four cores.
+    environment.setdefault("CMAKE_BUILD_PARALLEL_LEVEL", "4")
+    # A pyenv's python3 on PATH finds its versions through HOME unless
+    # told where they are; the guides' HOME is another.
+    pyenv = os.path.expanduser("~/.pyenv")
+    if "PYENV_ROOT" not in environment and os.path.isdir(pyenv):
+        environment["PYENV_ROOT"] = pyenv
+    return environment
+
+
+def fresh_home(work, guide):
+    """An empty HOME of the guide's own under WORK."""
+    home = os.path.join(work, "home-" + os.path.splitext(os.path.basename(guide))[0])
+    if os.path.exists(home):
+        shutil.rmtree(home)
+    os.makedirs(home)
+    return home
+
+
 def readme_first_command(readme):
     """The command of the first row of the README's set-up table."""
     with open(readme, encoding="utf-8") as text:
@@ -220,14 +268,7 @@ def main(arguments):
         # The guides as the clone has them, named from the root of the sources.
         guides = [os.path.join(clone, guide) for guide in arguments[3:]]
         copy_sources(source, clone)
-        environment = dict(os.environ)
-        # The machine's builds share four cores.
-        environment.setdefault("CMAKE_BUILD_PARALLEL_LEVEL", "4")
-        # A pyenv's python3 on PATH finds its versions through HOME unless
-        # told where they are; the guides' HOME is another.
-        pyenv = os.path.expanduser("~/.pyenv")
-        if "PYENV_ROOT" not in environment and os.path.isdir(pyenv):
-            environment["PYENV_ROOT"] = pyenv
+        environment = guide_environment()
         readme = os.path.join(clone, "README.md")
         first = readme_first_command(readme)
         print("=== README: %s ===" % first, file=sys.stderr, flush=True)
@@ -245,13 +286,37 @@ def main(arguments):
             return 1
         status = 0
         for guide in guides:
-            home = os.path.join(work, "home-" + os.path.splitext(os.path.basename(guide))[0])
-            if os.path.exists(home):
-                shutil.rmtree(home)
-            os.makedirs(home)
-            environment["HOME"] = home
+            environment["HOME"] = fresh_home(work, guide)
             status = max(status, run([guide], "clone", clone, environment))
             status = max(status, run_as_root(guide, clone, environment))
+        return status
+    if len(arguments) >= 4 and arguments[0] == "package":
+        source, work = os.path.abspath(arguments[1]), os.path.abspath(arguments[2])
+        ran, rest = set(), arguments[3:]
+        while len(rest) >= 2 and rest[0] == "--ran":
+            ran.add(rest[1])
+            rest = rest[2:]
+        if not rest:
+            print(__doc__, file=sys.stderr)
+            return 2
+        clone = os.path.join(work, "clone")
+        copy_sources(source, clone)
+        copy_packages(source, clone)
+        environment = guide_environment()
+        # The package tools' own chatter and servers: no telemetry notice,
+        # no audit or funding request to the registry, and no build server
+        # left running after the commands.
+        environment.update({
+            "DOTNET_CLI_TELEMETRY_OPTOUT": "1", "DOTNET_NOLOGO": "1",
+            "MSBUILDDISABLENODEREUSE": "1", "DOTNET_CLI_USE_MSBUILD_SERVER": "0",
+            "UseSharedCompilation": "false",
+            "npm_config_audit": "false", "npm_config_fund": "false",
+            "npm_config_update_notifier": "false"})
+        status = 0
+        for guide in rest:
+            environment["HOME"] = fresh_home(work, guide)
+            status = max(status, run([os.path.join(clone, guide)], "package", clone,
+                                     environment, ran))
         return status
     if len(arguments) >= 3 and arguments[0] == "zip":
         return run([os.path.abspath(guide) for guide in arguments[2:]], "zip",
