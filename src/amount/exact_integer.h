@@ -20,6 +20,11 @@
 //                  where the target has wide conversions, a whole
 //                  0 <= x < 2^53 as an integer: true, with whole == x.
 //                  False otherwise, and on every target without them.
+// SmallWhole32(x, whole)
+//                  on every target, a whole 0 <= x < 2^31 as a 32-bit
+//                  integer, which SSE2 and every 64-bit target convert in
+//                  one instruction, and divide by constants without a call:
+//                  true, with whole == x. False otherwise.
 // Example: ExactFmod(1e21, 1000.0) == 0.0, ExactFmod(0x1p70, 1e20)
 //          == 80591165533389373440.0 (that is, 2^70 - 11 * 10^20);
 //          SmallWhole(1234.0, w) is true with w == 1234 on x86-64.
@@ -102,6 +107,17 @@ inline bool SmallWhole(double x, std::uint64_t& whole) {
   (void)x;
   (void)whole;
 #endif
+  return false;
+}
+
+// Every cheque's integral part and every fraction of up to 9 places lie
+// below 2^31.
+inline bool SmallWhole32(double x, std::uint32_t& whole) {
+  constexpr double TwoTo31 = 2147483648.0;
+  if (x >= 0.0 && x < TwoTo31) {
+    whole = static_cast<std::uint32_t>(static_cast<std::int32_t>(x));
+    return true;
+  }
   return false;
 }
 

@@ -11,6 +11,11 @@ constexpr int GroupsPerBillion = 3;
 
 void Append(GroupList& list, std::uint32_t group) { list.values[list.count++] = group; }
 
+template <typename Whole>
+void AppendGroupsOf(GroupList& list, Whole whole) {
+  for (; whole > 0; whole /= 1000) Append(list, static_cast<std::uint32_t>(whole % 1000));
+}
+
 }  // namespace
 
 GroupList SplitIntoGroups(double integral) {
@@ -18,9 +23,14 @@ GroupList SplitIntoGroups(double integral) {
   GroupList list;
   list.count = 0;
   if (!(integral >= 1.0 && integral <= LargestWordedIntegral)) return list;
+  std::uint32_t narrow;
+  if (SmallWhole32(integral, narrow)) {
+    AppendGroupsOf(list, narrow);
+    return list;
+  }
   std::uint64_t whole;
   if (SmallWhole(integral, whole)) {
-    for (; whole > 0; whole /= 1000) Append(list, static_cast<std::uint32_t>(whole % 1000));
+    AppendGroupsOf(list, whole);
     return list;
   }
   // Each digit of 10^9 is three groups; the highest one stops at its last

@@ -18,15 +18,22 @@ constexpr int DigitsPerBillion = 9;
 constexpr std::string_view Zeros = "00000000000000000000";
 static_assert(Zeros.size() == MaxDecimalPlaces, "a zero for every place");
 
+// The last `places` decimal digits of a whole number, zero-padded, written
+// from the right (in 32 bits where the number fits, which 32-bit x86
+// divides without a call).
+template <typename Whole>
+void WriteDigitsOf(Whole whole, int places, char* out) {
+  for (char* digit = out + places; digit > out; whole /= 10)
+    *--digit = static_cast<char>('0' + whole % 10);
+}
+
 // The last `places` decimal digits of the fraction, zero-padded, written
-// from the right, nine from each digit of 10^9.
+// from the right, nine from each digit of 10^9 beyond 2^53.
 void WriteDigits(double fraction, int places, char* out) {
+  std::uint32_t narrow;
+  if (SmallWhole32(fraction, narrow)) return WriteDigitsOf(narrow, places, out);
   std::uint64_t whole;
-  if (SmallWhole(fraction, whole)) {
-    for (char* digit = out + places; digit > out; whole /= 10)
-      *--digit = static_cast<char>('0' + whole % 10);
-    return;
-  }
+  if (SmallWhole(fraction, whole)) return WriteDigitsOf(whole, places, out);
   std::uint32_t billions[MaxBillions];
   BillionsOf(fraction, billions);
   char* digit = out + places;
@@ -54,6 +61,7 @@ char* FormatFractionText(double fraction, int places) {
   std::size_t end = SafeAppend<OverPowerOfTen.size()>(text, 1 + placesSize, OverPowerOfTen);
   end = SafeAppend<MaxDecimalPlaces>(text, end, Zeros.substr(0, placesSize));
   assert(end == FractionTextLength(places));
-  std::memset(text + end, 0, size - end);
+  // Always the last three bytes: written by plain stores, not a call.
+  std::memset(text + FractionTextLength(places), 0, size - FractionTextLength(places));
   return text;
 }

@@ -50,11 +50,13 @@ constexpr GroupText SpellGroup(unsigned value, bool aboveUnits) {
 
 // The words of every value of the units group, spelled when compiling, so
 // that a call copies one row instead of choosing and joining the pieces.
-// The texts (32 bytes each, zero-padded) and their lengths are two tables,
-// so that every row is one aligned block of 32 bytes.
+// The texts (32 bytes each, zero-padded) and their lengths are separate
+// tables, so that every row is one aligned block of 32 bytes. Above the
+// units, the only change is a final 21: "veintiun" is the units'
+// "veintiuno" less its last letter, so only the length differs.
 struct GroupTable {
   alignas(MaxGroupWordsLength) char text[GroupValues][MaxGroupWordsLength];
-  unsigned char length[GroupValues];
+  unsigned char length[2][GroupValues];  // [aboveUnits][value]
 };
 
 constexpr GroupTable SpellEveryGroup() {
@@ -62,17 +64,17 @@ constexpr GroupTable SpellEveryGroup() {
   for (unsigned value = 0; value < GroupValues; ++value) {
     const GroupText group = SpellGroup(value, false);
     for (std::size_t i = 0; i < group.length; ++i) table.text[value][i] = group.text[i];
-    table.length[value] = group.length;
+    table.length[0][value] = group.length;
+    const unsigned lastLetterOf21 = value % 100 == 21 ? 1 : 0;
+    table.length[1][value] = static_cast<unsigned char>(group.length - lastLetterOf21);
   }
   return table;
 }
 
 constexpr GroupTable UnitsGroupWords = SpellEveryGroup();
 
-// Above the units, the only change is a final 21: "veintiun" is the units'
-// "veintiuno" less its last letter.
 constexpr std::size_t WordsLength(unsigned value, bool aboveUnits) {
-  return UnitsGroupWords.length[value] - (aboveUnits && value % 100 == 21 ? 1u : 0u);
+  return UnitsGroupWords.length[aboveUnits ? 1 : 0][value];
 }
 
 // Checked here for every value, with the longest text at 32 bytes.
