@@ -15,7 +15,7 @@ constexpr std::uint32_t BillionWhole = 1000000000u;
 // number / 10^9 for a number below 10^9 * 2^32, whose quotient then fits in
 // 32 bits; rest becomes the remainder, which the low 32 bits of
 // number - quotient * 10^9 already are.
-constexpr std::uint64_t BillionTimesTwoTo32 = std::uint64_t{BillionWhole} << 32;
+[[maybe_unused]] constexpr std::uint64_t BillionTimesTwoTo32 = std::uint64_t{BillionWhole} << 32;
 
 inline std::uint32_t DivideByBillion(std::uint64_t number, std::uint32_t& rest) {
   assert(number < BillionTimesTwoTo32);
