@@ -57,10 +57,63 @@
 #define LETRADO_MONEY_UPPER 1u
 #define LETRADO_MONEY_CENTS_WORDS 2u
 #define LETRADO_MONEY_UTF8 4u
+#define LETRADO_MONEY_UN_MIL 8u
+#define LETRADO_MONEY_ASCII 16u
 
 /* The longest amount text SpellMoney takes, sign and leading zeros
- * included. */
-#define LETRADO_MONEY_MAX_AMOUNT_TEXT 100
+ * included, and the most integral digits that have words (below 10^39). */
+#define LETRADO_MONEY_MAX_AMOUNT_LENGTH 100
+#define LETRADO_MONEY_MAX_AMOUNT_TEXT LETRADO_MONEY_MAX_AMOUNT_LENGTH
+#define LETRADO_MONEY_MAX_INTEGRAL_DIGITS 39
+/* The longest form (template) SpellMoneyForm takes, in bytes. */
+#define LETRADO_MONEY_MAX_FORM_LENGTH 200
+/* Room for any text of SpellMoney, SpellMoneyForm and the core form, NUL
+ * included: a buffer of this size never gets LETRADO_CAUSE_BUFFER_TOO_SMALL
+ * from the *Into calls below but for ChequeLines. */
+#define LETRADO_MONEY_MAX_TEXT_SIZE 1024
+/* ChequeLines' bounds: widths 1..LETRADO_CHEQUE_MAX_WIDTH characters,
+ * 1..LETRADO_CHEQUE_MAX_LINES lines. */
+#define LETRADO_CHEQUE_MAX_WIDTH 1000
+#define LETRADO_CHEQUE_MAX_LINES 20
+
+/* The named forms (see SpellMoneyForm). */
+#define LETRADO_FORM_FRACTION "{words} {noun} {cents}/100"
+#define LETRADO_FORM_MX "{words} {noun} {cents}/100 M.N."
+#define LETRADO_FORM_ME "{words} {noun} {cents}/100 M.E."
+#define LETRADO_FORM_CON "{words} {noun} con {cents}/100"
+#define LETRADO_FORM_SUNAT "{words} con {cents}/100 {noun}"
+#define LETRADO_FORM_M_CTE "{words} {noun}[ con {cents}/100] M/CTE"
+#define LETRADO_FORM_CENTS_WORDS "{words} {noun}[ con {cents words}]"
+
+/* Why a call gives NULL: LetradoMoneyCause and the other *Cause calls
+ * return one of these (0 when the call would give a text, memory
+ * permitting); LetradoCauseName gives its short name, LetradoCauseText its
+ * message. */
+#define LETRADO_CAUSE_NONE 0
+#define LETRADO_CAUSE_MALFORMED_AMOUNT 1       /* "malformed-amount" */
+#define LETRADO_CAUSE_AMOUNT_TOO_LONG 2        /* "amount-too-long" */
+#define LETRADO_CAUSE_NOT_A_NUMBER 3           /* "not-a-number" */
+#define LETRADO_CAUSE_INFINITE 4               /* "infinite" */
+#define LETRADO_CAUSE_TOO_LARGE 5              /* "too-large": 10^39 or more */
+#define LETRADO_CAUSE_SCALED_OVERFLOW 6        /* "scaled-overflow" */
+#define LETRADO_CAUSE_UNKNOWN_CURRENCY 7       /* "unknown-currency" */
+#define LETRADO_CAUSE_UNDEFINED_OPTION 8       /* "undefined-option" */
+#define LETRADO_CAUSE_FRACTION_WITHOUT_CURRENCY 9 /* "fraction-without-currency" */
+#define LETRADO_CAUSE_FORM_TOO_LONG 10         /* "form-too-long" */
+#define LETRADO_CAUSE_FORM_ENCODING 11         /* "form-encoding" */
+#define LETRADO_CAUSE_FORM_UNKNOWN_FIELD 12    /* "form-unknown-field" */
+#define LETRADO_CAUSE_FORM_REPEATED_FIELD 13   /* "form-repeated-field" */
+#define LETRADO_CAUSE_FORM_WORDS 14            /* "form-words" */
+#define LETRADO_CAUSE_FORM_BRACKETS 15         /* "form-brackets" */
+#define LETRADO_CAUSE_FORM_CURRENCY 16         /* "form-currency" */
+#define LETRADO_CAUSE_FORM_CENTS_WORDS 17      /* "form-cents-words" */
+#define LETRADO_CAUSE_CHEQUE_TEXT 18           /* "cheque-text" */
+#define LETRADO_CAUSE_CHEQUE_WORD_TOO_LONG 19  /* "cheque-word-too-long" */
+#define LETRADO_CAUSE_CHEQUE_TOO_MANY_LINES 20 /* "cheque-too-many-lines" */
+#define LETRADO_CAUSE_CHEQUE_LAYOUT 21         /* "cheque-layout" */
+#define LETRADO_CAUSE_BUFFER_TOO_SMALL 22      /* "buffer-too-small" */
+#define LETRADO_CAUSE_OUT_OF_MEMORY 23         /* "out-of-memory" */
+#define LETRADO_CAUSE_COUNT 24
 
 #if defined(_WIN32)
 #  include <windows.h>
@@ -112,9 +165,57 @@ UINT GlobalFlags(HGLOBAL block);
 #endif
 
 LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoney(const char *amount, const char *currency,
-                                                        unsigned options);
+                                                        unsigned options); /* @1 */
 LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoneyDouble(double amount, const char *currency,
-                                                              unsigned options);
+                                                              unsigned options); /* @2 */
+LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoneyForm(const char *amount,
+                                                            const char *currency,
+                                                            unsigned options,
+                                                            const char *form); /* @3 */
+LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoneyDoubleForm(double amount,
+                                                                  const char *currency,
+                                                                  unsigned options,
+                                                                  const char *form); /* @4 */
+LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL ChequeLines(const char *text, unsigned options,
+                                                         int firstWidth, int width, int lines,
+                                                         int fill); /* @5 */
+
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoMoneyCause(const char *amount, const char *currency,
+                                                          unsigned options,
+                                                          const char *form); /* @6 */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoMoneyDoubleCause(double amount,
+                                                                const char *currency,
+                                                                unsigned options,
+                                                                const char *form); /* @7 */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoCoreCause(double amount, int places); /* @8 */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoChequeLinesCause(const char *text,
+                                                                unsigned options,
+                                                                int firstWidth, int width,
+                                                                int lines, int fill); /* @9 */
+LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoCauseName(int cause);  /* @10 */
+LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoCauseText(int cause);  /* @11 */
+LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoMoneyCurrencies(void); /* @12 */
+
+/* The same texts written into the caller's buffer, for hosts that need no
+ * global block: each returns the text's length in bytes (the NUL written
+ * after it) or minus a cause, with buffer[0] set to NUL when size > 0. */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellMoneyInto(char *buffer, int size,
+                                                              const char *amount,
+                                                              const char *currency,
+                                                              unsigned options,
+                                                              const char *form); /* @13 */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellMoneyDoubleInto(char *buffer, int size,
+                                                                    double amount,
+                                                                    const char *currency,
+                                                                    unsigned options,
+                                                                    const char *form); /* @14 */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellInto(char *buffer, int size, double amount,
+                                                         int places); /* @15 */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoChequeLinesInto(char *buffer, int size,
+                                                               const char *text,
+                                                               unsigned options, int firstWidth,
+                                                               int width, int lines,
+                                                               int fill); /* @16 */
 
 #ifdef __cplusplus
 }
