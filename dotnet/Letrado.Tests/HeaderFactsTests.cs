@@ -93,6 +93,10 @@ public class HeaderFactsTests
         var ours = typeof(MoneyForm).GetFields(BindingFlags.Public | BindingFlags.Static)
             .ToDictionary(f => f.Name, f => (string)f.GetValue(null)!);
         Assert.Equal(forms.OrderBy(f => f.Key), ours.OrderBy(f => f.Key));
+        // Each by its name: LETRADO_FORM_M_CTE is "m-cte".
+        foreach (var (macro, form) in HeaderFacts.Defines("letrado_money.h", "LETRADO_FORM_"))
+            Assert.Equal(form, MoneyForm.Named(macro.ToLowerInvariant().Replace('_', '-')));
+        Assert.Null(MoneyForm.Named("SUNAT"));
     }
 
     [Fact]

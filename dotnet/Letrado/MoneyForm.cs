@@ -31,5 +31,23 @@ namespace Letrado
 
         /// <summary>"cents-words": the cents in words, only when there are some.</summary>
         public const string CentsWords = "{words} {noun}[ con {cents words}]";
+
+        /// <summary>The form of a name ("fraction", "mx", "me", "con", "sunat", "m-cte",
+        /// "cents-words"); null for any other.</summary>
+        /// <example><c>MoneyForm.Named("m-cte")</c> is <see cref="MCte"/>.</example>
+        public static string? Named(string name)
+        {
+            switch (name)
+            {
+                case "fraction": return Fraction;
+                case "mx": return Mx;
+                case "me": return Me;
+                case "con": return Con;
+                case "sunat": return Sunat;
+                case "m-cte": return MCte;
+                case "cents-words": return CentsWords;
+                default: return null;
+            }
+        }
     }
 }
