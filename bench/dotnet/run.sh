@@ -36,7 +36,7 @@ load_after=$(cut -d ' ' -f 1-3 /proc/loadavg)
 
 LOAD="$load_before when the run started, $load_after when it ended" ROUNDS="$rounds" CALLS="$calls" \
   WRITE="$write_docs" python3 - "$out/times.tsv" docs/benchmark.md <<'PY'
-import os, platform, re, subprocess, sys
+import os, platform, subprocess, sys
 times_path, page = sys.argv[1:]
 rows = [line.rstrip("\n").split("\t") for line in open(times_path, encoding="utf-8") if line.strip()]
 median = {name: float(m) for name, m, _ in rows}
@@ -85,13 +85,9 @@ section = "\n".join([
     "<!-- dotnet-bench: end -->",
 ])
 if os.environ["WRITE"] == "yes":
-    text = open(page, encoding="utf-8").read() if os.path.exists(page) else ""
-    pattern = re.compile(r"<!-- dotnet-bench: begin.*?<!-- dotnet-bench: end -->", re.S)
-    if pattern.search(text):
-        text = pattern.sub(lambda _: section, text)
-    else:
-        text = text.rstrip("\n") + "\n\n" + section + "\n"
-    open(page, "w", encoding="utf-8").write(text)
+    sys.path.insert(0, "bench")
+    from page_section import put_section
+    put_section(page, "dotnet-bench", section)
     print("wrote the .NET section of " + page)
 else:
     print(section)
