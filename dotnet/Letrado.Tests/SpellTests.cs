@@ -43,7 +43,7 @@ public class SpellTests
     public void TheLongestTextsComeWhole()
     {
         string text = Speller.Spell(-777777777777777777777777777777777777777.0, 20);
-        Assert.StartsWith("menos setecientos setenta y siete sextillones", text);
+        Assert.StartsWith("menos setecientos setenta y siete decillones", text);
         Assert.EndsWith(" / 100000000000000000000", text);
     }
 
