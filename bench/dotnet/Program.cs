@@ -1,8 +1,10 @@
 // The .NET benchmark: on the same cheque amounts (0.01 .. 10^9, log-uniform,
 // two places), in the same order and in one process, times
-//   - the bare P/Invoke of TranslateNumberToWords and of SpellMoney, each
-//     with GlobalFree of its block and no decoding: the floor of any wrapper
-//     of the library's Windows-style exports;
+//   - the bare P/Invoke of TranslateNumberToWords, SpellMoney and
+//     SpellMoneyDouble, each with GlobalFree of its block and no decoding:
+//     the floor of any wrapper of the library's Windows-style exports;
+//   - the bare P/Invoke of the buffer calls the wrapper makes, into a
+//     buffer on the stack, with no string made: what the library costs;
 //   - Speller.Spell and Speller.SpellMoney, strings and all;
 //   - Humanizer's ToWords in Spanish of the integral part, with the same
 //     suffix appended (" NN / 100", " pesos NN/100 M.N.").
@@ -16,6 +18,7 @@ using System.Collections.Generic;
 using System.Diagnostics;
 using System.Globalization;
 using System.Linq;
+using System.Runtime.CompilerServices;
 using System.Runtime.InteropServices;
 using System.Text;
 using Humanizer;
@@ -51,10 +54,13 @@ Bare.Check(Speller.SpellMoney(texts[0], "MXN"), Bare.Text(Bare.SpellMoney(bytes[
 var cases = new (string Name, Func<int, int> Call)[]
 {
     ("bare TranslateNumberToWords + GlobalFree", i => Bare.Free(Bare.TranslateNumberToWords(amounts[i], 2))),
+    ("bare LetradoSpellInto, no string", i => Bare.SpellInto(amounts[i], 2)),
     ("Speller.Spell", i => Speller.Spell(amounts[i], 2).Length),
     ("Humanizer ToWords + \" NN / 100\"", i => (integral[i].ToWords(spanish) + " " + cents[i] + " / 100").Length),
     ("bare SpellMoney + GlobalFree", i => Bare.Free(Bare.SpellMoney(bytes[i], mxn, Utf8))),
+    ("bare LetradoSpellMoneyInto, no string", i => Bare.MoneyInto(bytes[i], mxn, Utf8)),
     ("Speller.SpellMoney(string, \"MXN\")", i => Speller.SpellMoney(texts[i], "MXN").Length),
+    ("bare SpellMoneyDouble + GlobalFree", i => Bare.Free(Bare.SpellMoneyDouble(amounts[i], mxn, Utf8))),
     ("Speller.SpellMoney(double, \"MXN\")", i => Speller.SpellMoney(amounts[i], "MXN").Length),
     ("Speller.SpellMoney(string, \"MXN\", Upper, MoneyForm.Mx)", i => Speller.SpellMoney(texts[i], "MXN", MoneyOptions.Upper, MoneyForm.Mx).Length),
     ("Humanizer ToWords + \" pesos NN/100 M.N.\"", i => (integral[i].ToWords(spanish) + " pesos " + cents[i] + "/100 M.N.").Length),
@@ -102,6 +108,31 @@ static unsafe class Bare
 
     [DllImport("letrado_money", CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
     public static extern IntPtr SpellMoney(byte[] amount, byte[] currency, uint options);
+
+    [DllImport("letrado_money", CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+    public static extern IntPtr SpellMoneyDouble(double amount, byte[] currency, uint options);
+
+    [DllImport("letrado_money", CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+    static extern int LetradoSpellInto(byte* buffer, int size, double amount, int places);
+
+    [DllImport("letrado_money", CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+    static extern int LetradoSpellMoneyInto(byte* buffer, int size, byte* amount, byte* currency, uint options,
+        byte* form);
+
+    [SkipLocalsInit]
+    public static int SpellInto(double amount, int places)
+    {
+        byte* buffer = stackalloc byte[1024];
+        return LetradoSpellInto(buffer, 1024, amount, places);
+    }
+
+    [SkipLocalsInit]
+    public static int MoneyInto(byte[] amount, byte[] currency, uint options)
+    {
+        byte* buffer = stackalloc byte[1024];
+        fixed (byte* a = amount, c = currency)
+            return LetradoSpellMoneyInto(buffer, 1024, a, c, options, null);
+    }
 
     // The libraries' stand-in for the Win32 memory calls (Linux).
     [DllImport("letrado", ExactSpelling = true)]

@@ -47,7 +47,7 @@ human_spell, human_money = 'Humanizer ToWords + " NN / 100"', 'Humanizer ToWords
 against = {
     "Speller.Spell": (bare_spell, human_spell),
     'Speller.SpellMoney(string, "MXN")': (bare_money, human_money),
-    'Speller.SpellMoney(double, "MXN")': (bare_money, human_money),
+    'Speller.SpellMoney(double, "MXN")': ("bare SpellMoneyDouble + GlobalFree", human_money),
     'Speller.SpellMoney(string, "MXN", Upper, MoneyForm.Mx)': (bare_money, human_money),
 }
 lines = ["| call | median | fastest round | / its bare call | / Humanizer |", "|---|---:|---:|---:|---:|"]

@@ -92,6 +92,9 @@ public class SpellMoneyTests
         new object?[] { "12", "MX\0N", MoneyOptions.None, null, LetradoCause.MalformedAmount, "currency" },
         new object?[] { 12.0, "MXN\0", MoneyOptions.None, null, LetradoCause.MalformedAmount, "currency" },
         new object?[] { "5", "MXN", MoneyOptions.None, "{words}\0 {noun}", LetradoCause.MalformedAmount, "form" },
+        new object?[] { "5", "MXN", MoneyOptions.None, "{words} señor\0", LetradoCause.MalformedAmount, "form" },
+        // A lone surrogate has no UTF-8: refused, never replaced.
+        new object?[] { "5", "MXN", MoneyOptions.None, "{words} \uD800", LetradoCause.MalformedAmount, "form" },
         new object?[] { new string('0', 100) + "1", "MXN", MoneyOptions.None, null, LetradoCause.AmountTooLong, "amount" },
         new object?[] { "12", "XXX", MoneyOptions.None, null, LetradoCause.UnknownCurrency, "currency" },
         new object?[] { "12", "mxn", MoneyOptions.None, null, LetradoCause.UnknownCurrency, "currency" },
