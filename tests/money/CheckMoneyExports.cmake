@@ -1,4 +1,4 @@
-# Checks that libletrado_money.so exports its two functions and nothing
+# Checks that libletrado_money.so exports its functions and nothing
 # else, and that it takes the memory calls from libletrado.so (undefined
 # here, so a host's GlobalFree is the one that frees both libraries'
 # blocks).
@@ -18,8 +18,10 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(SORT exported)
-if(NOT exported STREQUAL "SpellMoney;SpellMoneyDouble")
-  message(FATAL_ERROR "${LIBRARY} exports\n  ${exported}\ninstead of SpellMoney and SpellMoneyDouble")
+set(expected ChequeLines LetradoChequeLinesCause LetradoChequeLinesInto SpellMoney SpellMoneyDouble)
+list(SORT expected)
+if(NOT exported STREQUAL expected)
+  message(FATAL_ERROR "${LIBRARY} exports\n  ${exported}\ninstead of\n  ${expected}")
 endif()
 list(SORT memory_calls)
 if(NOT memory_calls STREQUAL "GlobalAlloc;GlobalFree;GlobalLock;GlobalUnlock")
