@@ -11,6 +11,8 @@
 //
 // CheckChequeLines(request, result, expected) gives "" when `result`, the
 // call's text, has the properties of a layout, or what is wrong:
+//   - no longer than the header's bound, strlen(text) + firstWidth +
+//     (lines - 1) * (width + 1) bytes;
 //   - with a fill, exactly `lines` lines, each exactly its width; without,
 //     exactly the lines that hold words, none longer than its width;
 //   - the words' lines first, then lines of fill alone;
@@ -147,6 +149,12 @@ inline std::string CheckChequeLines(const ChequeRequest& request, const std::str
                                     const ChequeExpected& expected) {
   const bool utf8 = (request.options & LETRADO_MONEY_UTF8) != 0;
   const char fill = static_cast<char>(request.fill);
+  const std::size_t bound =
+      request.text.size() + static_cast<std::size_t>(request.firstWidth) +
+      static_cast<std::size_t>(request.lines - 1) * static_cast<std::size_t>(request.width + 1);
+  if (result.size() > bound) {
+    return std::to_string(result.size()) + " bytes, past the bound of " + std::to_string(bound);
+  }
   const std::vector<std::string> lines = SplitChequeText(result, '\n');
   const std::size_t wanted =
       fill != 0 ? static_cast<std::size_t>(request.lines) : static_cast<std::size_t>(expected.used);
