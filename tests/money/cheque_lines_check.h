@@ -15,11 +15,12 @@
 //     (lines - 1) * (width + 1) bytes;
 //   - with a fill, exactly `lines` lines, each exactly its width; without,
 //     exactly the lines that hold words, none longer than its width;
+//   and, when the fill character is not in the text (so that taking the
+//   fill off is unambiguous):
 //   - the words' lines first, then lines of fill alone;
 //   - each line's words, the fill (and the blank before it) taken off,
 //     joined by single blanks, give the text back, so that no word is
-//     broken (checked when the fill character is not in the text, where
-//     taking it off is unambiguous);
+//     broken;
 //   - no line could have taken the first word of the next one (greedy);
 //   - as many lines with words as `expected` says.
 // Example: for "AB CD" on 2 lines of 3 with the fill '*', ExpectChequeLines
@@ -171,29 +172,31 @@ inline std::string CheckChequeLines(const ChequeRequest& request, const std::str
       return which + " is " + std::to_string(characters) + " characters for " +
              std::to_string(width);
     }
+    // Where the fill is also in the words, where it starts is unknown.
+    if (fillInText) continue;
     std::string line = lines[i];
     if (fill != 0) {
       const std::size_t kept = line.find_last_not_of(fill);
       line.erase(kept == std::string::npos ? 0 : kept + 1);
       if (line.size() < lines[i].size() && !line.empty()) {
-        if (line.back() != ' ' && line.size() + 1 != lines[i].size() && !fillInText) {
+        if (line.back() != ' ' && line.size() + 1 != lines[i].size()) {
           return which + ": its fill is not after a blank";
         }
         if (line.back() == ' ') line.pop_back();
       }
     }
     if (line.empty()) {
-      if (!fillInText && static_cast<int>(i) < expected.used) return which + " has no words";
+      if (static_cast<int>(i) < expected.used) return which + " has no words";
       continue;
     }
     if (words.size() != i) return which + " has words after a line of fill";
     words.push_back(line);
   }
-  if (static_cast<int>(words.size()) != expected.used && !fillInText) {
+  if (fillInText) return "";
+  if (static_cast<int>(words.size()) != expected.used) {
     return std::to_string(words.size()) + " lines with words instead of " +
            std::to_string(expected.used);
   }
-  if (fillInText) return "";
   std::string joined;
   for (const std::string& line : words) joined += (joined.empty() ? "" : " ") + line;
   if (joined != request.text) return "the words give \"" + joined + "\" back";
