@@ -51,26 +51,27 @@ public class ChequeLinesTests
 
     public static IEnumerable<object?[]> Refused => new[]
     {
-        // text, firstWidth, width, lines, fill, cause, the argument at fault
-        new object?[] { Text, 20, 20, 2, '*', LetradoCause.ChequeTooManyLines, "text" },
+        // text, firstWidth, width, lines, fill, cause, the argument at fault (none of
+        // the four a layout out of range may be)
+        new object?[] { Text, 20, 20, 2, '*', LetradoCause.ChequeTooManyLines, "lines" },
         new object?[] { "", 20, 20, 1, '*', LetradoCause.ChequeText, "text" },
         new object?[] { "UNO  DOS", 20, 20, 1, '*', LetradoCause.ChequeText, "text" },
         new object?[] { " UNO", 20, 20, 1, '*', LetradoCause.ChequeText, "text" },
         new object?[] { "UNO\nDOS", 20, 20, 1, '*', LetradoCause.ChequeText, "text" },
         new object?[] { "DOSCIENTOS", 5, 20, 2, '*', LetradoCause.ChequeWordTooLong, "text" },
-        new object?[] { Text, 0, 60, 1, '*', LetradoCause.ChequeLayout, "width" },
-        new object?[] { Text, 60, 1001, 1, '*', LetradoCause.ChequeLayout, "width" },
-        new object?[] { Text, 60, 60, 21, '*', LetradoCause.ChequeLayout, "width" },
-        new object?[] { Text, 60, 60, 0, '*', LetradoCause.ChequeLayout, "width" },
-        new object?[] { Text, 60, 60, 1, ' ', LetradoCause.ChequeLayout, "width" },
-        new object?[] { Text, 60, 60, 1, 'é', LetradoCause.ChequeLayout, "width" },
+        new object?[] { Text, 0, 60, 1, '*', LetradoCause.ChequeLayout, null },
+        new object?[] { Text, 60, 1001, 1, '*', LetradoCause.ChequeLayout, null },
+        new object?[] { Text, 60, 60, 21, '*', LetradoCause.ChequeLayout, null },
+        new object?[] { Text, 60, 60, 0, '*', LetradoCause.ChequeLayout, null },
+        new object?[] { Text, 60, 60, 1, ' ', LetradoCause.ChequeLayout, null },
+        new object?[] { Text, 60, 60, 1, 'é', LetradoCause.ChequeLayout, null },
         new object?[] { "UNO\0DOS", 20, 20, 1, '*', LetradoCause.MalformedAmount, "text" },
     };
 
     [Theory]
     [MemberData(nameof(Refused))]
     public void ThrowsTheLibrarysCause(string text, int firstWidth, int width, int lines, char fill,
-        LetradoCause cause, string parameter)
+        LetradoCause cause, string? parameter)
     {
         var error = Assert.Throws<LetradoException>(() => Speller.ChequeLines(text, width, lines, firstWidth, fill));
         Assert.Equal(cause, error.Cause);

@@ -29,7 +29,7 @@ namespace Letrado
         /// <summary>A failure for <paramref name="cause"/> of the call described by
         /// <paramref name="call"/>, naming the library's name and text of the cause.</summary>
         LetradoException(LetradoCause cause, string call, string? amount, string? currency, string name,
-            string text, string parameter)
+            string text, string? parameter)
             : base(call + ": " + text + " (" + name + ")", parameter)
         {
             Cause = cause;
@@ -74,8 +74,9 @@ namespace Letrado
             return "\"" + text.Replace("\0", "\\0") + "\"";
         }
 
-        // The argument a cause speaks of, for ArgumentException.ParamName.
-        static string ParameterOf(LetradoCause cause)
+        // The argument a cause speaks of, for ArgumentException.ParamName;
+        // none for a layout out of range, which may be any of four.
+        static string? ParameterOf(LetradoCause cause)
         {
             switch (cause)
             {
@@ -94,10 +95,11 @@ namespace Letrado
                     return "form";
                 case LetradoCause.ChequeText:
                 case LetradoCause.ChequeWordTooLong:
-                case LetradoCause.ChequeTooManyLines:
                     return "text";
+                case LetradoCause.ChequeTooManyLines:
+                    return "lines";
                 case LetradoCause.ChequeLayout:
-                    return "width";
+                    return null;
                 default:
                     return "amount";
             }
