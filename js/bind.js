@@ -51,12 +51,6 @@ function describe(value) {
   return `a value of type ${typeof value}`;
 }
 
-// A string C would read other than JavaScript holds it: cut at a U+0000, or
-// with a lone surrogate that UTF-8 cannot carry.
-function unreadable(text) {
-  return text.includes('\0') || /\p{Cs}/u.test(text);
-}
-
 // Binds the functions to an instantiated module (the factory's result).
 export function bindLetrado(wasm) {
   const utf8 = new TextDecoder('utf-8');
@@ -83,6 +77,7 @@ export function bindLetrado(wasm) {
   const UTF8 = constant('LETRADO_MONEY_UTF8');
   const MALFORMED = constant('LETRADO_CAUSE_MALFORMED_AMOUNT');
   const BUFFER_TOO_SMALL = constant('LETRADO_CAUSE_BUFFER_TOO_SMALL');
+  const OUT_OF_MEMORY = constant('LETRADO_CAUSE_OUT_OF_MEMORY');
   const optionBits = Object.fromEntries(Object.entries(MONEY_OPTIONS).map(([name, macro]) => [name, constant(macro)]));
   // The named forms, by the names the command takes: LETRADO_FORM_M_CTE is
   // "m-cte".
@@ -109,7 +104,8 @@ export function bindLetrado(wasm) {
 
   // A NUL-terminated UTF-8 copy of a string in the module's memory, kept
   // from call to call: the same string again (a currency, a form) is not
-  // encoded again.
+  // written again. Short ASCII strings, such as amounts, are written a byte
+  // at a time, which costs less than a call of encodeInto.
   function inputBuffer(initial) {
     let capacity = initial;
     let address = wasm._malloc(capacity);
@@ -117,21 +113,36 @@ export function bindLetrado(wasm) {
     let view = new Uint8Array(wasm.HEAPU8.buffer, address, capacity);
     let last = null;
     return {
-      // The address of the text, or 0 when the module's memory ran out.
+      // The address of the text; 0 when the module's memory ran out, -1 for
+      // a string C would read other than JavaScript holds it (cut at a
+      // U+0000, or with a lone surrogate, which UTF-8 cannot carry).
       put(text) {
-        if (text === last && view.byteLength !== 0) return address;
+        if (text === last) return address;
+        const length = text.length;
         if (view.byteLength === 0) view = new Uint8Array(wasm.HEAPU8.buffer, address, capacity);
-        let { read, written } = utf8Encoder.encodeInto(text, view);
-        if (read < text.length || written >= capacity) {
-          const grown = wasm._malloc(text.length * 3 + 1);
-          if (grown === 0) return 0;
-          wasm._free(address);
-          address = grown;
-          capacity = text.length * 3 + 1;
-          view = new Uint8Array(wasm.HEAPU8.buffer, address, capacity);
-          ({ written } = utf8Encoder.encodeInto(text, view));
+        let i = 0;
+        if (length < capacity) {
+          for (; i < length; i += 1) {
+            const code = text.charCodeAt(i);
+            if (code === 0) return -1;
+            if (code >= 0x80) break;
+            view[i] = code;
+          }
         }
-        view[written] = 0;
+        if (i === length) {
+          view[length] = 0;
+        } else {
+          if (text.includes('\0') || /\p{Cs}/u.test(text)) return -1;
+          if (length * 3 + 1 > capacity) {
+            const grown = wasm._malloc(length * 3 + 1);
+            if (grown === 0) return 0;
+            wasm._free(address);
+            address = grown;
+            capacity = length * 3 + 1;
+            view = new Uint8Array(wasm.HEAPU8.buffer, address, capacity);
+          }
+          view[utf8Encoder.encodeInto(text, view).written] = 0;
+        }
         last = text;
         return address;
       },
@@ -156,12 +167,17 @@ export function bindLetrado(wasm) {
     return true;
   }
 
-  const outOfMemory = (call) => fail(constant('LETRADO_CAUSE_OUT_OF_MEMORY'), call);
 
+  // The texts without a form: the library writes Windows-1252 but never a
+  // byte in 0x80-0x9F, so each byte is the Latin-1 code point of the same
+  // number. Node's Buffer has the fastest such decoder; elsewhere the
+  // WHATWG "latin1" decoder (which is Windows-1252's) gives the same.
+  const nodeLatin1 = typeof Buffer === 'function' && typeof Buffer.prototype.latin1Slice === 'function'
+    ? Buffer.prototype.latin1Slice : null;
+  const latin1Decoder = new TextDecoder('latin1');
   function latin1(length) {
-    // The core writes Windows-1252 but never a byte in 0x80-0x9F, so each
-    // byte is the Latin-1 code point of the same number.
-    return String.fromCharCode.apply(null, wasm.HEAPU8.subarray(output, output + length));
+    if (nodeLatin1 !== null) return nodeLatin1.call(wasm.HEAPU8, output, output + length);
+    return latin1Decoder.decode(wasm.HEAPU8.subarray(output, output + length));
   }
 
   // TranslateNumberToWords(amount, places): the core's own form.
@@ -181,15 +197,16 @@ export function bindLetrado(wasm) {
     return latin1(length);
   }
 
-  // The option bits and the form (a template, or null) of spellMoney's
-  // options object.
+  // The option bits of spellMoney's options object; its form (a template,
+  // or null) is left in optionsForm.
+  let optionsForm = null;
   function moneyOptions(options) {
-    if (options === undefined) return [UTF8, null];
+    optionsForm = null;
+    if (options === undefined) return 0;
     if (options === null || typeof options !== 'object') {
       throw new TypeError(`letrado: spellMoney() takes its options as an object, not ${describe(options)}`);
     }
-    let bits = UTF8;
-    let form = null;
+    let bits = 0;
     for (const name in options) {
       const value = options[name];
       if (name === 'form') {
@@ -197,7 +214,7 @@ export function bindLetrado(wasm) {
         if (typeof value !== 'string') {
           throw new TypeError(`letrado: the form is a name (${formNames}) or a template, not ${describe(value)}`);
         }
-        form = Object.hasOwn(forms, value) ? forms[value] : value;
+        optionsForm = Object.hasOwn(forms, value) ? forms[value] : value;
         continue;
       }
       if (!Object.hasOwn(optionBits, name)) {
@@ -208,22 +225,37 @@ export function bindLetrado(wasm) {
       }
       if (value) bits |= optionBits[name];
     }
-    return [bits, form];
+    return bits;
+  }
+
+  function moneyError(code, amount, currency, options) {
+    const form = options?.form;
+    const call = `spellMoney(${describe(amount)}, ${describe(currency)}${form == null ? '' : `, { form: ${describe(form)} }`})`;
+    const error = fail(code, call);
+    if (typeof form === 'string' && !form.includes('{') && error.reason.startsWith('form-')) {
+      return new SpellError(`${error.message} (the named forms: ${formNames})`, error.reason);
+    }
+    return error;
   }
 
   // SpellMoney / SpellMoneyDouble, or their forms: the words printed on
-  // cheques and invoices, with the currency. The text is always asked for
-  // in UTF-8, so that a form may hold any character.
+  // cheques and invoices, with the currency. The library's own words are
+  // asked for in Windows-1252 and decoded as Latin-1; a form may hold any
+  // character, so its text is asked for in UTF-8.
   function spellMoney(amount, currency, options) {
     if (typeof currency !== 'string') {
       throw new TypeError(`letrado: the currency is an ISO 4217 code as a string, not ${describe(currency)}`);
     }
-    const [bits, form] = moneyOptions(options);
-    const call = () => `spellMoney(${describe(amount)}, ${describe(currency)}${form === null ? '' : `, { form: ${describe(options.form)} }`})`;
-    if (currency.includes('\0') || (form !== null && unreadable(form))) throw fail(MALFORMED, call());
+    let bits = moneyOptions(options) & ~UTF8;
+    const form = optionsForm;
+    let formAt = 0;
+    if (form !== null) {
+      bits |= UTF8;
+      formAt = formInput.put(form);
+      if (formAt <= 0) throw moneyError(formAt < 0 ? MALFORMED : OUT_OF_MEMORY, amount, currency, options);
+    }
     const currencyAt = currencyInput.put(currency);
-    const formAt = form === null ? 0 : formInput.put(form);
-    if (currencyAt === 0 || (form !== null && formAt === 0)) throw outOfMemory(call());
+    if (currencyAt <= 0) throw moneyError(currencyAt < 0 ? MALFORMED : OUT_OF_MEMORY, amount, currency, options);
     let length;
     if (typeof amount === 'number') {
       length = wasm._LetradoSpellMoneyDoubleInto(output, outputSize, amount, currencyAt, bits, formAt);
@@ -235,18 +267,12 @@ export function bindLetrado(wasm) {
         throw new TypeError(
           `letrado: spellMoney() takes the amount as a string, number or bigint, not ${describe(amount)}`);
       }
-      if (text.includes('\0')) throw fail(MALFORMED, call());
       const amountAt = amountInput.put(text);
-      if (amountAt === 0) throw outOfMemory(call());
+      if (amountAt <= 0) throw moneyError(amountAt < 0 ? MALFORMED : OUT_OF_MEMORY, amount, currency, options);
       length = wasm._LetradoSpellMoneyInto(output, outputSize, amountAt, currencyAt, bits, formAt);
     }
-    if (length < 0) {
-      let error = fail(-length, call());
-      if (form !== null && !form.includes('{') && cause(-length).name.startsWith('form-')) {
-        error = new SpellError(`${error.message} (the named forms: ${formNames})`, error.reason);
-      }
-      throw error;
-    }
+    if (length < 0) throw moneyError(-length, amount, currency, options);
+    if (form === null) return latin1(length);
     return utf8.decode(wasm.HEAPU8.subarray(output, output + length));
   }
 
@@ -283,16 +309,15 @@ export function bindLetrado(wasm) {
     }
     const fillCode = fill === '' ? 0 : fill.codePointAt(0);
     const call = () => `chequeLines(${describe(text)}, { width: ${width}, lines: ${lines}, firstWidth: ${firstWidth}, fill: ${describe(fill)} })`;
-    if (unreadable(text)) throw fail(MALFORMED, call(), 'has no lines');
     const textAt = chequeInput.put(text);
-    if (textAt === 0) throw outOfMemory(call());
+    if (textAt <= 0) throw fail(textAt < 0 ? MALFORMED : OUT_OF_MEMORY, call(), 'has no lines');
     for (;;) {
       const length = wasm._LetradoChequeLinesInto(output, outputSize, textAt, UTF8, firstInt, widthInt, linesInt, fillCode);
       if (length >= 0) return utf8.decode(wasm.HEAPU8.subarray(output, output + length)).split('\n');
       // The library bounds every layout (widths and lines), so the buffer
       // stops growing.
       if (-length !== BUFFER_TOO_SMALL) throw fail(-length, call(), 'has no lines');
-      if (!growOutput()) throw outOfMemory(call());
+      if (!growOutput()) throw fail(OUT_OF_MEMORY, call(), 'has no lines');
     }
   }
 
