@@ -8,8 +8,10 @@
 //   both                          vs letrado_bench_money / letrado_bench_spell,
 //                                    the same library call looped in WebAssembly
 //
-//   cd bench/js && npm install && node bench.mjs [BUILD_DIR]
+//   cd bench/js && npm install && node bench.mjs [--write] [BUILD_DIR]
 //
+// --write puts the table into its section of docs/benchmark.md (between
+// its npm-bench markers, or at the end).
 // BUILD_DIR is the wasm preset's folder (../../build/wasm unless given),
 // with the package staged in js/package and the benchmark's module
 // (cmake --build --preset wasm --target letrado_wasm_bench) beside it. The
@@ -17,13 +19,18 @@
 // median of the rounds, in nanoseconds a call; the rounds of the different
 // calls are interleaved, so that a change of the machine's load falls on
 // all of them alike.
-import { readFile } from 'node:fs/promises';
+import { readFile, writeFile } from 'node:fs/promises';
+import os from 'node:os';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const buildDir = path.resolve(process.argv[2] ?? path.join(here, '../../build/wasm'));
+const args = process.argv.slice(2);
+const write = args[0] === '--write';
+if (write) args.shift();
+const buildDir = path.resolve(args[0] ?? path.join(here, '../../build/wasm'));
+const loadBefore = os.loadavg().map((x) => x.toFixed(2)).join(' ');
 const require = createRequire(import.meta.url);
 
 const letrado = require(path.join(buildDir, 'js/package/index.cjs'));
@@ -111,14 +118,45 @@ const rows = [
   ['spell(amount, 2)', 'n2words toCardinal + fraction', 0.5],
   ['spell(amount, 2)', 'TranslateNumberToWords looped in WASM', 3.0],
 ];
-console.log(`Node ${process.version}, ${COUNT} cheque amounts, median of ${ROUNDS} rounds (ns a call)`);
-for (const [name, value] of Object.entries(ns)) console.log(`  ${name.padEnd(40)} ${value.toFixed(0).padStart(6)}`);
-console.log('| ours | held against | ratio | target |');
-console.log('|---|---|---|---|');
+const lines = [];
+lines.push('| call | ns a call |', '|---|---:|');
+for (const [name, value] of Object.entries(ns)) lines.push(`| ${name} | ${value.toFixed(0)} |`);
+lines.push('', '| ours | held against | ratio | target |', '|---|---|---:|---|');
 let missed = 0;
 for (const [ours, against, target] of rows) {
   const ratio = ns[ours] / ns[against];
   if (ratio > target) missed += 1;
-  console.log(`| ${ours} ${ns[ours].toFixed(0)} ns | ${against} ${ns[against].toFixed(0)} ns | ${ratio.toFixed(2)} | ≤ ${target} ${ratio > target ? '(missed)' : ''} |`);
+  lines.push(`| ${ours} | ${against} | ${ratio.toFixed(2)} | at most ${target}${ratio > target ? ', missed' : ', met'} |`);
+}
+const table = lines.join('\n');
+console.log(table);
+
+if (write) {
+  const versions = {};
+  for (const peer of ['n2words', 'numero-a-letras']) {
+    versions[peer] = JSON.parse(await readFile(path.join(here, 'node_modules', peer, 'package.json'), 'utf8')).version;
+  }
+  const section = `<!-- npm-bench: begin (bench/js/bench.mjs --write writes this section) -->
+## The npm package
+
+\`bench/js/bench.mjs\` times, in one Node process on the same ${COUNT} cheque amounts
+(whole cents, log-uniform from 1.00 to 10^7), the package's calls (its CommonJS entry,
+as \`require\` and \`import\` get it) against numero-a-letras ${versions['numero-a-letras']}
+(\`NumerosALetras\`, Mexican pesos) and n2words ${versions.n2words} (\`toCardinal\` of es-ES for the
+integral part, the fraction appended as " NN / 100"), and against the same library calls looped
+inside the module (\`js/wasm/bench_loop.c\`). The peers are installed in \`bench/js\` only.
+Each figure is the median of ${ROUNDS} rounds of the ${COUNT} amounts, the calls' rounds
+interleaved.
+
+${table}
+
+- Node ${process.version}; ${os.cpus()[0]?.model ?? 'CPU'}, ${os.cpus().length} logical CPUs; load average ${loadBefore} when the run started
+- Date: ${new Date().toISOString().replace(/\.\d+Z$/, 'Z')}
+<!-- npm-bench: end -->`;
+  const page = path.join(here, '../../docs/benchmark.md');
+  const text = await readFile(page, 'utf8');
+  const pattern = /<!-- npm-bench: begin[\s\S]*?<!-- npm-bench: end -->/;
+  await writeFile(page, pattern.test(text) ? text.replace(pattern, () => section) : `${text.trimEnd()}\n\n${section}\n`);
+  console.log(`wrote the npm package's section of ${page}`);
 }
 process.exitCode = missed === 0 ? 0 : 1;
