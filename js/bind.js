@@ -232,7 +232,7 @@ export function bindLetrado(wasm) {
     const form = options?.form;
     const call = `spellMoney(${describe(amount)}, ${describe(currency)}${form == null ? '' : `, { form: ${describe(form)} }`})`;
     const error = fail(code, call);
-    if (typeof form === 'string' && !form.includes('{') && error.reason.startsWith('form-')) {
+    if (typeof form === 'string' && !Object.hasOwn(forms, form) && !form.includes('{') && error.reason.startsWith('form-')) {
       return new SpellError(`${error.message} (the named forms: ${formNames})`, error.reason);
     }
     return error;

@@ -12,7 +12,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { buildPath, element, loadPackage, runChromium, testTools } from './support.mjs';
+import { buildPath, element, loadPackage, runChromium, testTool } from './support.mjs';
 
 const webDir = buildPath('LETRADO_WEB_DIR');
 const packageDir = buildPath('LETRADO_PACKAGE_DIR');
@@ -103,15 +103,15 @@ describe('the page', () => {
       throw new Error('a text, not an error');
     };
     const rows = [
-      ['amount=1e40&form=core', cause(() => spell(1e40, 2))],
-      ['amount=12abc&form=core', 'Not a number: 12abc'],
-      ['amount=1,5&form=MXN', cause(() => spellMoney('1,5', 'MXN'))],
-      ['amount=2.5&form=bare', cause(() => spellMoney('2.5', ''))],
+      ['amount=1e40&form=core', `No words for this amount: ${cause(() => spell(1e40, 2))}`],
+      ['amount=12abc&form=core', 'Not a number: 12abc'], // the page's own check
+      ['amount=1,5&form=MXN', `No words for this amount: ${cause(() => spellMoney('1,5', 'MXN'))}`],
+      ['amount=2.5&form=bare', `No words for this amount: ${cause(() => spellMoney('2.5', ''))}`],
     ];
     for (const [query, message] of rows) {
       const dom = await chromium(['--dump-dom', `${base}?${query}`]);
       assert.equal(element(dom, 'words').text, '', query);
-      assert.equal(element(dom, 'error').text, `No words for this amount: ${message}`, query);
+      assert.equal(element(dom, 'error').text, message, query);
     }
   });
 
@@ -168,7 +168,7 @@ await fetch('/release');
 // ways the guide gives: 'letrado/inline' (the module inside the bundle) and
 // 'letrado' with letrado.wasm copied beside the bundle as an asset.
 test('an app bundled by esbuild spells in the browser, either way', async (t) => {
-  const tools = await testTools({ esbuild: '0.28.2' });
+  const tools = await testTool('esbuild', '0.28.2');
   if (tools.skip) return t.skip(tools.skip);
   const app = path.join(scratch, 'app');
   await mkdir(path.join(app, 'node_modules'), { recursive: true });

@@ -88,8 +88,9 @@ function decimalText() {
 const MALFORMED = ['', '-', '.5', '5.', '+1', '1e3', '1,5', ' 1', '1 ', '0x10', '1.2.3', '--1', 'uno', '1\u00e9', '9'.repeat(101)];
 
 // Cheque texts: the library's own kind, and texts it refuses.
-const CHEQUE_TEXTS = ['MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.', 'VEINTIÚN MIL PESOS', 'UNO', 'A  B', ' A', 'A ',
-  'A\nB', '', 'ÑANDÚ € PESOS', 'UNO DOS TRES CUATRO CINCO SEIS SIETE OCHO NUEVE DIEZ ONCE DOCE TRECE CATORCE'];
+const CHEQUE_TEXTS = ['MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.', 'VEINTIÚN MIL PESOS', 'UNO', 'ÑANDÚ € PESOS',
+  'UNO DOS TRES CUATRO CINCO SEIS SIETE OCHO NUEVE DIEZ ONCE DOCE TRECE CATORCE'];
+const REFUSED_CHEQUE_TEXTS = ['A  B', ' A', 'A ', 'A\nB', ''];
 
 function corpus() {
   const lines = [];
@@ -121,12 +122,13 @@ function corpus() {
     viaPackage.push(packageMoney(amount, currency, options, form));
   }
   for (let i = 0; i < 10000; i += 1) {
-    const text = random.pick(CHEQUE_TEXTS);
-    const options = random.pick([4, 4, 4, 0, 1]);
-    const width = random.below(70);
-    const first = random.unit() < 0.5 ? width : random.below(70);
-    const count = random.below(5);
-    const fill = random.pick([42, 45, 0, 32, 127, 0xe9]);
+    const text = random.pick(random.unit() < 0.1 ? REFUSED_CHEQUE_TEXTS : CHEQUE_TEXTS);
+    const options = random.pick([4, 4, 4, 4, 4, 0, 1]);
+    // Widths and counts mostly in range, and some just out of it.
+    const width = random.unit() < 0.1 ? random.pick([0, -1, 1001]) : 1 + random.below(70);
+    const first = random.unit() < 0.5 ? width : random.pick([0, 1 + random.below(70)]);
+    const count = random.unit() < 0.1 ? random.pick([0, 21]) : 1 + random.below(4);
+    const fill = random.pick([42, 42, 45, 0, 0, 32, 127, 0xe9]);
     lines.push(`C ${hex(text)} ${options} ${first} ${width} ${count} ${fill}`);
     run.push(() => calls.cheque(Buffer.from(text), options, first, width, count, fill));
     // The package always passes UTF-8, and a fill as a character.

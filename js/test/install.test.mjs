@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
 
-import { buildPath, testTools } from './support.mjs';
+import { buildPath, testTool } from './support.mjs';
 
 const tarball = buildPath('LETRADO_PACKAGE_TARBALL');
 const scratch = await mkdtemp(path.join(os.tmpdir(), 'letrado-npm-'));
@@ -61,7 +61,7 @@ import('letrado').then((imported) => {
 // to CommonJS and run: the types must lead to code that works, as they did
 // not when the package could not be required.
 test('a TypeScript program compiled to CommonJS type-checks and runs', async (t) => {
-  const tools = await testTools({ typescript: '5.9.3' });
+  const tools = await testTool('typescript', '5.9.3');
   if (tools.skip) return t.skip(tools.skip);
   const tsc = path.join(tools.dir, 'node_modules/typescript/bin/tsc');
   const project = path.join(scratch, 'ts');

@@ -120,27 +120,22 @@ function decodeEntities(html) {
     ({ amp: '&', lt: '<', gt: '>', quot: '"', '#39': "'", nbsp: '\u00a0' })[name]);
 }
 
-// Tools from npm that a test runs (TypeScript, esbuild), at these versions,
+// A tool from npm that a test runs (TypeScript, esbuild), at this version,
 // installed once into a folder of the build's own, never into the package:
-// gives that folder, or, when npm cannot fetch them (no network), the
+// gives that folder, or, when npm cannot fetch it (no network), the
 // message to skip the test with.
-export async function testTools(packages) {
-  const dir = path.join(buildPath('LETRADO_ARTEFACTS'), '..', 'test-tools');
-  const wanted = Object.entries(packages);
-  if (wanted.every(([name, version]) => installedVersion(dir, name) === version)) return { dir };
+export async function testTool(name, version) {
+  const dir = path.join(buildPath('LETRADO_ARTEFACTS'), '..', 'test-tools', `${name}-${version}`);
+  const installed = path.join(dir, 'node_modules', name, 'package.json');
+  if (existsSync(installed) && JSON.parse(readFileSync(installed, 'utf8')).version === version) return { dir };
   await mkdir(dir, { recursive: true });
-  await writeFile(path.join(dir, 'package.json'), JSON.stringify({ name: 'letrado-test-tools', private: true }));
+  await writeFile(path.join(dir, 'package.json'), JSON.stringify({ name: `letrado-test-${name}`, private: true }));
   try {
-    execFileSync('npm', ['install', '--no-audit', '--no-fund', '--no-save',
-      ...wanted.map(([name, version]) => `${name}@${version}`)], { cwd: dir, stdio: 'pipe', timeout: 240000 });
+    execFileSync('npm', ['install', '--no-audit', '--no-fund', `${name}@${version}`],
+      { cwd: dir, stdio: 'pipe', timeout: 240000 });
   } catch (e) {
-    return { skip: `npm could not install ${wanted.map(([name, version]) => `${name}@${version}`).join(' ')} `
-      + `into ${dir} (${String(e.stderr ?? e).trim().split('\n').pop()}); run this test where the npm registry is reachable` };
+    return { skip: `npm could not install ${name}@${version} into ${dir} `
+      + `(${String(e.stderr ?? e).trim().split('\n').pop()}); run this test where the npm registry is reachable` };
   }
   return { dir };
-}
-
-function installedVersion(dir, name) {
-  const file = path.join(dir, 'node_modules', name, 'package.json');
-  return existsSync(file) ? JSON.parse(readFileSync(file, 'utf8')).version : null;
 }
