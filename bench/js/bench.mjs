@@ -128,6 +128,17 @@ for (const [ours, against, target] of rows) {
   if (ratio > target) missed += 1;
   lines.push(`| ${ours} | ${against} | ${ratio.toFixed(2)} | at most ${target}${ratio > target ? ', missed' : ', met'} |`);
 }
+// Where a target against a peer is missed, how much of it the library's
+// call alone takes: the loop inside the module against the same peer.
+const loops = { 'spellMoney MXN': 'SpellMoney looped in WASM', 'spell(amount, 2)': 'TranslateNumberToWords looped in WASM' };
+for (const [ours, against, target] of rows) {
+  if (against in calls && !against.includes('looped') && ns[ours] / ns[against] > target) {
+    const alone = ns[loops[ours]] / ns[against];
+    lines.push('', `${ours} misses ${target} times ${against}: the library's call alone, looped inside the module, `
+      + `is ${alone.toFixed(2)} times it, so the package's own work (${(ns[ours] - ns[loops[ours]]).toFixed(0)} ns a call) `
+      + `${alone > target ? 'is not what misses it' : 'is what misses it'}.`);
+  }
+}
 const table = lines.join('\n');
 console.log(table);
 
@@ -150,7 +161,7 @@ interleaved.
 
 ${table}
 
-- Node ${process.version}; ${os.cpus()[0]?.model ?? 'CPU'}, ${os.cpus().length} logical CPUs; load average ${loadBefore} when the run started
+- Node ${process.version}; ${os.cpus()[0]?.model ?? 'CPU'}, ${os.cpus().length} logical CPUs, ${os.availableParallelism?.() ?? os.cpus().length} of them for this process; load average ${loadBefore} when the run started
 - Date: ${new Date().toISOString().replace(/\.\d+Z$/, 'Z')}
 <!-- npm-bench: end -->`;
   const page = path.join(here, '../../docs/benchmark.md');
