@@ -167,7 +167,6 @@ export function bindLetrado(wasm) {
     return true;
   }
 
-
   // The texts without a form: the library writes Windows-1252 but never a
   // byte in 0x80-0x9F, so each byte is the Latin-1 code point of the same
   // number. Node's Buffer has the fastest such decoder; elsewhere the
@@ -303,9 +302,10 @@ export function bindLetrado(wasm) {
     const widthInt = whole('width', width);
     const linesInt = whole('lines', lines);
     const firstInt = whole('firstWidth', firstWidth);
-    // One character, or '' for no fill (the library's 0).
+    // One character, or '' for no fill (the library's 0, which a U+0000
+    // would silently be).
     if (typeof fill !== 'string' || [...fill].length > 1 || fill === '\0') {
-      throw new TypeError(`letrado: chequeLines()'s fill is one character or '' for none, not ${describe(fill)}`);
+      throw new TypeError(`letrado: chequeLines()'s fill is one character other than U+0000, or '' for none, not ${describe(fill)}`);
     }
     const fillCode = fill === '' ? 0 : fill.codePointAt(0);
     const call = () => `chequeLines(${describe(text)}, { width: ${width}, lines: ${lines}, firstWidth: ${firstWidth}, fill: ${describe(fill)} })`;
