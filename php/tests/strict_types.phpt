@@ -1,0 +1,26 @@
+--TEST--
+Under strict_types only the declared types pass
+--EXTENSIONS--
+letrado
+--FILE--
+<?php
+declare(strict_types=1);
+function show(string $label, callable $call): void {
+    try {
+        $result = var_export($call(), true);
+        echo "$label: $result\n";
+    } catch (TypeError $e) {
+        echo "$label: ", get_class($e), ": ", $e->getMessage(), "\n";
+    }
+}
+show('bool amount', fn() => letrado_spell_money(true, "MXN"));
+show('null amount', fn() => letrado_spell_money(null, "MXN"));
+show('Stringable amount', fn() => letrado_spell_money(new class { function __toString(): string { return "2.50"; } }, "MXN"));
+show('int currency', fn() => letrado_spell_money("1", 484));
+show('string to core', fn() => letrado_spell("12.5"));
+show('int to core', fn() => letrado_spell(12));
+show('float places', fn() => letrado_spell(12.0, 2.0));
+show('int amount', fn() => letrado_spell_money(12, "MXN"));
+show('float amount', fn() => letrado_spell_money(12.5, "MXN"));
+?>
+--EXPECT--
