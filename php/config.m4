@@ -1,7 +1,10 @@
 dnl The letrado extension, linked with the library's static archive so that
 dnl the one letrado.so is all a server needs.
 dnl
-dnl   phpize && ./configure --enable-letrado [--with-letrado-archive=FILE]
+dnl   phpize && ./configure [--with-letrado-archive=FILE]
+dnl
+dnl It is on by default, as PHP's extension installers (PIE, from the
+dnl composer.json at the root) expect of an extension built with phpize.
 dnl
 dnl Without --with-letrado-archive, configure builds the archive from the
 dnl sources around php/ with scripts/build-static-library.sh, into build/
@@ -9,8 +12,8 @@ dnl at the root: never below php/, whose `make clean` deletes every .a.
 
 PHP_ARG_ENABLE([letrado],
   [whether to enable the letrado extension],
-  [AS_HELP_STRING([--enable-letrado], [Enable the letrado extension (amounts in Spanish words)])],
-  [no])
+  [AS_HELP_STRING([--disable-letrado], [Leave out the letrado extension (amounts in Spanish words)])],
+  [yes])
 
 PHP_ARG_WITH([letrado-archive],
   [the letrado static archive],

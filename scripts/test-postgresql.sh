@@ -4,41 +4,22 @@
 # database, in a LATIN1 one and in an SQL_ASCII one. Prints
 # "postgresql: N passed, N failed" at the end; exits 1 when any failed.
 #
-# The server runs initdb in a scratch directory as an unprivileged user
-# (runuser: CI runs as root, and PostgreSQL refuses root), listens only on a
-# Unix socket in that directory (no TCP), and is stopped however the script
-# ends.
+# The server is one of the script's own (scripts/scratch-postgresql.sh):
+# initdb in a scratch directory as an unprivileged user, a Unix socket
+# there and no TCP, stopped however the script ends. The extension is
+# installed into the system's PostgreSQL (make install), where the server
+# loads it from.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root/postgresql"
-
-bindir=$(pg_config --bindir)
-user=${LETRADO_PG_USER:-postgres}
-id "$user" >/dev/null
 
 "$root/scripts/build-static-library.sh" >/dev/null
 make -s ${LETRADO_ARCHIVE:+LETRADO_ARCHIVE="$LETRADO_ARCHIVE"}
 make -s install
 
-scratch=$(mktemp -d /tmp/letrado-pg.XXXXXX)
-chown "$user" "$scratch"
-as_user() { runuser -u "$user" -- "$@"; }
-stop_server() {
-  if [ -f "$scratch/data/postmaster.pid" ]; then
-    as_user "$bindir/pg_ctl" -D "$scratch/data" -m immediate stop >/dev/null || true
-  fi
-  rm -rf "$scratch"
-}
-trap stop_server EXIT
+. "$root/scripts/scratch-postgresql.sh"
+start_scratch_postgresql
 
-# Without -E and --locale initdb would take SQL_ASCII when LANG is unset.
-as_user "$bindir/initdb" -D "$scratch/data" -U postgres --auth=trust -E UTF8 --locale=C.UTF-8 \
-  >"$scratch/initdb.log"
-as_user "$bindir/pg_ctl" -D "$scratch/data" -l "$scratch/server.log" -w \
-  -o "-c listen_addresses='' -c unix_socket_directories='$scratch' -c max_worker_processes=16 -c max_parallel_workers=8" \
-  start >/dev/null
-
-export PGHOST="$scratch" PGUSER=postgres
 passed=0 failed=0
 # suite name, pg_regress tests, pg_regress options
 run_suite() {
@@ -47,11 +28,11 @@ run_suite() {
   rm -f regression.diffs regression.out
   local status=0
   make -s installcheck REGRESS="$tests" REGRESS_OPTS="--inputdir=. $options" || status=$?
-  # pg_regress writes "ok" or "FAILED" per test to regression.out (and its
-  # summary line only on success).
+  # pg_regress writes "... ok" or "... FAILED" per test to regression.out;
+  # its closing line is not one to count by.
   local ok bad
-  ok=$(grep -cE '^(ok|test) .*\.\.\. ok|^ok ' regression.out 2>/dev/null || true)
-  bad=$(grep -cE 'FAILED|failed \(ignored\)' regression.out 2>/dev/null || true)
+  ok=$(grep -cE '\.\.\. ok( |$)' regression.out 2>/dev/null || true)
+  bad=$(grep -cE '\.\.\. FAILED' regression.out 2>/dev/null || true)
   passed=$((passed + ok)) failed=$((failed + bad))
   if [ "$status" -ne 0 ]; then
     [ "$bad" -gt 0 ] || failed=$((failed + 1))
