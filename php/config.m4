@@ -32,6 +32,15 @@ if test "$PHP_LETRADO" != "no"; then
     AC_MSG_ERROR([no letrado static archive at $PHP_LETRADO_ARCHIVE])
   fi
 
+  dnl gen_stub.php, which make runs when letrado.stub.php is newer than
+  dnl letrado_arginfo.h, downloads a PHP parser into build/PHP-Parser-VERSION
+  dnl unless one is there: Debian's php-parser is pointed at instead.
+  letrado_parser_version=`sed -n 's/^ *\$version = "\(@<:@0-9.@:>@*\)";$/\1/p' "$abs_srcdir/build/gen_stub.php" 2>/dev/null`
+  if test -n "$letrado_parser_version" && test -d /usr/share/php/PhpParser; then
+    mkdir -p "$abs_srcdir/build/PHP-Parser-$letrado_parser_version/lib"
+    ln -sfn /usr/share/php/PhpParser "$abs_srcdir/build/PHP-Parser-$letrado_parser_version/lib/PhpParser"
+  fi
+
   PHP_ADD_INCLUDE([$letrado_root/include])
   PHP_ADD_INCLUDE([$letrado_root/src])
   dnl The archive's C++ needs its runtime; --exclude-libs keeps the
