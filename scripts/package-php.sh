@@ -17,15 +17,7 @@ printf '%s\n' '; The letrado extension: amounts of money in Spanish words.' \
   '; copying it to /etc/php/8.2/mods-available/).' \
   'extension=letrado' >"$out/letrado.ini"
 
-if ldd "$out/letrado.so" | grep -q letrado; then
-  echo "letrado.so needs a letrado library:" >&2
-  ldd "$out/letrado.so" >&2
-  exit 1
-fi
-if nm -D --defined-only "$out/letrado.so" | grep -E ' (SpellMoney|TranslateNumberToWords|Global[A-Z]|Letrado[A-Z])'; then
-  echo "letrado.so exports the library's symbols" >&2
-  exit 1
-fi
+"$root/scripts/check-extension-module.sh" "$out/letrado.so"
 words=$(php -n -d extension="$out/letrado.so" -r 'echo letrado_spell_money("1234.56", "MXN", LETRADO_UPPER);')
 [ "$words" = "MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N." ] || {
   echo "the packaged module gave: $words" >&2

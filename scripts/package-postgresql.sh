@@ -14,13 +14,5 @@ rm -rf "$out"
 make -s -C "$root/postgresql" install DESTDIR="$out"
 
 module="$out$(pg_config --pkglibdir)/letrado.so"
-if ldd "$module" | grep -q letrado; then
-  echo "letrado.so needs a letrado library:" >&2
-  ldd "$module" >&2
-  exit 1
-fi
-if nm -D --defined-only "$module" | grep -E ' (SpellMoney|TranslateNumberToWords|Global[A-Z]|Letrado[A-Z])'; then
-  echo "letrado.so exports the library's symbols" >&2
-  exit 1
-fi
+"$root/scripts/check-extension-module.sh" "$module"
 (cd "$out" && find . -type f | sort)

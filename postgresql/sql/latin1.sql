@@ -20,13 +20,6 @@ SELECT letrado_spell_money(5, 'MXN', true, form => 'SON {words} {noun}, cantidad
 
 SELECT letrado_cheque_lines(letrado_spell_money(21000, 'PEN', true, form => 'sunat'), 15, 2) AS laid;
 
--- A form with a letter LATIN1 lacks never reaches the function.
-CREATE FUNCTION refusal(query text, OUT state text, OUT message text)
-LANGUAGE plpgsql AS $$
-BEGIN
-  EXECUTE query;
-  state := 'no error';
-EXCEPTION WHEN OTHERS THEN
-  GET STACKED DIAGNOSTICS state = RETURNED_SQLSTATE, message = MESSAGE_TEXT;
-END $$;
-SELECT * FROM refusal($$SELECT letrado_spell_money(5, 'EUR', form => '{words} {noun} €')$$);
+-- A form with a letter LATIN1 lacks never reaches the function: the
+-- query itself has no conversion to the database's encoding.
+SELECT letrado_spell_money(5, 'EUR', form => '{words} {noun} €');

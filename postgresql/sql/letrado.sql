@@ -4,18 +4,7 @@
 CREATE EXTENSION letrado;
 SET client_encoding = 'UTF8';
 
--- Runs a query that should fail and gives its SQLSTATE, message and
--- detail as one row, without the source line numbers an error context
--- would print.
-CREATE FUNCTION refusal(query text, OUT state text, OUT message text, OUT detail text)
-LANGUAGE plpgsql AS $$
-BEGIN
-  EXECUTE query;
-  state := 'no error';
-EXCEPTION WHEN OTHERS THEN
-  GET STACKED DIAGNOSTICS state = RETURNED_SQLSTATE, message = MESSAGE_TEXT,
-                          detail = PG_EXCEPTION_DETAIL;
-END $$;
+\ir refusal.psql
 
 -- The forms' examples: a row is printed only when the text differs.
 SELECT amount, currency, form, got, want

@@ -3,15 +3,7 @@
 CREATE EXTENSION letrado;
 SELECT current_setting('server_encoding') AS server_encoding;
 
-CREATE FUNCTION refusal(query text, OUT state text, OUT message text, OUT detail text, OUT hint text)
-LANGUAGE plpgsql AS $$
-BEGIN
-  EXECUTE query;
-  state := 'no error';
-EXCEPTION WHEN OTHERS THEN
-  GET STACKED DIAGNOSTICS state = RETURNED_SQLSTATE, message = MESSAGE_TEXT,
-                          detail = PG_EXCEPTION_DETAIL, hint = PG_EXCEPTION_HINT;
-END $$;
+\ir refusal.psql
 SELECT label, r.*
 FROM (VALUES
   ('money', $$SELECT letrado_spell_money(23, 'MXN')$$),
