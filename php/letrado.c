@@ -22,7 +22,9 @@
  * A call that gives no text throws Letrado\SpellError (a ValueError) whose
  * getCause() is the library's name of the cause and whose message is the
  * library's text of it, with the input: never false nor an empty string.
- * A wrong type is PHP's own TypeError. Nothing here keeps state between
+ * A wrong type is PHP's own TypeError, and so is a null amount or currency
+ * (which PHP 8.2 would coerce to 0 and "" with a deprecation notice).
+ * Nothing here keeps state between
  * calls, so the extension is as safe under ZTS as the library (which keeps
  * none either): every buffer is on the stack or emalloc'd per call.
  */
@@ -51,21 +53,44 @@
 
 static zend_class_entry *letrado_spell_error_ce;
 
+/* The length of the valid UTF-8 sequence at text (at most length bytes
+ * long), or 0 when the bytes there are not one. */
+static size_t Utf8SequenceLength(const unsigned char *text, size_t length) {
+  size_t count = text[0] >= 0xC2 && text[0] <= 0xDF   ? 2
+                 : text[0] >= 0xE0 && text[0] <= 0xEF ? 3
+                 : text[0] >= 0xF0 && text[0] <= 0xF4 ? 4
+                                                      : 0;
+  if (count == 0 || count > length) {
+    return 0;
+  }
+  for (size_t i = 1; i < count; ++i) {
+    if ((text[i] & 0xC0) != 0x80) {
+      return 0;
+    }
+  }
+  return count;
+}
+
 /* Appends an argument to a message, quoted, at most the longest amount
- * the library takes, with control bytes and quotes escaped, so that any
- * input, even a binary one, reads plainly. */
+ * the library takes, with control bytes, quotes and bytes that are not
+ * UTF-8 escaped, so that any input, even a binary one, reads plainly in the
+ * message. */
 static void AppendQuoted(smart_str *message, const char *text, size_t length) {
   size_t shown =
       length > LETRADO_MONEY_MAX_AMOUNT_LENGTH ? LETRADO_MONEY_MAX_AMOUNT_LENGTH : length;
   smart_str_appendc(message, '"');
-  for (size_t i = 0; i < shown; ++i) {
-    unsigned char byte = (unsigned char)text[i];
-    if (byte < 0x20 || byte == 0x7F || byte == '"' || byte == '\\') {
-      char escaped[8];
-      snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      smart_str_appends(message, escaped);
+  for (size_t i = 0; i < shown;) {
+    const unsigned char *at = (const unsigned char *)text + i;
+    size_t sequence = *at >= 0x80 ? Utf8SequenceLength(at, shown - i) : 0;
+    if (sequence > 0) {
+      smart_str_appendl(message, (const char *)at, sequence);
+      i += sequence;
+    } else if (*at < 0x20 || *at >= 0x7F || *at == '"' || *at == '\\') {
+      smart_str_append_printf(message, "\\x%02X", *at);
+      ++i;
     } else {
-      smart_str_appendc(message, (char)byte);
+      smart_str_appendc(message, (char)*at);
+      ++i;
     }
   }
   smart_str_appendc(message, '"');
@@ -158,9 +183,27 @@ static zend_string *Latin1ToUtf8(const char *text, size_t length) {
  * which every bound refuses, so that the library names the cause. */
 static int AsInt(zend_long value) { return value < INT_MIN || value > INT_MAX ? -1 : (int)value; }
 
+/* PHP 8.2 still turns a null amount into 0 and a null currency into ""
+ * (the bare number), with only a deprecation notice: on an invoice that
+ * is a wrong text, so a null among the first count arguments is a
+ * TypeError here in either mode, as it will be in PHP itself. */
+static bool RejectNull(zend_execute_data *execute_data, uint32_t count, const char *const *types) {
+  for (uint32_t i = 0; i < count && i < ZEND_NUM_ARGS(); ++i) {
+    if (Z_TYPE_P(ZEND_CALL_ARG(execute_data, i + 1)) == IS_NULL) {
+      zend_argument_type_error(i + 1, "must be of type %s, null given", types[i]);
+      return true;
+    }
+  }
+  return false;
+}
+
 PHP_FUNCTION(letrado_spell) {
   double amount;
   zend_long places = 2;
+  static const char *const kTypes[] = {"float"};
+  if (RejectNull(execute_data, 1, kTypes)) {
+    RETURN_THROWS();
+  }
   ZEND_PARSE_PARAMETERS_START(1, 2)
   Z_PARAM_DOUBLE(amount)
   Z_PARAM_OPTIONAL
@@ -187,6 +230,10 @@ PHP_FUNCTION(letrado_spell_money) {
   zend_string *currency;
   zend_long options = 0;
   zend_string *form = NULL;
+  static const char *const kTypes[] = {"string|int|float", "string"};
+  if (RejectNull(execute_data, 2, kTypes)) {
+    RETURN_THROWS();
+  }
   ZEND_PARSE_PARAMETERS_START(2, 4)
   Z_PARAM_ZVAL(amount)
   Z_PARAM_STR(currency)

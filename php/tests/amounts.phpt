@@ -26,3 +26,15 @@ foreach ($cases as [$amount, $currency]) {
 }
 ?>
 --EXPECT--
+0.285 MXN: cero pesos 29/100 M.N.
+'0.285' MXN: cero pesos 29/100 M.N.
+1.0E+21 MXN: mil trillones de pesos 00/100 M.N.
+1.0000000000000002E+17 : cien mil billones veinte
+-0.5 EUR: menos cero euros 50/100
+-0.0 EUR: cero euros 00/100
+9223372036854775807 : nueve trillones doscientos veintitrés mil trescientos setenta y dos billones treinta y seis mil ochocientos cincuenta y cuatro millones setecientos setenta y cinco mil ochocientos siete
+-9223372036854775807-1 : menos nueve trillones doscientos veintitrés mil trescientos setenta y dos billones treinta y seis mil ochocientos cincuenta y cuatro millones setecientos setenta y cinco mil ochocientos ocho
+'9007199254740993' : nueve mil siete billones ciento noventa y nueve mil doscientos cincuenta y cuatro millones setecientos cuarenta mil novecientos noventa y tres
+9007199254740993 : nueve mil siete billones ciento noventa y nueve mil doscientos cincuenta y cuatro millones setecientos cuarenta mil novecientos noventa y tres
+'999999999999999999999999999999999999999.99' USD: novecientos noventa y nueve sextillones novecientos noventa y nueve mil novecientos noventa y nueve quintillones novecientos noventa y nueve mil novecientos noventa y nueve cuatrillones novecientos noventa y nueve mil novecientos noventa y nueve trillones novecientos noventa y nueve mil novecientos noventa y nueve billones novecientos noventa y nueve mil novecientos noventa y nueve millones novecientos noventa y nueve mil novecientos noventa y nueve dólares 99/100
+'0000123.456' CLP: ciento veintitrés pesos

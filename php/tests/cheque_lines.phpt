@@ -18,3 +18,29 @@ var_dump(letrado_cheque_lines("UNO", 4));
 var_dump(letrado_cheque_lines(letrado_spell_money("21000", "PEN", LETRADO_UPPER, LETRADO_FORM_SUNAT), 20, 2));
 ?>
 --EXPECT--
+60 60 1 '*':
+  [MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N. **********] 60
+30 40 2 '*':
+  [MIL DOSCIENTOS TREINTA Y *****] 30
+  [CUATRO PESOS 56/100 M.N. ***************] 40
+60 60 2 '-':
+  [MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N. ----------] 60
+  [------------------------------------------------------------] 60
+60 60 2 '':
+  [MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.] 49
+array(2) {
+  [0]=>
+  string(13) "VEINTIÚN MIL"
+  [1]=>
+  string(12) "PESOS ******"
+}
+array(1) {
+  [0]=>
+  string(4) "UNO*"
+}
+array(2) {
+  [0]=>
+  string(21) "VEINTIÚN MIL CON ***"
+  [1]=>
+  string(20) "00/100 SOLES *******"
+}

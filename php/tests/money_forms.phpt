@@ -48,7 +48,7 @@ foreach (["fraction" => LETRADO_FORM_FRACTION, "mx" => LETRADO_FORM_MX, "me" => 
 
 // Windows-1252 on request: the library's own bytes.
 echo bin2hex(letrado_spell_money("21", "MXN", LETRADO_WINDOWS_1252)), "\n";
-var_dump(letrado_spell_money("21", "MXN", LETRADO_WINDOWS_1252) === iconv("UTF-8", "Windows-1252", letrado_spell_money("21", "MXN")));
+var_dump(str_replace("\xFA", "ú", letrado_spell_money("21", "MXN", LETRADO_WINDOWS_1252)) === letrado_spell_money("21", "MXN"));
 ?>
 --EXPECT--
 bool(true)

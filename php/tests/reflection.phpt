@@ -25,3 +25,62 @@ foreach (get_defined_constants(true)['letrado'] as $name => $value) {
 var_dump(letrado_currencies());
 ?>
 --EXPECT--
+letrado_spell(float $amount, int $places = 2): string
+letrado_spell_money(string|int|float $amount, string $currency, int $options = 0, ?string $form = NULL): string
+letrado_cheque_lines(string $text, int $width, int $lines = 1, ?int $firstWidth = NULL, string $fill = '*'): array
+letrado_currencies(): array
+Letrado\SpellError extends ValueError, getCause(): string
+LETRADO_UPPER = 1
+LETRADO_CENTS_WORDS = 2
+LETRADO_UN_MIL = 8
+LETRADO_ASCII = 16
+LETRADO_WINDOWS_1252 = 1073741824
+LETRADO_FORM_FRACTION = {words} {noun} {cents}/100
+LETRADO_FORM_MX = {words} {noun} {cents}/100 M.N.
+LETRADO_FORM_ME = {words} {noun} {cents}/100 M.E.
+LETRADO_FORM_CON = {words} {noun} con {cents}/100
+LETRADO_FORM_SUNAT = {words} con {cents}/100 {noun}
+LETRADO_FORM_M_CTE = {words} {noun}[ con {cents}/100] M/CTE
+LETRADO_FORM_CENTS_WORDS = {words} {noun}[ con {cents words}]
+array(20) {
+  [0]=>
+  string(3) "MXN"
+  [1]=>
+  string(3) "USD"
+  [2]=>
+  string(3) "EUR"
+  [3]=>
+  string(3) "ARS"
+  [4]=>
+  string(3) "COP"
+  [5]=>
+  string(3) "CLP"
+  [6]=>
+  string(3) "PEN"
+  [7]=>
+  string(3) "GBP"
+  [8]=>
+  string(3) "UYU"
+  [9]=>
+  string(3) "BOB"
+  [10]=>
+  string(3) "PYG"
+  [11]=>
+  string(3) "GTQ"
+  [12]=>
+  string(3) "CRC"
+  [13]=>
+  string(3) "DOP"
+  [14]=>
+  string(3) "CUP"
+  [15]=>
+  string(3) "VES"
+  [16]=>
+  string(3) "NIO"
+  [17]=>
+  string(3) "HNL"
+  [18]=>
+  string(3) "PAB"
+  [19]=>
+  string(3) "VED"
+}

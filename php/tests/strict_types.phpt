@@ -11,6 +11,8 @@ function show(string $label, callable $call): void {
         echo "$label: $result\n";
     } catch (TypeError $e) {
         echo "$label: ", get_class($e), ": ", $e->getMessage(), "\n";
+    } catch (Letrado\SpellError $e) {
+        echo "$label: ", get_class($e), ": ", $e->getCause(), "\n";
     }
 }
 show('bool amount', fn() => letrado_spell_money(true, "MXN"));
@@ -24,3 +26,12 @@ show('int amount', fn() => letrado_spell_money(12, "MXN"));
 show('float amount', fn() => letrado_spell_money(12.5, "MXN"));
 ?>
 --EXPECT--
+bool amount: TypeError: letrado_spell_money(): Argument #1 ($amount) must be of type string|int|float, bool given
+null amount: TypeError: letrado_spell_money(): Argument #1 ($amount) must be of type string|int|float, null given
+Stringable amount: TypeError: letrado_spell_money(): Argument #1 ($amount) must be of type string|int|float, class@anonymous given
+int currency: TypeError: letrado_spell_money(): Argument #2 ($currency) must be of type string, int given
+string to core: TypeError: letrado_spell(): Argument #1 ($amount) must be of type float, string given
+int to core: 'doce 00 / 100'
+float places: TypeError: letrado_spell(): Argument #2 ($places) must be of type int, float given
+int amount: 'doce pesos 00/100 M.N.'
+float amount: 'doce pesos 50/100 M.N.'
