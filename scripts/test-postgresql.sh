@@ -23,16 +23,17 @@ start_scratch_postgresql
 passed=0 failed=0
 # suite name, pg_regress tests, pg_regress options
 run_suite() {
-  local name=$1 tests=$2 options=$3
+  local name=$1 tests=$2 options=$3 log="$scratch_postgresql/$1.log"
   echo "--- $name: $tests"
-  rm -f regression.diffs regression.out
   local status=0
-  make -s installcheck REGRESS="$tests" REGRESS_OPTS="--inputdir=. $options" || status=$?
-  # pg_regress writes "... ok" or "... FAILED" per test to regression.out;
-  # its closing line is not one to count by.
+  make -s installcheck REGRESS="$tests" REGRESS_OPTS="--inputdir=. $options" 2>&1 | tee "$log" ||
+    status=$?
+  # pg_regress prints "... ok" or "... FAILED" per test (and keeps
+  # regression.out only when one failed); its closing line is not one to
+  # count by.
   local ok bad
-  ok=$(grep -cE '\.\.\. ok( |$)' regression.out 2>/dev/null || true)
-  bad=$(grep -cE '\.\.\. FAILED' regression.out 2>/dev/null || true)
+  ok=$(grep -cE '\.\.\. ok( |$)' "$log" || true)
+  bad=$(grep -cE '\.\.\. FAILED' "$log" || true)
   passed=$((passed + ok)) failed=$((failed + bad))
   if [ "$status" -ne 0 ]; then
     [ "$bad" -gt 0 ] || failed=$((failed + 1))

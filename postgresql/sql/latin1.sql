@@ -14,11 +14,12 @@ FROM (VALUES
 ) AS t(words);
 
 -- A form's own accented letters, read from LATIN1 and upper-cased.
-SELECT letrado_spell_money(5, 'MXN', true, form => 'SON {words} {noun}, cantidad en moneda nacional')
+SELECT letrado_spell_money(5, 'MXN', true, form => 'SON {words} {noun}, según factura')
   AS form_accents,
   letrado_spell_money(5, 'MXN', true, form => 'año {words}', ascii => true) AS ascii_form;
 
-SELECT letrado_cheque_lines(letrado_spell_money(21000, 'PEN', true, form => 'sunat'), 15, 2) AS laid;
+-- «VEINTIÚN MIL CON» is 16 characters (17 bytes in UTF-8).
+SELECT letrado_cheque_lines(letrado_spell_money(21000, 'PEN', true, form => 'sunat'), 16, 2) AS laid;
 
 -- A form with a letter LATIN1 lacks never reaches the function: the
 -- query itself has no conversion to the database's encoding.

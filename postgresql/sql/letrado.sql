@@ -4,7 +4,7 @@
 CREATE EXTENSION letrado;
 SET client_encoding = 'UTF8';
 
-\ir refusal.psql
+\i sql/refusal.psql
 
 -- The forms' examples: a row is printed only when the text differs.
 SELECT amount, currency, form, got, want

@@ -3,7 +3,7 @@
 CREATE EXTENSION letrado;
 SELECT current_setting('server_encoding') AS server_encoding;
 
-\ir refusal.psql
+\i sql/refusal.psql
 SELECT label, r.*
 FROM (VALUES
   ('money', $$SELECT letrado_spell_money(23, 'MXN')$$),
