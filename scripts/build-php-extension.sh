@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../php"
 
-phpize >/dev/null
+# phpize's autoconf warns of its own obsolete macros: shown only on failure.
+mkdir -p ../build
+phpize >../build/phpize.log 2>&1 || { cat ../build/phpize.log >&2; exit 1; }
 ./configure --enable-letrado ${LETRADO_ARCHIVE:+--with-letrado-archive="$LETRADO_ARCHIVE"} >/dev/null
 make -j6 >/dev/null
 echo "$PWD/modules/letrado.so"
