@@ -4,7 +4,8 @@
 # PGUSER for psql and pg_regress.
 #
 # initdb runs in a scratch directory as an unprivileged user (runuser: CI
-# runs as root, which PostgreSQL refuses), and the server listens only on a
+# runs as root, which PostgreSQL refuses; the user is postgres, which
+# Debian's package creates, or LETRADO_PG_USER), and the server listens only on a
 # Unix socket in that directory, never on TCP. The cluster is UTF-8 with
 # the C.UTF-8 locale: without -E and --locale initdb takes SQL_ASCII when
 # LANG is unset. Other encodings are made per database.

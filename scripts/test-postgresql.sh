@@ -8,7 +8,7 @@
 # initdb in a scratch directory as an unprivileged user, a Unix socket
 # there and no TCP, stopped however the script ends. The extension is
 # installed into the system's PostgreSQL (make install), where the server
-# loads it from.
+# loads it from. Run as root, as CI does: make install and runuser need it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root/postgresql"
