@@ -7,8 +7,9 @@
 # native comes first), then the Windows ZIP and the Debian package, each
 # checked from its contents alone, and the WebAssembly module, npm package
 # and page under Node and headless Chromium (compared with the native library);
-# the Python wheels and the NuGet package, after which the guides' commands
-# that make and use the packages are run as written.
+# the Python wheels and the NuGet package, the PHP and PostgreSQL extensions
+# (against the real PHP and a PostgreSQL server of their own), after which
+# the guides' commands that make and use the packages are run as written.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +31,16 @@ scripts/package-python.sh
 
 echo "=== NuGet package ==="
 scripts/package-nuget.sh
+
+# run-tests.php and pg_regress end with no line CI reads: each script
+# prints "php: N passed, N failed" or "postgresql: ...".
+echo "=== PHP extension ==="
+scripts/test-php.sh
+scripts/package-php.sh
+
+echo "=== PostgreSQL extension ==="
+scripts/test-postgresql.sh
+scripts/package-postgresql.sh
 
 echo "=== the package guides' commands, as written, with the packages just made ==="
 tests/docs/run-package-guides.sh
@@ -57,6 +68,9 @@ cmake --build build/bench-win32
 (cd build/bench-win32 &&
   WINEPREFIX="$PWD/wineprefix" ../../cmake/wine-run.sh letrado_wine_bench.exe letrado.dll 1) |
   grep "^corpus/cheque_2"
+
+echo "=== the PostgreSQL extension against to_char (at most 3 times) ==="
+bench/postgresql_bench.sh --check || echo "warning: letrado_spell_money took more than 3 times to_char in this run"
 
 echo "=== money forms' benchmark runs, natively and under Wine ==="
 build/bench/letrado_money_bench 1
