@@ -54,12 +54,13 @@ int LayOutChequeLines(const char* text, unsigned options, int firstWidth, int wi
   }
   if (text == nullptr || text[0] == '\0') return LETRADO_CAUSE_CHEQUE_TEXT;
   const bool utf8 = (options & LETRADO_MONEY_UTF8) != 0;
-  *layout = {};
+  // The lines are written as words reach them: none is read before.
   layout->text = text;
   layout->firstWidth = firstWidth;
   layout->width = width;
   layout->lines = lines;
   layout->fill = static_cast<char>(fill);
+  layout->used = 0;
 
   // Word by word; once a word has no place the rest is only checked.
   int placing = LETRADO_CAUSE_NONE;
