@@ -16,7 +16,7 @@ int LineWidth(const ChequeLayout& layout, int index) {
 
 // Puts the word text[begin..end) of `characters` characters after those
 // already laid out: on the current line after a blank when it fits there,
-// else at the start of the next line.
+// else at the start of the next line; or gives the cause it has no place.
 int PlaceWord(std::size_t begin, std::size_t end, std::size_t characters, ChequeLayout* layout) {
   if (layout->used == 0) {
     // The first word has the first line, however long it is.
