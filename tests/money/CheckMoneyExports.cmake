@@ -1,8 +1,9 @@
-# Checks that libletrado_money.so exports its functions and nothing
-# else, and that it takes the memory calls from libletrado.so (undefined
-# here, so a host's GlobalFree is the one that frees both libraries'
-# blocks).
-#   cmake -DNM=nm -DLIBRARY=libletrado_money.so -P CheckMoneyExports.cmake
+# Checks that libletrado_money.so exports the functions of the DLL's
+# export list (letrado_money.def) and nothing else, and that it takes the
+# memory calls from libletrado.so (undefined here, so a host's GlobalFree
+# is the one that frees both libraries' blocks).
+#   cmake -DNM=nm -DLIBRARY=libletrado_money.so -DDEF=letrado_money.def
+#     -P CheckMoneyExports.cmake
 execute_process(COMMAND ${NM} -D ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${NM} could not read ${LIBRARY}")
@@ -18,7 +19,12 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(SORT exported)
-set(expected ChequeLines LetradoChequeLinesCause LetradoChequeLinesInto SpellMoney SpellMoneyDouble)
+file(STRINGS ${DEF} def_lines REGEX "^    [A-Za-z]+ @[0-9]+$")
+set(expected)
+foreach(line IN LISTS def_lines)
+  string(REGEX REPLACE "^    ([A-Za-z]+) @[0-9]+$" "\\1" name "${line}")
+  list(APPEND expected ${name})
+endforeach()
 list(SORT expected)
 if(NOT exported STREQUAL expected)
   message(FATAL_ERROR "${LIBRARY} exports\n  ${exported}\ninstead of\n  ${expected}")
