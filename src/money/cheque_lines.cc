@@ -2,13 +2,23 @@
 
 #include <cstring>
 
-#include "money/character_bytes.h"
+#include "money/text_encoding.h"
 
 namespace {
 
 constexpr unsigned KnownOptions = LETRADO_MONEY_UTF8;
 
 bool IsWidth(int width) { return width >= 1 && width <= LETRADO_CHEQUE_MAX_WIDTH; }
+
+// The bytes of the character at `at` in a NUL-terminated text, 0 for none
+// (the NUL, or bytes that code no character).
+std::size_t CharacterBytes(const char* at, bool utf8) {
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(at);
+  if (bytes[0] == 0) return 0;
+  if (!utf8) return IsUndefinedIn1252(bytes[0]) ? 0 : 1;
+  unsigned point;
+  return static_cast<std::size_t>(ReadUtf8(bytes, 4, &point));
+}
 
 int LineWidth(const ChequeLayout& layout, int index) {
   return index == 0 ? layout.firstWidth : layout.width;
