@@ -84,6 +84,10 @@ _TOO_LONG_TEXT = b"1" * 1000
 _CHEQUE_SIZE = CHEQUE_MAX_LINES * (4 * CHEQUE_MAX_WIDTH + 1) + 1
 
 _scratch = _native.scratch
+
+# The arguments most calls pass, encoded once.
+_CURRENCY_BYTES = {code: code.encode("ascii") for code in CURRENCIES + ("",)}
+_FORM_BYTES = {name: form.encode("ascii") for name, form in _FORMS.items()}
 _spell_into = _native.spell_into
 _spell_money_into = _native.spell_money_into
 _spell_money_double_into = _native.spell_money_double_into
@@ -233,8 +237,9 @@ def spell_money(
     str holding U+0000, as malformed, never cut short at it); TypeError
     for arguments of other types.
     """
-    if type(currency) is not str:
-        raise TypeError("currency must be a str, not %s" % type(currency).__name__)
+    currency_bytes = _CURRENCY_BYTES.get(currency) if type(currency) is str else None
+    if currency_bytes is None:
+        currency_bytes = _currency_argument(currency, amount)
     options = MONEY_UTF8
     if upper:
         options |= MONEY_UPPER
@@ -244,41 +249,57 @@ def spell_money(
         options |= MONEY_UN_MIL
     if ascii:
         options |= MONEY_ASCII
-    if form is None:
-        form_bytes = None
-    elif type(form) is str:
-        form_bytes = _utf8(_FORMS.get(form, form))
-    else:
-        raise TypeError("form must be a str or None, not %s" % type(form).__name__)
-    if "\0" in currency or (form is not None and "\0" in form):
-        raise _failure(CAUSE_MALFORMED_AMOUNT, amount, currency, ": a NUL in the currency or form")
+    form_bytes = None if form is None else _form_argument(form, amount, currency)
 
+    buffer = _scratch.text
     if type(amount) is str and "\0" not in amount:
-        argument: Union[bytes, float] = _utf8(amount)
-    elif type(amount) is float:
-        argument = amount
+        try:
+            amount_bytes = amount.encode()
+        except UnicodeEncodeError:
+            amount_bytes = _utf8(amount)
+        length = _spell_money_into(buffer, MAX_TEXT_SIZE, amount_bytes, currency_bytes, options, form_bytes)
     else:
-        argument = _amount_argument(amount, currency)
-    scratch = _scratch
-    buffer = scratch.text
-    if type(argument) is float:
-        double = scratch.double
-        double.value = argument
-        length = _spell_money_double_into(
-            buffer, MAX_TEXT_SIZE, double, _utf8(currency), options, form_bytes
-        )
-    else:
-        length = _spell_money_into(
-            buffer, MAX_TEXT_SIZE, argument, _utf8(currency), options, form_bytes
-        )
+        argument = amount if type(amount) is float else _amount_argument(amount, currency)
+        if type(argument) is float:
+            double = _scratch.double
+            double.value = argument
+            length = _spell_money_double_into(
+                buffer, MAX_TEXT_SIZE, double, currency_bytes, options, form_bytes
+            )
+        else:
+            length = _spell_money_into(
+                buffer, MAX_TEXT_SIZE, argument, currency_bytes, options, form_bytes
+            )
     if length >= 0:
-        return buffer.value.decode("utf-8")
+        return buffer.value.decode()
     about = ""
     if form is not None and form not in _FORMS and "{" not in form:
         about = ": the form is neither a template nor one of the named forms (%s)" % (
             ", ".join(_FORMS)
         )
     raise _failure(-length, amount, currency, about)
+
+
+def _currency_argument(currency: object, amount: object) -> bytes:
+    """The bytes the library is given for a currency not in CURRENCIES,
+    which it refuses with its own cause unless it is one."""
+    if type(currency) is not str:
+        raise TypeError("currency must be a str, not %s" % type(currency).__name__)
+    if "\0" in currency:
+        raise _failure(CAUSE_MALFORMED_AMOUNT, amount, currency, ": a NUL in the currency")
+    return _utf8(currency)
+
+
+def _form_argument(form: object, amount: object, currency: str) -> bytes:
+    """The template the library is given for a named form or a template."""
+    if type(form) is not str:
+        raise TypeError("form must be a str or None, not %s" % type(form).__name__)
+    named = _FORM_BYTES.get(form)
+    if named is not None:
+        return named
+    if "\0" in form:
+        raise _failure(CAUSE_MALFORMED_AMOUNT, amount, currency, ": a NUL in the form")
+    return _utf8(form)
 
 
 def _amount_argument(amount: object, currency: str) -> Union[bytes, float]:
