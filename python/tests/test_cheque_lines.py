@@ -48,8 +48,9 @@ def test_the_words_come_back_unbroken_within_their_widths():
             continue
         assert len(lines) == 4
         assert [len(line) for line in lines] == [first, width, width, width]
-        laid = [w for line in lines for w in line.split(" ") if w.strip("*")]
-        assert laid == words
+        # The fill follows a blank, or stands alone in a gap of one.
+        laid = [w for line in lines for w in line.rstrip("*").split(" ") if w]
+        assert laid == words, lines
 
 
 REFUSED = [

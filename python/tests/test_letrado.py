@@ -224,8 +224,14 @@ MONEY_NO_WORDS = [
 ]
 
 
+def _shown(amount):
+    if isinstance(amount, int) and amount.bit_length() > 1000:
+        return "int of %d bits" % amount.bit_length()  # repr() refuses it
+    return repr(amount)[:40]
+
+
 @pytest.mark.parametrize("amount, currency, options, cause", MONEY_NO_WORDS,
-                         ids=["%.40r %r %s" % r[:3] for r in MONEY_NO_WORDS])
+                         ids=["%s %r %s" % (_shown(r[0]), r[1], r[2]) for r in MONEY_NO_WORDS])
 def test_spell_money_raises_naming_the_cause(amount, currency, options, cause):
     with pytest.raises(letrado.SpellError) as raised:
         letrado.spell_money(amount, currency, **options)

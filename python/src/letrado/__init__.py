@@ -154,9 +154,7 @@ def spell(amount: float, places: int = 2) -> str:
         raise TypeError("amount must be a float or an int, not %s" % type(amount).__name__)
     if type(places) is not int or not -1 < places <= MAX_PLACES:
         places = _c_int(places, "places")
-    scratch = _scratch
-    buffer = scratch.text
-    double = scratch.double
+    buffer, double = _scratch.text_and_double
     double.value = value
     length = _spell_into(buffer, MAX_TEXT_SIZE, double, places)
     if length >= 0:
@@ -237,18 +235,18 @@ def spell_money(
     str holding U+0000, as malformed, never cut short at it); TypeError
     for arguments of other types.
     """
-    currency_bytes = _CURRENCY_BYTES.get(currency) if type(currency) is str else None
-    if currency_bytes is None:
+    try:
+        currency_bytes = _CURRENCY_BYTES[currency]
+    except (KeyError, TypeError):
         currency_bytes = _currency_argument(currency, amount)
     options = MONEY_UTF8
-    if upper:
-        options |= MONEY_UPPER
-    if cents_in_words:
-        options |= MONEY_CENTS_WORDS
-    if un_mil:
-        options |= MONEY_UN_MIL
-    if ascii:
-        options |= MONEY_ASCII
+    if upper or cents_in_words or un_mil or ascii:
+        options |= (
+            (MONEY_UPPER if upper else 0)
+            | (MONEY_CENTS_WORDS if cents_in_words else 0)
+            | (MONEY_UN_MIL if un_mil else 0)
+            | (MONEY_ASCII if ascii else 0)
+        )
     form_bytes = None if form is None else _form_argument(form, amount, currency)
 
     buffer = _scratch.text
@@ -261,7 +259,7 @@ def spell_money(
     else:
         argument = amount if type(amount) is float else _amount_argument(amount, currency)
         if type(argument) is float:
-            double = _scratch.double
+            double = _scratch.text_and_double[1]
             double.value = argument
             length = _spell_money_double_into(
                 buffer, MAX_TEXT_SIZE, double, currency_bytes, options, form_bytes
@@ -387,5 +385,6 @@ def cheque_lines(
         length = _native.cheque_lines_into(buffer, _CHEQUE_SIZE, *call)
     if length >= 0:
         return buffer.value.decode("utf-8").split("\n")
-    raise _failure(-length, text, None)
+    raise _failure(-length, text, None, given=" on %d lines of %d characters, the first of %d"
+                   % (lines, width, first_width))
 

@@ -73,12 +73,13 @@ INT_MIN = -INT_MAX - 1
 
 
 class Scratch(threading.local):
-    """The calling thread's buffer for the library's texts, and its double
-    argument."""
+    """The calling thread's buffer for the library's texts (text), and its
+    double argument beside it (text_and_double: one attribute read, where
+    each costs as much as a line of arithmetic)."""
 
     def __init__(self) -> None:
         self.text = ctypes.create_string_buffer(MAX_TEXT_SIZE)
-        self.double = ctypes.c_double()
+        self.text_and_double = (self.text, ctypes.c_double())
 
 
 scratch = Scratch()
