@@ -99,8 +99,8 @@ def _failure(
     """The SpellError for the library's cause code, naming amount and
     currency (and what given adds to them); about adds what the library
     could not say."""
-    name = (_native.cause_name(code) or b"cause %d" % code).decode("ascii")
-    text = (_native.cause_text(code) or b"").decode("ascii")
+    name = (_native.cause_name(code) or b"cause %d" % code).decode("utf-8", "replace")
+    text = (_native.cause_text(code) or b"").decode("utf-8", "replace")
     if isinstance(amount, int) and amount.bit_length() > 1000:
         shown = "an int of %d bits" % amount.bit_length()  # repr() may refuse it
     else:
