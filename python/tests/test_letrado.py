@@ -114,6 +114,8 @@ def test_spell_raises_naming_the_cause(amount, places, cause):
         lambda: letrado.spell_money([1], "MXN"),
         lambda: letrado.spell_money("1", b"MXN"),
         lambda: letrado.spell_money("1", "MXN", form=b"mx"),
+        lambda: letrado.spell_money("1", "MXN", True),
+        lambda: letrado.spell_money("1", "MXN", None, True),
         lambda: letrado.cheque_lines(b"MIL PESOS", 20),
         lambda: letrado.cheque_lines("MIL PESOS", 20.0),
         lambda: letrado.cheque_lines("MIL PESOS", 20, lines="2"),
@@ -121,7 +123,8 @@ def test_spell_raises_naming_the_cause(amount, places, cause):
         lambda: letrado.cheque_lines("MIL PESOS", 20, fill=42),
     ],
     ids=["str amount", "Decimal amount", "bool amount", "float places", "bool places",
-         "bool money", "list money", "bytes currency", "bytes form", "bytes text",
+         "bool money", "list money", "bytes currency", "bytes form", "positional upper",
+         "positional cents_in_words", "bytes text",
          "float width", "str lines", "bool first width", "int fill"],
 )
 def test_wrong_types_are_type_errors(call):
