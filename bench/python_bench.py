@@ -16,9 +16,10 @@ log-uniform, 2 places), each in a loop of its own:
 The package is this tree's python/src/letrado, with the libraries of the
 build folder DIR (build/native unless given) copied beside it in a
 temporary folder, as a wheel holds them. Rounds run the four in a new
-random order each; the median of the rounds counts, in wall-clock ns a call
-(pin the process to one processor, as bench/run.sh does, for steady
-figures). The target is at most 1.5 times the bare call for each.
+random order each; the fastest round of each counts, in wall-clock ns a
+call, as with timeit: on a shared machine a round is only ever made slower
+by other work (pin the process to one processor, as bench/run.sh does).
+The target is at most 1.5 times the bare call for each.
 
 --write PAGE replaces the section between the python-bench markers of PAGE
 (docs/benchmark.md), or appends one; --check exits 1 when a target is
@@ -33,7 +34,6 @@ import platform
 import random
 import re
 import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -125,7 +125,7 @@ def measure(functions, count, rounds):
             start = time.perf_counter_ns()
             functions[name]()
             times[name].append((time.perf_counter_ns() - start) / count)
-    return {name: statistics.median(values) for name, values in times.items()}
+    return {name: min(values) for name, values in times.items()}
 
 
 def section(ns, count, rounds, load_before):
@@ -141,9 +141,8 @@ def section(ns, count, rounds, load_before):
         "`letrado.spell_money(text, \"MXN\")` against `SpellMoney(text, b\"MXN\", 0)` and",
         "`GlobalFree`, the bare calls with `argtypes` and `restype` set and their text never",
         "read. The package makes one call a spell, into a buffer of the thread's, with no",
-        "`argtypes` to convert, and decodes the text with Python's own codec. Median of %d"
-        % rounds,
-        "rounds in random order, wall-clock ns a call, pinned to one processor.",
+        "`argtypes` to convert, and decodes the text with Python's own codec. The fastest of",
+        "%d rounds in random order counts, wall-clock ns a call, pinned to one processor." % rounds,
         "",
         "| call | package | bare ctypes call | package / bare |",
         "|---|---:|---:|---:|",
