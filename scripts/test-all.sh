@@ -26,8 +26,8 @@ scripts/package-windows.sh
 echo "=== Debian package ==="
 scripts/package-deb.sh
 
-echo "=== Python wheels ==="
-scripts/package-python.sh
+echo "=== Python wheels and sdist ==="
+scripts/package-python.sh --windows
 
 echo "=== NuGet package ==="
 scripts/package-nuget.sh
@@ -54,6 +54,11 @@ build/bench/letrado_bench --benchmark_filter='corpus/cheque_2/' --benchmark_min_
 # miss is reported here and not counted as a failed test.
 echo "=== the command against a plain reader (at most 2.0 times) ==="
 bench/command_bench.sh --check || echo "warning: the command took more than 2.0 times the plain reader in this run"
+
+# A timing too: reported, not counted.
+echo "=== the Python package against a bare ctypes call (at most 1.5 times) ==="
+python3 bench/python_bench.py --libraries build/native --count 5000 --rounds 5 --check |
+  grep 'times the bare call' || echo "warning: the Python package took more than 1.5 times a bare ctypes call in this run"
 
 echo "=== Windows benchmark builds and runs under Wine ==="
 cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF --fresh
