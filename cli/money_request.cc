@@ -6,6 +6,7 @@
 
 #include "letrado.h"
 #include "letrado_money.h"
+#include "numeral.h"
 #include "printable.h"
 
 namespace letrado_cli {
@@ -72,14 +73,14 @@ std::string UpperAscii(std::string_view text) {
   return upper;
 }
 
+}  // namespace
+
 std::string PlacesFieldReason(std::string_view places) {
   std::string reason = "a places field \"" + PrintableText(places) +
                        "\" is not taken with --currency (the currency sets the places)";
   if (LooksLikeThousandsGroup(places)) reason += ThousandsQuestion;
   return reason;
 }
-
-}  // namespace
 
 bool CheckCurrency(const MoneySettings& settings, const MoneySpeller& speller, std::string* error) {
   std::string words;
@@ -105,7 +106,8 @@ bool ReadMoneyAmount(std::string_view text, std::string* error) {
         text, "a hexadecimal amount is not taken with --currency (write it in decimal)", error);
   }
   std::string reason;
-  if (!ParseAmount(text, &reason)) return BadAmount(text, reason, error);
+  double amount = 0.0;
+  if (!ParseAmount(text, &amount, &reason)) return BadAmount(text, reason, error);
   return BadAmount(text, MoneyFormReason(text), error);
 }
 
@@ -162,33 +164,14 @@ bool SpellMoneyRequest(std::string_view text, const MoneySettings& settings,
 
 bool AnswerMoneyLine(std::string_view line, const MoneySettings& settings,
                      const MoneySpeller& speller, std::string* words, std::string* error) {
-  // The common line, one field with perhaps blanks around it, in one pass.
-  std::size_t begin = 0;
-  while (begin < line.size() && IsBlank(line[begin])) ++begin;
-  std::size_t end = begin;
-  while (end < line.size() && !IsBlank(line[end])) ++end;
-  std::size_t rest = end;
-  while (rest < line.size() && IsBlank(line[rest])) ++rest;
-  if (rest < line.size() || begin == end) {
-    const Fields fields = SplitFields(line);
-    if (fields.count == 0) {
-      *error = "empty line (expected AMOUNT)";
-      return false;
-    }
-    if (fields.count > 2) {
-      *error = "more than one field (expected AMOUNT alone with --currency)";
-      if (LooksLikeThousandsGroup(fields.field[1])) *error += ThousandsQuestion;
-      return false;
-    }
-    // AMOUNT and a PLACES field: refused, a bad amount named first.
-    const std::optional<std::string_view> places =
-        fields.count == 2 ? std::optional<std::string_view>(fields.field[1]) : std::nullopt;
-    return ParseMoneyOperands(fields.field[0], places, error) &&
-           SpellMoneyRequest(fields.field[0], settings, speller, words, error);
-  }
-  const std::string_view amount = line.substr(begin, end - begin);
-  return ParseMoneyOperands(amount, std::nullopt, error) &&
-         SpellMoneyRequest(amount, settings, speller, words, error);
+  // AMOUNT and a PLACES field: refused, a bad amount named first.
+  Operands operands;
+  return SplitOperands(line,
+                       {"empty line (expected AMOUNT)",
+                        "more than one field (expected AMOUNT alone with --currency)"},
+                       &operands, error) &&
+         ParseMoneyOperands(operands.amount, operands.second, error) &&
+         SpellMoneyRequest(operands.amount, settings, speller, words, error);
 }
 
 BatchOutcome RunMoneyBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,

@@ -41,7 +41,8 @@
  *                 -> bad amount "...": and what the money form wants
  *     101 digits  -> bad amount "1111...": more than 100 characters (the
  *                    sign and leading zeros count)
- *   Errors the core form also has are worded as ParseAmount words them.
+ *   Errors the core form also has are worded as ParseAmount (numeral.h)
+ *   words them.
  *
  * MoneyNullCause(text, settings, speller)
  *   The cause of a null result for text that ReadMoneyAmount accepts, in
@@ -66,7 +67,11 @@
  *   the amount's first, as ParseOperands (request.h) does:
  *     "1", "2"     -> a places field "2" is not taken with --currency (the
  *                     currency sets the places)
- *     "1", "000"   -> the same, and ThousandsQuestion (request.h)
+ *     "1", "000"   -> the same, and ThousandsQuestion (batch.h)
+ *
+ * PlacesFieldReason(places)
+ *   The reason a PLACES field is refused in the money form: a usage error
+ *   among the arguments, a bad line in batch mode.
  *
  * SpellMoneyRequest(text, settings, speller, words, error)
  *   Puts the words of a text that ReadMoneyAmount accepts in *words and
@@ -83,7 +88,7 @@
  *     ""        -> empty line (expected AMOUNT)
  *
  * RunMoneyBatch(lines, output, errors, encoding, settings, speller)
- *   AnswerLines (request.h) with AnswerMoneyLine for each line.
+ *   AnswerLines (batch.h) with AnswerMoneyLine for each line.
  */
 #ifndef LETRADO_CLI_MONEY_REQUEST_H
 #define LETRADO_CLI_MONEY_REQUEST_H
@@ -95,8 +100,8 @@
 #include <string_view>
 
 #include "input.h"
+#include "batch.h"
 #include "output.h"
-#include "request.h"
 
 namespace letrado_cli {
 
@@ -112,6 +117,7 @@ bool CheckCurrency(const MoneySettings& settings, const MoneySpeller& speller, s
 bool ReadMoneyAmount(std::string_view text, std::string* error);
 std::string MoneyNullCause(std::string_view text, const MoneySettings& settings,
                            const MoneySpeller& speller);
+std::string PlacesFieldReason(std::string_view places);
 bool ParseMoneyOperands(std::string_view amountText, std::optional<std::string_view> placesText,
                         std::string* error);
 bool SpellMoneyRequest(std::string_view text, const MoneySettings& settings,

@@ -123,6 +123,9 @@ TEST(Command, SpellsItsArguments) {
       {{"--encoding", "cp1252", "1000000", "0"}, "un mill\xF3n\n"},
       {{"--encoding=CP1252", "123456.78"}, std::string(Words123456Cp1252) + "\n"},
       {{"--encoding", "utf-8", "123456.78"}, std::string(Words123456) + "\n"},
+      // The same value twice is no contradiction; "utf8" and "utf-8" are one.
+      {{"--places", "0", "--places=0", "21"}, "veintiuno\n"},
+      {{"--encoding", "utf8", "--encoding=UTF-8", "123456.78"}, std::string(Words123456) + "\n"},
   };
   for (const auto& row : rows) {
     const ProgramRun run = RunArguments(row.arguments);
@@ -204,6 +207,12 @@ TEST(Command, RejectsBadArgumentsWithAReason) {
       {{"--encoding", "latin1", "1"}, 2, "bad --encoding \"latin1\": use utf-8 or cp1252"},
       {{"--frobnicate", "1"}, 2, "unknown option \"--frobnicate\""},
       {{"1", "2", "3"}, 2, "too many arguments"},
+      {{"--places", "2", "--places", "3", "1"},
+       2,
+       "option --places given twice with different values"},
+      {{"--encoding=utf8", "--encoding", "cp1252", "1"},
+       2,
+       "option --encoding given twice with different values"},
   };
   for (const auto& row : rows) {
     const ProgramRun run = RunArguments(row.arguments);
@@ -231,9 +240,15 @@ TEST(Command, ShowsHelpAndVersion) {
   EXPECT_EQ(help.errors, "");
   EXPECT_EQ(RunArguments({"-h"}).output, help.output);
 
-  const ProgramRun version = RunArguments({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.output, "letrado " LETRADO_EXPECTED_VERSION "\n");
+  // The help is a summary that fits a screen; the manual page has the rest.
+  EXPECT_LE(Count(help.output, '\n'), 40) << help.output;
+  EXPECT_NE(help.output.find("letrado(1)"), std::string::npos) << help.output;
+
+  for (const char* option : {"--version", "-v"}) {
+    const ProgramRun version = RunArguments({option, "1"});
+    EXPECT_EQ(version.status, 0) << option;
+    EXPECT_EQ(version.output, "letrado " LETRADO_EXPECTED_VERSION "\n") << option;
+  }
 }
 
 // ASCII text as UTF-16LE with its byte order mark, as PowerShell 5 writes

@@ -118,15 +118,6 @@ TEST(MoneyCommand, NamesWhyItRefuses) {
        "letrado: bad amount \"0x1.8p+3\": a hexadecimal amount is not taken with --currency "
        "(write it in decimal)\n"},
       {{"--currency", "MXN", "--", "-0X10"}, 1, "letrado: bad amount \"-0X10\": a hexadecimal"},
-      {{"--currency", "MXN", "12", "2"},
-       1,
-       "letrado: a places field \"2\" is not taken with --currency (the currency sets the "
-       "places)\n"},
-      {{"--currency", "MXN", "1", "000"},
-       1,
-       "letrado: a places field \"000\" is not taken with --currency (the currency sets the "
-       "places); were thousands written with a blank? write 1000, not 1 000\n"},
-      {{"--currency", "MXN", "12,5", "2"}, 1, "letrado: bad amount \"12,5\": use \".\""},
       {{"--currency", "MXN", hundredAndOne},
        1,
        "bad amount \"" + hundredAndOne.substr(0, 60) +
@@ -175,6 +166,23 @@ TEST(MoneyCommand, NamesWhyItRefuses) {
       {{"--currency", "MXN", "1", "2", "3"},
        2,
        "too many arguments (expected AMOUNT with --currency, got 3)"},
+      // A places field is a usage error, as --places is: the currency sets them.
+      {{"--currency", "MXN", "12", "2"},
+       2,
+       "letrado: a places field \"2\" is not taken with --currency (the currency sets the "
+       "places); try \"letrado --help\"\n"},
+      {{"--currency", "MXN", "1", "000"},
+       2,
+       "letrado: a places field \"000\" is not taken with --currency (the currency sets the "
+       "places); were thousands written with a blank? write 1000, not 1 000; try"},
+      {{"--currency", "MXN", "12,5", "2"}, 2, "a places field \"2\" is not taken"},
+      // An option given twice must say the same thing twice.
+      {{"--currency", "MXN", "--currency", "USD", "1"},
+       2,
+       "letrado: option --currency given twice with different values; try"},
+      {{"--currency", "MXN", "--encoding", "utf-8", "--encoding", "cp1252", "1"},
+       2,
+       "option --encoding given twice with different values"},
   };
   for (const auto& row : rows) {
     const ProgramRun run = RunCommand(row.arguments);

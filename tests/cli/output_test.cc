@@ -74,7 +74,12 @@ TEST(ParseOutputEncoding, KnowsTheTwoNames) {
       {"utf-16", std::nullopt},           {"cp1252 ", std::nullopt},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(ParseOutputEncoding(row.name), row.expected) << "row \"" << row.name << "\"";
+    OutputEncoding encoding = OutputEncoding::Utf8;
+    const bool known = ParseOutputEncoding(row.name, &encoding);
+    EXPECT_EQ(known, row.expected.has_value()) << "row \"" << row.name << "\"";
+    if (known) {
+      EXPECT_EQ(encoding, *row.expected) << "row \"" << row.name << "\"";
+    }
   }
 }
 

@@ -96,10 +96,10 @@ const AmountCase ValidAmounts[] = {
 TEST(ParseAmount, GivesTheNearestDouble) {
   for (const AmountCase& row : ValidAmounts) {
     std::string error;
-    const std::optional<double> amount = ParseAmount(row.text, &error);
-    ASSERT_TRUE(amount.has_value()) << "row \"" << row.text << "\": " << error;
-    EXPECT_EQ(Bits(*amount), Bits(row.expected))
-        << "row \"" << row.text << "\": got " << std::hexfloat << *amount << ", want "
+    double amount = 0.0;
+    ASSERT_TRUE(ParseAmount(row.text, &amount, &error)) << "row \"" << row.text << "\": " << error;
+    EXPECT_EQ(Bits(amount), Bits(row.expected))
+        << "row \"" << row.text << "\": got " << std::hexfloat << amount << ", want "
         << row.expected;
   }
 }
@@ -111,10 +111,10 @@ TEST(ParseAmount, ReadsNanInAnyCaseWithItsSign) {
   } rows[] = {{"nan", false}, {"NaN", false}, {"+NAN", false}, {"-nan", true}};
   for (const auto& row : rows) {
     std::string error;
-    const std::optional<double> amount = ParseAmount(row.text, &error);
-    ASSERT_TRUE(amount.has_value()) << "row \"" << row.text << "\": " << error;
-    EXPECT_TRUE(std::isnan(*amount)) << "row \"" << row.text << "\"";
-    EXPECT_EQ(std::signbit(*amount), row.negative) << "row \"" << row.text << "\"";
+    double amount = 0.0;
+    ASSERT_TRUE(ParseAmount(row.text, &amount, &error)) << "row \"" << row.text << "\": " << error;
+    EXPECT_TRUE(std::isnan(amount)) << "row \"" << row.text << "\"";
+    EXPECT_EQ(std::signbit(amount), row.negative) << "row \"" << row.text << "\"";
   }
 }
 
@@ -171,8 +171,9 @@ const BadCase InvalidAmounts[] = {
 TEST(ParseAmount, RejectsWithAReason) {
   for (const BadCase& row : InvalidAmounts) {
     std::string error;
-    const std::optional<double> amount = ParseAmount(row.text, &error);
-    EXPECT_FALSE(amount.has_value()) << "row \"" << row.text << "\" gave " << amount.value_or(0.0);
+    double amount = 0.0;
+    EXPECT_FALSE(ParseAmount(row.text, &amount, &error))
+        << "row \"" << row.text << "\" gave " << amount;
     EXPECT_NE(error.find(row.reasonPart), std::string::npos)
         << "row \"" << row.text << "\": reason \"" << error << "\" lacks \"" << row.reasonPart
         << "\"";
@@ -182,9 +183,10 @@ TEST(ParseAmount, RejectsWithAReason) {
 TEST(ParsePlaces, ReadsZeroToTwenty) {
   for (int places = 0; places <= 20; ++places) {
     std::string error;
-    const std::optional<int> parsed = ParsePlaces(std::to_string(places), &error);
-    ASSERT_TRUE(parsed.has_value()) << "places " << places << ": " << error;
-    EXPECT_EQ(*parsed, places);
+    int parsed = -1;
+    ASSERT_TRUE(ParsePlaces(std::to_string(places), &parsed, &error))
+        << "places " << places << ": " << error;
+    EXPECT_EQ(parsed, places);
   }
 }
 
@@ -217,8 +219,9 @@ TEST(ParsePlaces, RejectsWithAReason) {
   };
   for (const BadCase& row : rows) {
     std::string error;
-    const std::optional<int> places = ParsePlaces(row.text, &error);
-    EXPECT_FALSE(places.has_value()) << "row \"" << row.text << "\" gave " << places.value_or(0);
+    int places = -1;
+    EXPECT_FALSE(ParsePlaces(row.text, &places, &error))
+        << "row \"" << row.text << "\" gave " << places;
     EXPECT_NE(error.find(row.reasonPart), std::string::npos)
         << "row \"" << row.text << "\": reason \"" << error << "\" lacks \"" << row.reasonPart
         << "\"";
