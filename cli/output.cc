@@ -9,21 +9,10 @@ namespace letrado_cli {
 
 namespace {
 
-// Code points of 0x80..0x9F; the undefined bytes keep their own number.
-constexpr std::uint16_t SpecialCodePoints[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-}  // namespace
-
-namespace {
-
-// Writes the UTF-8 form of Windows-1252 text at out (room for three bytes a
-// byte) and gives its length. The library's words are ASCII but for a few
+// Writes the UTF-8 form of Latin-1 text at out (room for two bytes a byte)
+// and gives its length. The library's words are ASCII but for a few
 // accented letters, so whole runs of ASCII are copied at once.
-std::size_t PutUtf8From1252(std::string_view text, char* out) {
+std::size_t PutUtf8FromLatin1(std::string_view text, char* out) {
   char* at = out;
   const char* from = text.data();
   const char* const end = from + text.size();
@@ -40,19 +29,19 @@ std::size_t PutUtf8From1252(std::string_view text, char* out) {
     at += run - from;
     if (run == end) break;
     const auto byte = static_cast<unsigned char>(*run);
-    at += PutUtf8(byte < 0xA0 ? SpecialCodePoints[byte - 0x80] : byte, at);
+    at += PutUtf8(byte, at);
     from = run + 1;
   }
   return static_cast<std::size_t>(at - out);
 }
 
-constexpr std::size_t MaxUtf8PerByte = 3;
+constexpr std::size_t MaxUtf8PerByte = 2;
 
 }  // namespace
 
-std::string Cp1252ToUtf8(std::string_view text) {
+std::string Latin1ToUtf8(std::string_view text) {
   std::string out(text.size() * MaxUtf8PerByte, '\0');
-  out.resize(PutUtf8From1252(text, &out[0]));
+  out.resize(PutUtf8FromLatin1(text, &out[0]));
   return out;
 }
 
@@ -95,10 +84,10 @@ bool OutputWriter::Write(std::string_view bytes) {
 bool OutputWriter::WriteText(std::string_view text, OutputEncoding encoding) {
   if (encoding == OutputEncoding::Cp1252) return Write(text);
   const std::size_t room = text.size() * MaxUtf8PerByte;
-  if (room > buffer_.size()) return Write(Cp1252ToUtf8(text));
+  if (room > buffer_.size()) return Write(Latin1ToUtf8(text));
   if (Stopped()) return false;
   if (used_ + room > buffer_.size() && !Flush()) return false;
-  used_ += PutUtf8From1252(text, buffer_.data() + used_);
+  used_ += PutUtf8FromLatin1(text, buffer_.data() + used_);
   return true;
 }
 

@@ -6,13 +6,14 @@
  *
  * Encoding.
  *
- * Cp1252ToUtf8(text)
- *   Takes Windows-1252 bytes and gives the same characters in UTF-8. ASCII
- *   is copied, 0xA0..0xFF are U+00A0..U+00FF ("\xE9" -> "\xC3\xA9", é), and
- *   0x80..0x9F are the code page's specials ("\x80" -> "\xE2\x82\xAC", €;
- *   "\x99" -> "\xE2\x84\xA2", ™). The five bytes the code page leaves
- *   undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1 controls of the
- *   same number, as Windows itself converts them, so no byte is lost.
+ * Latin1ToUtf8(text)
+ *   Takes the library's Windows-1252 words and gives the same characters in
+ *   UTF-8, byte by byte as Latin-1: ASCII is copied, and every byte from
+ *   0x80 up is the code point of the same number ("\xE9" -> "\xC3\xA9",
+ *   é). Windows-1252 and Latin-1 differ only in 0x80..0x9F (€, Š, ™ and
+ *   the like), where the library never writes a byte, in any currency,
+ *   option or form, so Latin-1 is exact for its words with no table
+ *   (words_bytes_test.cc proves it over every word the library writes).
  *
  * ParseOutputEncoding(name, encoding)
  *   "utf-8" (also "utf8") or "cp1252" (also "windows-1252"), in any case,
@@ -40,9 +41,9 @@
  *     -> the sink gets "abc" (the next piece would overflow), then
  *        "defghi" on Flush().
  *   WriteText(text, encoding) writes Windows-1252 text as one piece,
- *   unchanged or as Cp1252ToUtf8 gives it, converted straight into the
- *   buffer; it counts three bytes of room a byte of text, so a text of more
- *   than a third of the buffer is converted apart and goes on its own.
+ *   unchanged or as Latin1ToUtf8 gives it, converted straight into the
+ *   buffer; it counts two bytes of room a byte of text, so a text of more
+ *   than half the buffer is converted apart and goes on its own.
  */
 #ifndef LETRADO_CLI_OUTPUT_H
 #define LETRADO_CLI_OUTPUT_H
@@ -58,7 +59,7 @@ namespace letrado_cli {
 
 enum class OutputEncoding { Utf8, Cp1252 };
 
-std::string Cp1252ToUtf8(std::string_view text);
+std::string Latin1ToUtf8(std::string_view text);
 bool ParseOutputEncoding(std::string_view name, OutputEncoding* encoding);
 
 struct WriteResult {
@@ -80,7 +81,7 @@ class OutputWriter {
 
   bool Write(std::string_view bytes);
   // Writes Windows-1252 text as `encoding` asks, as one piece: unchanged,
-  // or as Cp1252ToUtf8 gives it, converted straight into the buffer.
+  // or as Latin1ToUtf8 gives it, converted straight into the buffer.
   bool WriteText(std::string_view text, OutputEncoding encoding);
   bool Flush();
   bool Stopped() const { return result_.kind != WriteResult::Kind::Written; }

@@ -113,7 +113,7 @@ bool SpellRequest(const Request& request, const Speller& speller, std::string* w
   } else {
     *error = "too large to spell (10^" LETRADO_CLI_TEXT(LETRADO_MAX_INTEGRAL_DIGITS) " or more)";
   }
-  *error += "; the nearest double would be spelled \"" + Cp1252ToUtf8(*words) + "\"";
+  *error += "; the nearest double would be spelled \"" + Latin1ToUtf8(*words) + "\"";
   words->clear();
   return false;
 }
