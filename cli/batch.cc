@@ -40,6 +40,18 @@ bool LooksLikeThousandsGroup(std::string_view field) {
   return field.size() == 3 || field[3] == '.' || field[3] == ',';
 }
 
+bool LayOutWords(const Layout& layout, std::string* words, std::string* error) {
+  if (!layout.layOut) return true;
+  std::string laidOut;
+  if (!layout.layOut(*words, &laidOut, error)) return false;
+  words->swap(laidOut);
+  return true;
+}
+
+void WriteRefusal(OutputWriter& output, const Layout& layout) {
+  for (int line = 0; line < layout.lines; ++line) output.Write("\n");
+}
+
 const char ThousandsQuestion[] = "; were thousands written with a blank? write 1000, not 1 000";
 
 }  // namespace letrado_cli

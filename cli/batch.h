@@ -22,12 +22,27 @@
  *   a field ends with ThousandsQuestion ("; were thousands written with a
  *   blank? write 1000, not 1 000").
  *
- * AnswerLines(lines, output, errors, encoding, answer)
+ * Layout
+ *   How each answer is laid out: as the words are, on one line (no
+ *   layOut), or as layOut(words, laidOut, error) gives them, on `lines`
+ *   lines (the cheque lines of cheque_layout.h). layOut may refuse the
+ *   words, as a line's answer may.
+ *
+ * LayOutWords(layout, words, error)
+ *   Applies the layout to *words in place; false with the reason when it
+ *   refuses them.
+ *
+ * WriteRefusal(output, layout)
+ *   What a refused answer leaves in the output: as many empty lines as an
+ *   answer has, so that the output stays in step with the input.
+ *
+ * AnswerLines(lines, output, errors, encoding, layout, answer)
  *   Reads every line of `lines` and writes to `output`, for each, the
- *   Windows-1252 words that answer(line, words, error) gives, encoded as
- *   `encoding` asks, then "\n". A line that cannot be answered (too long,
- *   or answer gives false, or out of memory while it was answered) gets an
- *   empty output line and one message on `errors`, naming its number, the
+ *   Windows-1252 words that answer(line, words, error) gives, laid out as
+ *   `layout` says and encoded as `encoding` asks, then "\n". A line that
+ *   cannot be answered (too long, or answer or the layout gives false, or
+ *   out of memory while it was answered) gets the empty lines of
+ *   WriteRefusal and one message on `errors`, naming its number, the
  *   line as PrintableText shows it, and the reason answer gave:
  *     letrado: line 3: "12,50": bad amount "12,50": use "." ...
  *     letrado: line 4: "xxxxx... (1048576 bytes)": line too long (more
@@ -46,6 +61,7 @@
 #define LETRADO_CLI_BATCH_H
 
 #include <cstdio>
+#include <functional>
 #include <new>
 #include <optional>
 #include <string>
@@ -81,6 +97,14 @@ bool SplitOperands(std::string_view line, const FieldMessages& messages, Operand
 bool LooksLikeThousandsGroup(std::string_view field);
 extern const char ThousandsQuestion[];
 
+struct Layout {
+  int lines = 1;
+  std::function<bool(const std::string& words, std::string* laidOut, std::string* error)> layOut;
+};
+
+bool LayOutWords(const Layout& layout, std::string* words, std::string* error);
+void WriteRefusal(OutputWriter& output, const Layout& layout);
+
 struct BatchOutcome {
   long long lines = 0;
   long long badLines = 0;
@@ -91,7 +115,7 @@ struct BatchOutcome {
 // each form's answer is compiled into its loop.
 template <typename LineAnswer>
 BatchOutcome AnswerLines(LineReader& lines, OutputWriter& output, std::FILE* errors,
-                         OutputEncoding encoding, const LineAnswer& answer) {
+                         OutputEncoding encoding, const Layout& layout, const LineAnswer& answer) {
   BatchOutcome outcome;
   std::string line;
   std::string words;
@@ -109,15 +133,16 @@ BatchOutcome AnswerLines(LineReader& lines, OutputWriter& output, std::FILE* err
     }
     if (status == LineReader::Status::End) break;
     ++outcome.lines;
+    bool spelled = false;
     try {
-      bool spelled = false;
       if (status == LineReader::Status::TooLong) {
         error = "line too long (more than " + std::to_string(lines.MaxLine()) + " bytes)";
       } else {
-        spelled = answer(line, &words, &error);
+        spelled = answer(line, &words, &error) && LayOutWords(layout, &words, &error);
       }
       if (spelled) {
         output.WriteText(words, encoding);
+        output.Write("\n");
       } else {
         ++outcome.badLines;
         const unsigned long long fullSize =
@@ -127,9 +152,10 @@ BatchOutcome AnswerLines(LineReader& lines, OutputWriter& output, std::FILE* err
       }
     } catch (const std::bad_alloc&) {
       ++outcome.badLines;
+      spelled = false;
       std::fprintf(errors, "letrado: line %lld: out of memory\n", outcome.lines);
     }
-    output.Write("\n");
+    if (!spelled) WriteRefusal(output, layout);
     if (output.Stopped()) break;
   }
   return outcome;

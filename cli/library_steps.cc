@@ -12,11 +12,6 @@
 #include "letrado.h"
 #include "printable.h"
 
-// 10^n as the double nearest it (the compiler reads the literal 1e39,
-// rounded once).
-#define LETRADO_CLI_POWER_OF_TEN(n) LETRADO_CLI_POWER_OF_TEN_OF(n)
-#define LETRADO_CLI_POWER_OF_TEN_OF(n) 1e##n
-
 namespace letrado_cli {
 
 namespace {
@@ -34,27 +29,6 @@ constexpr auto Scales = [] {
 }();
 
 double ScaleOf(int places) { return Scales[static_cast<std::size_t>(places)]; }
-
-// The double nearest 10^39 (the first integral part with more digits than
-// the library words) lies below it and is still spelled in full; any
-// integral part above it is 10^39 or more.
-constexpr double LargestSpellable = LETRADO_CLI_POWER_OF_TEN(LETRADO_MAX_INTEGRAL_DIGITS);
-
-}  // namespace
-
-const char* NullResultCause(double amount, int places) {
-  if (std::isnan(amount)) return "not a number";
-  if (std::isinf(amount)) return "infinite";
-  const double scale = ScaleOf(std::clamp(places, 0, LETRADO_MAX_PLACES));
-  const double scaled = std::fabs(amount) * scale;
-  if (!std::isfinite(scaled)) return "the amount times 10^places overflows";
-  const double integral = std::floor(std::floor(scaled + 0.5) / scale);
-  if (integral > LargestSpellable)
-    return "too large to spell (10^" LETRADO_CLI_TEXT(LETRADO_MAX_INTEGRAL_DIGITS) " or more)";
-  return "out of memory";
-}
-
-namespace {
 
 // Below this many units the nearest double is always named exactly (see
 // ChooseAmount in library_steps.h).

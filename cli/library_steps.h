@@ -47,18 +47,6 @@
  * ChooseDecimal(field, places, request, error)
  *   The same for a decimal field already read (ReadAmountField), for the
  *   batch's one-pass reading of plain lines.
- *
- * NullResultCause(amount, places)
- *   Takes the amount and places of a call that gave no text (places clamped
- *   to 0..20 as the library clamps them) and gives the cause in words, by
- *   the same steps:
- *     NaN                     -> "not a number"
- *     -inf                    -> "infinite"
- *     1e300, 10 places        -> "the amount times 10^places overflows"
- *     1e39 (the next double above the one nearest 10^39), 0 places
- *                             -> "too large to spell (10^39 or more)"
- *     123.45, 2 places        -> "out of memory" (a spellable amount: only
- *                                an allocation can have failed)
  */
 #ifndef LETRADO_CLI_LIBRARY_STEPS_H
 #define LETRADO_CLI_LIBRARY_STEPS_H
@@ -81,8 +69,6 @@ struct Request {
 
 bool ChooseAmount(std::string_view text, int places, Request* request, std::string* error);
 bool ChooseDecimal(const AmountField& field, int places, Request* request, std::string* error);
-
-const char* NullResultCause(double amount, int places);
 
 }  // namespace letrado_cli
 

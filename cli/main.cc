@@ -17,6 +17,7 @@
 #include "money_request.h"
 #include "numeral.h"
 #include "output.h"
+#include "cheque_layout.h"
 #include "printable.h"
 #include "request.h"
 #include "standard_streams.h"
@@ -48,44 +49,59 @@ bool TakeText(HGLOBAL block, std::string* words) {
   return spelled;
 }
 
-// The command's calls into the libraries: the core form and the money
-// form, each through its public header.
-bool SpellAmount(double amount, int places, std::string* words) {
-  return TakeText(TranslateNumberToWords(amount, places), words);
+// The command's calls into the libraries, each through its public header:
+// the core form, the money form and the cheque lines, and for each the
+// library's cause of a NULL.
+const CoreLibrary Core{[](double amount, int places, std::string* words) {
+                         return TakeText(TranslateNumberToWords(amount, places), words);
+                       },
+                       [](double amount, int places) { return LetradoCoreCause(amount, places); }};
+
+const char* FormOrNull(const MoneySettings& settings) {
+  return settings.form.empty() ? nullptr : settings.form.c_str();
 }
 
-bool SpellMoneyText(const char* amount, const char* currency, unsigned options,
-                    std::string* words) {
-  return TakeText(SpellMoney(amount, currency, options), words);
-}
+const MoneyLibrary Money{[](const char* amount, const MoneySettings& settings, std::string* words) {
+                           return TakeText(SpellMoneyForm(amount, settings.currency.c_str(),
+                                                          settings.options, FormOrNull(settings)),
+                                           words);
+                         },
+                         [](const char* amount, const MoneySettings& settings) {
+                           return LetradoMoneyCause(amount, settings.currency.c_str(),
+                                                    settings.options, FormOrNull(settings));
+                         }};
 
-// The codes the money library knows, blank-separated.
-const char* CurrencyCodes() {
-  return "MXN USD EUR ARS COP CLP PEN GBP UYU BOB PYG GTQ CRC DOP CUP VES NIO HNL PAB";
-}
+const ChequeLibrary Cheque{
+    [](const std::string& text, const ChequeSettings& settings, std::string* lines) {
+      return TakeText(ChequeLines(text.c_str(), 0, settings.firstWidth, settings.width,
+                                  settings.lines, settings.fill),
+                      lines);
+    },
+    [](const std::string& text, const ChequeSettings& settings) {
+      return LetradoChequeLinesCause(text.c_str(), 0, settings.firstWidth, settings.width,
+                                     settings.lines, settings.fill);
+    }};
 
 // clang-format off
 constexpr const char HelpHead[] =
-    "Usage: letrado [--places N] [--encoding E] AMOUNT [PLACES]\n"
-    "       letrado [--places N] [--encoding E] < LINES\n"
-    "       letrado --currency CODE [--upper] [--cents words] [--encoding E] AMOUNT\n"
-    "       letrado --currency CODE [--upper] [--cents words] [--encoding E] < LINES\n"
+    "Usage: letrado [--places N] [--encoding E] [LAYOUT] [AMOUNT [PLACES]]\n"
+    "       letrado --currency CODE [--upper] [--cents words | --form FORM] [--un-mil]\n"
+    "               [--ascii] [--encoding E] [LAYOUT] [AMOUNT]\n"
+    "LAYOUT is --width W [--first-width W] [--lines N] [--fill C].\n"
     "\n"
     "Spells an amount of money in Spanish words, as cheques and invoices print it:\n"
     "  letrado 123456.78 2  ->  ciento veintitr\xC3\xA9s mil cuatrocientos cincuenta y seis 78 / 100\n"
     "  letrado --currency MXN 1000000  ->  un mill\xC3\xB3n de pesos 00/100 M.N.\n"
-    "With no AMOUNT, reads standard input: AMOUNT [PLACES] on each line, one output\n"
-    "line each, in order; a line it cannot answer gets an empty output line and a\n"
-    "message on standard error naming the line.\n"
+    "  letrado --currency PEN --upper --form sunat 118.50  ->  CIENTO DIECIOCHO CON 50/100 SOLES\n"
+    "With no AMOUNT, reads standard input: one request a line, one answer each, in\n"
+    "order; a line it cannot answer gets empty output and a message naming it.\n"
     "\n"
     "AMOUNT   a decimal with \".\" as the decimal point and no thousands separators\n"
-    "         (-1234.56, 1e6), a hexadecimal literal (0x1.8p+3), inf or nan. It is\n"
-    "         rounded half up, in decimal, to the places, and spelled only when the\n"
-    "         library's words name exactly that amount. With --currency, decimal\n"
-    "         text only, -?[0-9]+(\\.[0-9]+)?, handed to the library as typed.\n"
-    "PLACES   decimal places, 0 to " LETRADO_CLI_TEXT(LETRADO_MAX_PLACES) " (default 2); none with --currency.\n"
-    "CODE     ";
-constexpr const char HelpTail[] =
+    "         (-1234.56, 1e6), a hexadecimal literal (0x1.8p+3), inf or nan; spelled\n"
+    "         only when the library's words name it exactly, rounded half up to the\n"
+    "         places. With --currency, decimal text only, handed over as typed.\n"
+    "PLACES   decimal places, 0 to " LETRADO_CLI_TEXT(LETRADO_MAX_PLACES) " (default 2); none with --currency.\n";
+constexpr const char HelpOptions[] =
     "\n"
     "Options:\n"
     "  --places N        places for amounts that give none (default 2)\n"
@@ -93,8 +109,12 @@ constexpr const char HelpTail[] =
     "  --currency CODE   the money form, in that currency\n"
     "  --upper           with --currency: the whole text in upper case\n"
     "  --cents words     with --currency: the cents in words (con cinco centavos)\n"
-    "  --help, -h        show this help and exit\n"
-    "  --version, -v     show the version and exit\n"
+    "  --form FORM       with --currency: the line as a country prints it\n"
+    "  --un-mil          with --currency: un mil quinientos for 1500\n"
+    "  --ascii           with --currency: no accents (VEINTIUN), plain ASCII\n"
+    "  --width W         lay the words out on lines of W characters, filled;\n"
+    "                    --first-width W (default W), --lines N (1), --fill C (*)\n"
+    "  --help, -h        show this help; --version, -v: the version\n"
     "  --                ends the options: every argument after it is an operand\n"
     "\n"
     "Exit status: 0 when every amount was spelled; 1 when one could not be read,\n"
@@ -102,14 +122,12 @@ constexpr const char HelpTail[] =
     "The manual page letrado(1) tells the rest: man letrado, or man -l cli/letrado.1.\n";
 // clang-format on
 
-// The help, with the currency codes the library knows wrapped after
-// "CODE     ".
-std::string HelpText() {
+// `paragraph` after a label of nine columns ("CODE     "), wrapped at
+// blanks within 79 columns.
+std::string Labelled(const char* label, const std::string& paragraph) {
   constexpr std::size_t Indent = 9;
   constexpr std::size_t Width = 79;
-  const std::string paragraph =
-      std::string(CurrencyCodes()) + "; \"\" is the bare number, whole amounts only.";
-  std::string text = HelpHead;
+  std::string text = std::string(label) + std::string(Indent - std::strlen(label), ' ');
   std::size_t column = Indent;
   for (std::size_t at = 0; at < paragraph.size();) {
     std::size_t end = paragraph.find(' ', at);
@@ -126,7 +144,17 @@ std::string HelpText() {
     column += length;
     at = end + 1;
   }
-  return text + "\n" + HelpTail;
+  return text + "\n";
+}
+
+// The help, with the currency codes and the forms' names as the library
+// has them.
+std::string HelpText() {
+  return HelpHead +
+         Labelled("CODE", std::string(LetradoMoneyCurrencies()) +
+                              "; \"\" is the bare number, whole amounts only.") +
+         Labelled("FORM", FormNames() + ", or a template holding {words}, {noun}, {cents}") +
+         HelpOptions;
 }
 
 int UsageError(const std::string& message) {
@@ -155,11 +183,11 @@ long ReadAfterFlushing(OutputWriter& output, char* buffer, std::size_t size, int
   return ReadStandardInput(buffer, size, readErrno);
 }
 
-// A request that cannot be answered gets an empty line and a message, as
-// a line of standard input does.
-int RefuseArgument(OutputWriter& output, const std::string& message) {
+// A request that cannot be answered gets the empty lines of an answer and
+// a message, as a line of standard input does.
+int RefuseArgument(OutputWriter& output, const Layout& layout, const std::string& message) {
   std::fprintf(stderr, "letrado: %s\n", message.c_str());
-  output.Write("\n");
+  WriteRefusal(output, layout);
   return FinishOutput(output, ExitFailure);
 }
 
@@ -174,28 +202,28 @@ std::string NamingAmount(std::string_view amountText, const std::string& error) 
 }
 
 int SpellArguments(std::string_view amountText, std::optional<std::string_view> placesText,
-                   const BatchSettings& settings) {
+                   const BatchSettings& settings, const Layout& layout) {
   OutputWriter output(StandardOutputSink(settings.encoding));
   std::string error;
   std::string words;
   Request request;
   if (!ParseOperands(amountText, placesText, settings.places, &request, &error)) {
-    return RefuseArgument(output, error);
+    return RefuseArgument(output, layout, error);
   }
-  if (!SpellRequest(request, SpellAmount, &words, &error)) {
-    return RefuseArgument(output, NamingAmount(amountText, error));
+  if (!SpellRequest(request, Core, &words, &error) || !LayOutWords(layout, &words, &error)) {
+    return RefuseArgument(output, layout, NamingAmount(amountText, error));
   }
   return Answer(output, words, settings.encoding);
 }
 
 int SpellMoneyArguments(std::string_view amountText, const MoneySettings& money,
-                        OutputEncoding encoding) {
+                        OutputEncoding encoding, const Layout& layout) {
   OutputWriter output(StandardOutputSink(encoding));
   std::string error;
   std::string words;
-  if (!ParseMoneyOperands(amountText, std::nullopt, &error)) return RefuseArgument(output, error);
-  if (!SpellMoneyRequest(amountText, money, SpellMoneyText, &words, &error)) {
-    return RefuseArgument(output, NamingAmount(amountText, error));
+  if (!SpellMoneyRequest(amountText, money, Money, &words, &error) ||
+      !LayOutWords(layout, &words, &error)) {
+    return RefuseArgument(output, layout, NamingAmount(amountText, error));
   }
   return Answer(output, words, encoding);
 }
@@ -240,20 +268,111 @@ int GivenTwice(std::string_view name) {
   return UsageError("option " + std::string(name) + " given twice with different values");
 }
 
-int Run(int argc, char** argv) {
+// The options that take a value, and the flags.
+constexpr const char* ValueOptions[] = {"--places",      "--encoding", "--currency",
+                                        "--cents",       "--form",     "--width",
+                                        "--first-width", "--lines",    "--fill"};
+constexpr const char* Flags[] = {"--upper", "--un-mil", "--ascii"};
+
+template <std::size_t Count>
+bool IsOneOf(std::string_view name, const char* const (&names)[Count]) {
+  for (const char* known : names) {
+    if (name == known) return true;
+  }
+  return false;
+}
+
+// What the command line asks for, each option at most once.
+struct CommandLine {
   std::optional<int> places;
   std::optional<OutputEncoding> encoding;
   std::optional<std::string> currency;
+  std::optional<std::string> form;
+  std::optional<int> width;
+  std::optional<int> firstWidth;
+  std::optional<int> lines;
+  std::optional<int> fill;
   bool upper = false;
   bool centsWords = false;
+  bool unMil = false;
+  bool ascii = false;
   std::vector<std::string_view> operands;
+};
+
+// Reads one option's value into the command line; gives the exit status
+// of a usage error, or nothing when the value is taken.
+std::optional<int> TakeValue(std::string_view name, std::string_view value, CommandLine* line) {
+  std::string reason;
+  const auto bad = [&](const std::string& why) {
+    return UsageError("bad " + std::string(name) + " \"" + PrintableText(value) + "\": " + why);
+  };
+  const auto once = [&](auto* option, const auto& given) -> std::optional<int> {
+    if (!SetOnce(option, given)) return GivenTwice(name);
+    return std::nullopt;
+  };
+  if (name == "--places") {
+    int places = 0;
+    if (!ParsePlaces(value, &places, &reason)) return bad(reason);
+    return once(&line->places, places);
+  }
+  if (name == "--encoding") {
+    OutputEncoding encoding = OutputEncoding::Utf8;
+    if (!ParseOutputEncoding(value, &encoding)) return bad("use utf-8 or cp1252");
+    return once(&line->encoding, encoding);
+  }
+  if (name == "--currency") return once(&line->currency, std::string(value));
+  if (name == "--cents") {
+    if (value != "words") return bad("use words");
+    line->centsWords = true;
+    return std::nullopt;
+  }
+  if (name == "--form") {
+    std::string form;
+    if (!FormNamed(value, &form, &reason)) return bad(reason);
+    return once(&line->form, form);
+  }
+  if (name == "--fill") {
+    int fill = 0;
+    if (!ParseFill(value, &fill, &reason)) return bad(reason);
+    return once(&line->fill, fill);
+  }
+  int number = 0;
+  if (!ParseChequeNumber(value, &number, &reason)) return bad(reason);
+  if (name == "--width") return once(&line->width, number);
+  if (name == "--first-width") return once(&line->firstWidth, number);
+  return once(&line->lines, number);
+}
+
+// The layout the command line asks for: none, or the cheque lines; gives
+// the exit status of a usage error when the library would not lay them
+// out so.
+std::optional<int> ChooseLayout(const CommandLine& line, Layout* layout) {
+  if (!line.width) {
+    if (line.firstWidth) return UsageError("--first-width needs --width W");
+    if (line.lines) return UsageError("--lines needs --width W");
+    if (line.fill) return UsageError("--fill needs --width W");
+    return std::nullopt;
+  }
+  ChequeSettings cheque;
+  cheque.width = *line.width;
+  cheque.firstWidth = line.firstWidth.value_or(cheque.width);
+  cheque.lines = line.lines.value_or(cheque.lines);
+  cheque.fill = line.fill.value_or(cheque.fill);
+  std::string reason;
+  if (!CheckChequeSettings(cheque, Cheque, &reason)) return UsageError(reason);
+  *layout = ChequeLayout(cheque, Cheque);
+  return std::nullopt;
+}
+
+int Run(int argc, char** argv) {
+  CommandLine line;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     const bool isOption =
         !optionsEnded && (argument.substr(0, 2) == "--" || argument == "-h" || argument == "-v");
     if (!isOption) {
-      operands.push_back(argument);
+      line.operands.push_back(argument);
       continue;
     }
     if (argument == "--") {
@@ -264,14 +383,16 @@ int Run(int argc, char** argv) {
     if (argument == "--version" || argument == "-v") {
       return ShowText("letrado " LETRADO_VERSION "\n");
     }
-    if (argument == "--upper") {
-      upper = true;
-      continue;
-    }
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
-    if (name == "--upper") return UsageError("option --upper takes no value");
-    if (name != "--places" && name != "--encoding" && name != "--currency" && name != "--cents") {
+    if (IsOneOf(name, Flags)) {
+      if (equals != std::string_view::npos) {
+        return UsageError("option " + std::string(name) + " takes no value");
+      }
+      (name == "--upper" ? line.upper : name == "--un-mil" ? line.unMil : line.ascii) = true;
+      continue;
+    }
+    if (!IsOneOf(name, ValueOptions)) {
       return UsageError("unknown option \"" + PrintableText(name) + "\"");
     }
     std::string_view value;
@@ -282,51 +403,36 @@ int Run(int argc, char** argv) {
     } else {
       return UsageError("option " + std::string(name) + " needs a value");
     }
-    std::string reason;
-    if (name == "--places") {
-      int given = 0;
-      if (!ParsePlaces(value, &given, &reason)) {
-        return UsageError("bad --places \"" + PrintableText(value) + "\": " + reason);
-      }
-      if (!SetOnce(&places, given)) return GivenTwice(name);
-    } else if (name == "--encoding") {
-      OutputEncoding given = OutputEncoding::Utf8;
-      if (!ParseOutputEncoding(value, &given)) {
-        return UsageError("bad --encoding \"" + PrintableText(value) + "\": use utf-8 or cp1252");
-      }
-      if (!SetOnce(&encoding, given)) return GivenTwice(name);
-    } else if (name == "--currency") {
-      if (!SetOnce(&currency, std::string(value))) return GivenTwice(name);
-    } else {
-      if (value != "words") {
-        return UsageError("bad --cents \"" + PrintableText(value) + "\": use words");
-      }
-      centsWords = true;
-    }
+    if (const std::optional<int> status = TakeValue(name, value, &line)) return *status;
   }
 
   BatchSettings settings;
-  settings.places = places.value_or(settings.places);
-  settings.encoding = encoding.value_or(settings.encoding);
+  settings.places = line.places.value_or(settings.places);
+  settings.encoding = line.encoding.value_or(settings.encoding);
+  const std::vector<std::string_view>& operands = line.operands;
   const std::optional<std::string_view> placesText =
       operands.size() == 2 ? std::optional<std::string_view>(operands[1]) : std::nullopt;
-  if (!currency) {
-    if (upper) return UsageError("--upper needs --currency CODE");
-    if (centsWords) return UsageError("--cents needs --currency CODE");
+  if (!line.currency) {
+    if (line.upper) return UsageError("--upper needs --currency CODE");
+    if (line.centsWords) return UsageError("--cents needs --currency CODE");
+    if (line.form) return UsageError("--form needs --currency CODE");
+    if (line.unMil) return UsageError("--un-mil needs --currency CODE");
+    if (line.ascii) return UsageError("--ascii needs --currency CODE");
     if (operands.size() > 2) {
       return UsageError("too many arguments (expected AMOUNT [PLACES], got " +
                         std::to_string(operands.size()) + ")");
     }
+    Layout layout;
+    if (const std::optional<int> status = ChooseLayout(line, &layout)) return *status;
     if (operands.empty()) {
-      return SpellStandardInput(settings.encoding,
-                                [&settings](LineReader& lines, OutputWriter& output) {
-                                  return RunBatch(lines, output, stderr, settings, SpellAmount);
-                                });
+      return SpellStandardInput(settings.encoding, [&](LineReader& lines, OutputWriter& output) {
+        return RunBatch(lines, output, stderr, settings, Core, layout);
+      });
     }
-    return SpellArguments(operands[0], placesText, settings);
+    return SpellArguments(operands[0], placesText, settings, layout);
   }
 
-  if (places)
+  if (line.places)
     return UsageError("--places does not go with --currency (the currency sets the places)");
   if (operands.size() > 2) {
     return UsageError("too many arguments (expected AMOUNT with --currency, got " +
@@ -334,17 +440,22 @@ int Run(int argc, char** argv) {
   }
   // The places of an amount of money are the currency's, as with --places.
   if (placesText) return UsageError(PlacesFieldReason(*placesText));
+  MoneySettings money;
+  money.currency = *line.currency;
+  money.options =
+      (line.upper ? LETRADO_MONEY_UPPER : 0u) | (line.centsWords ? LETRADO_MONEY_CENTS_WORDS : 0u) |
+      (line.unMil ? LETRADO_MONEY_UN_MIL : 0u) | (line.ascii ? LETRADO_MONEY_ASCII : 0u);
+  money.form = line.form.value_or("");
   std::string reason;
-  MoneySettings money{*currency, (upper ? LETRADO_MONEY_UPPER : 0u) |
-                                     (centsWords ? LETRADO_MONEY_CENTS_WORDS : 0u)};
-  if (!CheckCurrency(money, SpellMoneyText, &reason)) return UsageError(reason);
+  if (!CheckMoneySettings(money, Money, &reason)) return UsageError(reason);
+  Layout layout;
+  if (const std::optional<int> status = ChooseLayout(line, &layout)) return *status;
   if (operands.empty()) {
-    return SpellStandardInput(
-        settings.encoding, [&money, &settings](LineReader& lines, OutputWriter& output) {
-          return RunMoneyBatch(lines, output, stderr, settings.encoding, money, SpellMoneyText);
-        });
+    return SpellStandardInput(settings.encoding, [&](LineReader& lines, OutputWriter& output) {
+      return RunMoneyBatch(lines, output, stderr, settings.encoding, money, Money, layout);
+    });
   }
-  return SpellMoneyArguments(operands[0], money, settings.encoding);
+  return SpellMoneyArguments(operands[0], money, settings.encoding, layout);
 }
 
 }  // namespace

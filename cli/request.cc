@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "cause.h"
 #include "letrado.h"
+#include "letrado_money.h"
 #include "printable.h"
 
 namespace letrado_cli {
@@ -100,18 +102,28 @@ bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, st
          ParseOperands(operands.amount, operands.second, defaultPlaces, request, error);
 }
 
-bool SpellRequest(const Request& request, const Speller& speller, std::string* words,
+namespace {
+
+std::string AtPlaces(int places) {
+  return "at " + std::to_string(places) + (places == 1 ? " place" : " places");
+}
+
+}  // namespace
+
+bool SpellRequest(const Request& request, const CoreLibrary& library, std::string* words,
                   std::string* error) {
-  if (!speller(request.amount, request.places, words)) {
-    *error = std::string("cannot be spelled: ") + NullResultCause(request.amount, request.places);
+  if (!library.spell(request.amount, request.places, words)) {
+    *error = "cannot be spelled " + AtPlaces(request.places) + ": " +
+             CauseReason(library.cause(request.amount, request.places));
     return false;
   }
   if (request.exactness == Exactness::Exact) return true;
   if (request.exactness == Exactness::TooManyDigits) {
-    *error = "has more digits than a double holds at " + std::to_string(request.places) +
-             (request.places == 1 ? " place" : " places");
+    *error = "has more digits than a double holds " + AtPlaces(request.places);
   } else {
-    *error = "too large to spell (10^" LETRADO_CLI_TEXT(LETRADO_MAX_INTEGRAL_DIGITS) " or more)";
+    // The typed amount is 10^39 or more, though the nearest double is not.
+    *error = "cannot be spelled " + AtPlaces(request.places) + ": " +
+             CauseReason(LETRADO_CAUSE_TOO_LARGE);
   }
   *error += "; the nearest double would be spelled \"" + Latin1ToUtf8(*words) + "\"";
   words->clear();
@@ -119,14 +131,15 @@ bool SpellRequest(const Request& request, const Speller& speller, std::string* w
 }
 
 BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
-                      const BatchSettings& settings, const Speller& speller) {
+                      const BatchSettings& settings, const CoreLibrary& library,
+                      const Layout& layout) {
   const int places = settings.places;
   return AnswerLines(
-      lines, output, errors, settings.encoding,
-      [places, &speller](std::string_view line, std::string* words, std::string* error) {
+      lines, output, errors, settings.encoding, layout,
+      [places, &library](std::string_view line, std::string* words, std::string* error) {
         Request request;
         return ParseRequest(line, places, &request, error) &&
-               SpellRequest(request, speller, words, error);
+               SpellRequest(request, library, words, error);
       });
 }
 

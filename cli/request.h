@@ -25,22 +25,22 @@
  *     "0.25\t3"      -> amount 0.25, places 3
  *     "", "1 2 3"    -> an empty line; more than two fields
  *
- * SpellRequest(request, speller, words, error)
- *   Puts the speller's words for an Exact request in *words and gives true.
- *   Gives false with the reason in *error when the speller gives none
- *   ("cannot be spelled: " and the cause, as NullResultCause names it), and
- *   for a request that is not Exact, whose reason names what the nearest
- *   double would have been spelled as (in UTF-8):
- *     nan            -> cannot be spelled: not a number
+ * SpellRequest(request, library, words, error)
+ *   Puts the library's words for an Exact request in *words and gives true.
+ *   Gives false with the reason in *error when the library gives none
+ *   ("cannot be spelled at N places: " and the library's cause, cause.h),
+ *   and for a request that is not Exact, whose reason names what the
+ *   nearest double would have been spelled as (in UTF-8):
+ *     nan            -> cannot be spelled at 2 places: not-a-number (...)
  *     1.005 at 20    -> has more digits than a double holds at 20 places;
  *                       the nearest double would be spelled "un
  *                       00499999999999983616 / 100000000000000000000"
  *
- * RunBatch(lines, output, errors, settings, speller)
+ * RunBatch(lines, output, errors, settings, library, layout)
  *   AnswerLines (batch.h) with each line read by ParseRequest
  *   (settings.places the default) and spelled by SpellRequest: a line that
  *   is unreadable, not spellable or not named exactly by a double is a bad
- *   line.
+ *   line; each answer laid out as `layout` says.
  */
 #ifndef LETRADO_CLI_REQUEST_H
 #define LETRADO_CLI_REQUEST_H
@@ -64,18 +64,23 @@ struct BatchSettings {
   OutputEncoding encoding = OutputEncoding::Utf8;
 };
 
-// Puts the Windows-1252 words for an amount and places in *words and gives
-// true, or gives false when the library gave no text.
-using Speller = std::function<bool(double amount, int places, std::string* words)>;
+// spell: puts the Windows-1252 words of TranslateNumberToWords for an
+// amount and places in *words and gives true, or gives false when the
+// library gave no text; cause: LetradoCoreCause for the same arguments.
+struct CoreLibrary {
+  std::function<bool(double amount, int places, std::string* words)> spell;
+  std::function<int(double amount, int places)> cause;
+};
 
 bool ParseOperands(std::string_view amountText, std::optional<std::string_view> placesText,
                    int defaultPlaces, Request* request, std::string* error);
 bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, std::string* error);
-bool SpellRequest(const Request& request, const Speller& speller, std::string* words,
+bool SpellRequest(const Request& request, const CoreLibrary& library, std::string* words,
                   std::string* error);
 
 BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
-                      const BatchSettings& settings, const Speller& speller);
+                      const BatchSettings& settings, const CoreLibrary& library,
+                      const Layout& layout = {});
 
 }  // namespace letrado_cli
 
