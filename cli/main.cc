@@ -264,10 +264,6 @@ bool SetOnce(std::optional<Value>* option, const Value& value) {
   return true;
 }
 
-int GivenTwice(std::string_view name) {
-  return UsageError("option " + std::string(name) + " given twice with different values");
-}
-
 // The options that take a value, and the flags.
 constexpr const char* ValueOptions[] = {"--places",      "--encoding", "--currency",
                                         "--cents",       "--form",     "--width",
@@ -299,16 +295,17 @@ struct CommandLine {
   std::vector<std::string_view> operands;
 };
 
-// Reads one option's value into the command line; gives the exit status
-// of a usage error, or nothing when the value is taken.
-std::optional<int> TakeValue(std::string_view name, std::string_view value, CommandLine* line) {
+// Reads one option's value into the command line; gives false with the
+// usage error's reason when the value is bad or contradicts an earlier one.
+bool TakeValue(std::string_view name, std::string_view value, CommandLine* line,
+               std::string* error) {
   std::string reason;
   const auto bad = [&](const std::string& why) {
-    return UsageError("bad " + std::string(name) + " \"" + PrintableText(value) + "\": " + why);
+    return Fail(error, "bad " + std::string(name) + " \"" + PrintableText(value) + "\": " + why);
   };
-  const auto once = [&](auto* option, const auto& given) -> std::optional<int> {
-    if (!SetOnce(option, given)) return GivenTwice(name);
-    return std::nullopt;
+  const auto once = [&](auto* option, const auto& given) {
+    if (SetOnce(option, given)) return true;
+    return Fail(error, "option " + std::string(name) + " given twice with different values");
   };
   if (name == "--places") {
     int places = 0;
@@ -324,7 +321,7 @@ std::optional<int> TakeValue(std::string_view name, std::string_view value, Comm
   if (name == "--cents") {
     if (value != "words") return bad("use words");
     line->centsWords = true;
-    return std::nullopt;
+    return true;
   }
   if (name == "--form") {
     std::string form;
@@ -344,24 +341,23 @@ std::optional<int> TakeValue(std::string_view name, std::string_view value, Comm
 }
 
 // The layout the command line asks for: none, or the cheque lines; gives
-// the exit status of a usage error when the library would not lay them
+// false with the usage error's reason when the library would not lay them
 // out so.
-std::optional<int> ChooseLayout(const CommandLine& line, Layout* layout) {
+bool ChooseLayout(const CommandLine& line, Layout* layout, std::string* error) {
   if (!line.width) {
-    if (line.firstWidth) return UsageError("--first-width needs --width W");
-    if (line.lines) return UsageError("--lines needs --width W");
-    if (line.fill) return UsageError("--fill needs --width W");
-    return std::nullopt;
+    if (line.firstWidth) return Fail(error, "--first-width needs --width W");
+    if (line.lines) return Fail(error, "--lines needs --width W");
+    if (line.fill) return Fail(error, "--fill needs --width W");
+    return true;
   }
   ChequeSettings cheque;
   cheque.width = *line.width;
   cheque.firstWidth = line.firstWidth.value_or(cheque.width);
   cheque.lines = line.lines.value_or(cheque.lines);
   cheque.fill = line.fill.value_or(cheque.fill);
-  std::string reason;
-  if (!CheckChequeSettings(cheque, Cheque, &reason)) return UsageError(reason);
+  if (!CheckChequeSettings(cheque, Cheque, error)) return false;
   *layout = ChequeLayout(cheque, Cheque);
-  return std::nullopt;
+  return true;
 }
 
 int Run(int argc, char** argv) {
@@ -403,7 +399,8 @@ int Run(int argc, char** argv) {
     } else {
       return UsageError("option " + std::string(name) + " needs a value");
     }
-    if (const std::optional<int> status = TakeValue(name, value, &line)) return *status;
+    std::string reason;
+    if (!TakeValue(name, value, &line, &reason)) return UsageError(reason);
   }
 
   BatchSettings settings;
@@ -423,7 +420,8 @@ int Run(int argc, char** argv) {
                         std::to_string(operands.size()) + ")");
     }
     Layout layout;
-    if (const std::optional<int> status = ChooseLayout(line, &layout)) return *status;
+    std::string reason;
+    if (!ChooseLayout(line, &layout, &reason)) return UsageError(reason);
     if (operands.empty()) {
       return SpellStandardInput(settings.encoding, [&](LineReader& lines, OutputWriter& output) {
         return RunBatch(lines, output, stderr, settings, Core, layout);
@@ -449,7 +447,7 @@ int Run(int argc, char** argv) {
   std::string reason;
   if (!CheckMoneySettings(money, Money, &reason)) return UsageError(reason);
   Layout layout;
-  if (const std::optional<int> status = ChooseLayout(line, &layout)) return *status;
+  if (!ChooseLayout(line, &layout, &reason)) return UsageError(reason);
   if (operands.empty()) {
     return SpellStandardInput(settings.encoding, [&](LineReader& lines, OutputWriter& output) {
       return RunMoneyBatch(lines, output, stderr, settings.encoding, money, Money, layout);
