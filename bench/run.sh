@@ -7,7 +7,8 @@
 #     build/bench-win32): ours, the block floor and the allocations, timed
 #     by a Windows host of its own (bench/wine_bench.cc);
 #   - the .NET wrapper against its bare P/Invoke and Humanizer
-#     (bench/dotnet/run.sh), where there is a .NET SDK.
+#     (bench/dotnet/run.sh), where there is a .NET SDK;
+#   - the Python package against a bare ctypes call (bench/python_bench.py).
 #
 #   bench/run.sh              the library as it is in the working tree
 #   bench/run.sh 2f38b40      also the library of that revision, timed by the
@@ -109,4 +110,6 @@ bench/command_bench.sh >/dev/null
 if command -v dotnet >/dev/null 2>&1; then
   bench/dotnet/run.sh >/dev/null
 fi
+# The Python package against a bare ctypes call: its own section too.
+taskset -c "$cpu" python3 bench/python_bench.py --libraries build/bench --write docs/benchmark.md >/dev/null
 echo "wrote docs/benchmark.md"

@@ -26,8 +26,8 @@ scripts/package-windows.sh
 echo "=== Debian package ==="
 scripts/package-deb.sh
 
-echo "=== Python wheels ==="
-scripts/package-python.sh
+echo "=== Python wheels and sdist ==="
+scripts/package-python.sh --windows
 
 echo "=== NuGet package ==="
 scripts/package-nuget.sh
@@ -61,6 +61,11 @@ if command -v dotnet >/dev/null 2>&1; then
     echo "warning: the .NET wrapper missed a target in this run (build/bench-dotnet-check.txt)"
   grep -E ': (met|NOT MET)$' build/bench-dotnet-check.txt || true
 fi
+
+# A timing too: reported, not counted.
+echo "=== the Python package against a bare ctypes call (at most 1.5 times) ==="
+python3 bench/python_bench.py --libraries build/native --count 5000 --rounds 5 --check |
+  grep 'times the bare call' || echo "warning: the Python package took more than 1.5 times a bare ctypes call in this run"
 
 echo "=== Windows benchmark builds and runs under Wine ==="
 cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF --fresh
