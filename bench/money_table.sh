@@ -50,7 +50,8 @@ its text among the seven and nothing else. The target is 1.3 times the floor. Un
 \`GlobalAlloc\` and \`GlobalFree\`; natively it is a bare \`calloc\` and \`free\`, so
 the call's own work (reading and rounding the text, the words from tables of
 ready rows, the copy into the block) weighs more there, and natively the
-target is not met. Counted with callgrind on the MXN corpus, a call and its
+target is not met. Counted with callgrind on the MXN corpus before the forms
+came, a call and its
 \`GlobalFree\` are about 790 instructions, of which the floor's calls are about
 380 and the call's own work about 400 (reading and rounding the text in one
 pass, the currency's hash slot, some ten table pieces of words, the copy);
