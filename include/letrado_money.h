@@ -99,9 +99,22 @@
  * out. NULL is the only failure signal: a text is never partial.
  *
  * ChequeLines(text, options, firstWidth, width, lines, fill)
- *   A text laid out on a cheque's ruled lines, wrapped at its blanks and
- *   each line filled to its end with `fill` (0 for none); see
- *   src/money/cheque_lines.h for the exact rules.
+ *   A text of words with single blanks between them (Windows-1252, or
+ *   UTF-8 with LETRADO_MONEY_UTF8, the only option it takes; widths count
+ *   characters) laid greedily on at most `lines` lines joined by "\n", the
+ *   first at most `firstWidth` characters and the others at most `width`,
+ *   never breaking a word. With `fill` a printable ASCII character each
+ *   line shorter than its width gets a blank and `fill` up to its width (a
+ *   gap of one gets `fill` alone) and every unused line is all `fill`; with
+ *   0 only the used lines are given, as they are. NULL for a null or empty
+ *   text, a leading, trailing or double blank, a CR or LF, an invalid
+ *   encoding, a word longer than its line, more lines needed than `lines`,
+ *   widths outside 1..LETRADO_CHEQUE_MAX_WIDTH, lines outside
+ *   1..LETRADO_CHEQUE_MAX_LINES, another fill:
+ *
+ *     ChequeLines("MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.", 0,
+ *                 30, 40, 2, '*')
+ *       -> "MIL DOSCIENTOS TREINTA Y *****\nCUATRO PESOS 56/100 M.N. ***************"
  *
  * The causes: LetradoMoneyCause and LetradoMoneyDoubleCause take the
  * arguments of SpellMoneyForm and SpellMoneyDoubleForm (a null form for
