@@ -123,7 +123,7 @@ struct Places {
 inline const Places Codes[] = {
     {"", 0},    {"MXN", 2}, {"USD", 2}, {"EUR", 2}, {"ARS", 2}, {"COP", 2}, {"CLP", 0},
     {"PEN", 2}, {"GBP", 2}, {"UYU", 2}, {"BOB", 2}, {"PYG", 0}, {"GTQ", 2}, {"CRC", 2},
-    {"DOP", 2}, {"CUP", 2}, {"VES", 2}, {"NIO", 2}, {"HNL", 2}, {"PAB", 2},
+    {"DOP", 2}, {"CUP", 2}, {"VES", 2}, {"NIO", 2}, {"HNL", 2}, {"PAB", 2}, {"VED", 2},
 };
 
 // Null when `text`, spelled with `options` for `currency`, reads back to

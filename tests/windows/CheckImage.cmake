@@ -5,7 +5,9 @@
 #     only; a version resource holding the project's VERSION.
 #   KIND=exe: the file format; imports from KERNEL32.dll, msvcrt.dll,
 #     letrado.dll and letrado_money.dll only, TranslateNumberToWords by name
-#     from letrado.dll and SpellMoney by name from letrado_money.dll.
+#     from letrado.dll and exactly the command's calls by name from
+#     letrado_money.dll (the forms, the cheque lines, the causes and the
+#     currency list).
 # Usage: cmake -DOBJDUMP=... -DFILE=... -DFORMAT=pei-i386 -DKIND=dll
 #              [-DVERSION=1.0.0] -P CheckImage.cmake
 # A companion DLL names its own exports, in ordinal order, and its name:
@@ -56,16 +58,31 @@ if(KIND STREQUAL "dll")
     fail("export ordinal base is not 1")
   endif()
   list(LENGTH EXPORTS export_count)
-  set(export_hex 0000000${export_count})
-  set(name_table "")
+  math(EXPR export_hex "${export_count}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REPLACE "0x" "" export_hex "${export_hex}")
+  string(LENGTH "${export_hex}" hex_digits)
+  math(EXPR padding "8 - ${hex_digits}")
+  string(REPEAT "0" ${padding} zeros)
+  set(export_hex "${zeros}${export_hex}")
+  # The name table is sorted by name (a blank sorts before any letter, as
+  # the end of a shorter name does), each name with its index.
+  set(named_indices "")
   set(ordinal 0)
   foreach(export IN LISTS EXPORTS)
     set(index ${ordinal})
-    string(APPEND name_table "\t\\[ +${index}\\] ${export}\n")
+    list(APPEND named_indices "${export} ${index}")
     math(EXPR ordinal "${ordinal} + 1")
     if(NOT dump MATCHES "\\[ +${index}\\] \\+base\\[ +${ordinal}\\]")
       fail("the export address ${ordinal} is not at ordinal ${ordinal}")
     endif()
+  endforeach()
+  list(SORT named_indices)
+  set(name_table "")
+  foreach(pair IN LISTS named_indices)
+    string(REPLACE " " ";" pair "${pair}")
+    list(GET pair 0 export)
+    list(GET pair 1 index)
+    string(APPEND name_table "\t\\[ +${index}\\] ${export}\n")
   endforeach()
   if(NOT dump MATCHES "Export Address Table[ \t]+${export_hex}\n[ \t]*\\[Name Pointer/Ordinal\\] Table[ \t]+${export_hex}\n")
     fail("the export table does not hold exactly ${export_count} addresses and names")
@@ -113,8 +130,19 @@ else()
   if(NOT dump MATCHES "\tDLL Name: letrado\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n\t[0-9a-f]+\t +[0-9]+  TranslateNumberToWords\n\n")
     fail("does not import exactly TranslateNumberToWords by name from letrado.dll")
   endif()
-  if(NOT dump MATCHES "\tDLL Name: letrado_money\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n\t[0-9a-f]+\t +[0-9]+  SpellMoney\n\n")
-    fail("does not import exactly SpellMoney by name from letrado_money.dll")
+  set(money_calls ChequeLines LetradoCauseName LetradoCauseText LetradoChequeLinesCause
+    LetradoCoreCause LetradoMoneyCause LetradoMoneyCurrencies SpellMoneyForm)
+  set(money_imports "")
+  if(dump MATCHES "\tDLL Name: letrado_money\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n(\t[0-9a-f]+\t +[0-9]+  [A-Za-z]+\n)+")
+    string(REGEX MATCHALL "  [A-Za-z]+\n" names "${CMAKE_MATCH_0}")
+    foreach(name IN LISTS names)
+      string(STRIP "${name}" name)
+      list(APPEND money_imports ${name})
+    endforeach()
+  endif()
+  list(SORT money_imports)
+  if(NOT money_imports STREQUAL money_calls)
+    fail("imports [${money_imports}] by name from letrado_money.dll, not [${money_calls}]")
   endif()
 endif()
 
