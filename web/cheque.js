@@ -46,7 +46,8 @@ window.letradoCheque = (function () {
     });
     svg.append(node('title', { id: 'cheque-title' }, 'Cheque'));
     svg.append(node('rect', { x: 1, y: 1, width: 718, height: 298, rx: 12, fill: '#f6f3e4', stroke: '#8a8470', 'stroke-width': 2 }));
-    svg.append(node('rect', { x: 1, y: 1, width: 718, height: 58, rx: 12, fill: '#dfe7f1' }));
+    // The bank's band: rounded with the paper at the top only.
+    svg.append(node('path', { d: 'M2 58V13A11 11 0 0 1 13 2H707A11 11 0 0 1 718 13V58Z', fill: '#dfe7f1' }));
     const label = { 'font-family': SANS, 'font-size': 14, fill: PRINTED };
     svg.append(node('text', { ...label, x: LEFT, y: 37, 'font-size': 20, 'font-weight': 'bold' }, 'Banco de Ejemplo'));
     svg.append(node('text', { ...label, x: RIGHT, y: 37, 'text-anchor': 'end', fill: INK }, cheque.date));

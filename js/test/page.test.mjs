@@ -334,6 +334,8 @@ describe('the page', { skip }, () => {
       ['amount=999.995&currency=USD&fill=none', 'USD 1,000.00', ''],
       ['amount=1234567.5&currency=CLP', 'CLP 1,234,568', '*'],
       ['amount=-12.5&currency=EUR&fill=-', 'EUR -12.50', '-'],
+      // Beyond a double's digits, rounded in decimal as the words are.
+      ['amount=100000000000000000000000000.005&currency=USD', 'USD 100,000,000,000,000,000,000,000,000.01', '*'],
     ];
     for (const [query, figures, fill] of rows) {
       await page.goto(`${origin}/index.html?${query}`);
