@@ -143,7 +143,8 @@
 
     function showStyle() {
       const example = spelled(chosenCurrency() === '' ? '1500' : '1500.50');
-      style.toggleAttribute('aria-invalid', styleCause(example.error));
+      if (styleCause(example.error)) style.setAttribute('aria-invalid', 'true');
+      else style.removeAttribute('aria-invalid');
       if (example.error !== null) {
         showMessage(styleExample, styleCause(example.error) ? messages.forError(example.error) : '', styleCause(example.error));
         return;

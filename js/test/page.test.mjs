@@ -34,6 +34,7 @@ let origin;
 let browser;
 let axeSource;
 const requested = [];
+const refused = [];
 
 before(async () => {
   if (skip) return;
@@ -75,6 +76,7 @@ after(async () => {
 async function open(query = '', { width = 1280, height = 900, scheme = 'light', prepare, ready = 'true', base } = {}) {
   const page = await browser.newPage();
   page.on('request', (request) => requested.push(request.url()));
+  page.on('response', (response) => response.status() >= 400 && refused.push(response.url()));
   await page.setViewport({ width, height });
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
   if (prepare) await prepare(page);
@@ -218,6 +220,18 @@ describe('the page', { skip }, () => {
       assert.equal(shown.describedBy, 'amount-message', `${typed}: the message describes the field`);
       assert.equal(shown.words, '', `${typed}: no words`);
     }
+    // A style the currency cannot take is the style's fault, not the amount's.
+    await page.select('#currency', 'CLP');
+    await page.select('#style', 'mx');
+    await typeAmount(page, '1500');
+    const style = await page.evaluate(() => ({
+      invalid: document.getElementById('style').getAttribute('aria-invalid'),
+      message: document.getElementById('style-example').textContent,
+    }));
+    assert.equal(cause(() => spellMoney('1500', 'CLP', { form: 'mx' })), 'form-currency');
+    assert.deepEqual(style, { invalid: 'true', message: 'This country style writes a currency with cents: choose another style or currency' });
+    assert.equal((await state(page)).invalid, null, 'the amount is valid');
+    await page.select('#style', '');
     // Once it cannot become an amount, the error shows while typing.
     await typeAmount(page, '1,');
     assert.equal((await state(page)).error, true, '"1," while typing');
@@ -272,6 +286,15 @@ describe('the page', { skip }, () => {
         page.on('request', (request) => (request.url().endsWith('/letrado-page.js') ? request.abort() : request.continue()));
       }],
       ['no WebAssembly', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; })],
+      ['the module corrupted', async (page) => {
+        // The .wasm inside the script loses its magic number.
+        const script = await readFile(path.join(webDir, 'letrado-page.js'), 'utf8');
+        const corrupted = script.replace('base64,AGFzbQ', 'base64,AAAAAA');
+        assert.notEqual(corrupted, script, 'the script holds the module as base64');
+        await page.setRequestInterception(true);
+        page.on('request', (request) => (request.url().endsWith('/letrado-page.js')
+          ? request.respond({ status: 200, contentType: 'text/javascript', body: corrupted }) : request.continue()));
+      }],
     ];
     for (const [what, prepare] of rows) {
       const page = await open('amount=1500', { prepare, ready: 'failed' });
@@ -408,5 +431,6 @@ describe('the page', { skip }, () => {
     }
     const foreign = requested.filter((url) => !url.startsWith(`${origin}/`) && !/^(data|blob|file):/.test(url));
     assert.deepEqual(foreign, [], 'every request is to the page\'s own server');
+    assert.deepEqual(refused, [], 'nothing the page asks for is missing (a favicon.ico, say)');
   });
 });
