@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { buildPath, element, loadPackage, runChromium, testTool } from './support.mjs';
+import { buildPath, element, loadPackage, runChromium, sendFile, testTool } from './support.mjs';
 
 const webDir = buildPath('LETRADO_WEB_DIR');
 const packageDir = buildPath('LETRADO_PACKAGE_DIR');
@@ -25,8 +25,6 @@ const held = [];
 before(async () => {
   // A static server of the page's folder, of the package under /pkg/ and
   // of the test's own pages under /scratch/.
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-    '.wasm': 'application/wasm', '.json': 'application/json' };
   server = http.createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     // A page's load event, after which Chromium dumps the DOM, waits for
@@ -42,15 +40,7 @@ before(async () => {
     }
     const [, top, rest] = url.pathname.match(/^\/(?:(pkg|scratch)\/)?(.*)$/);
     const root = { pkg: packageDir, scratch }[top] ?? webDir;
-    const file = path.join(root, path.normalize(`/${rest}`));
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
+    await sendFile(response, path.join(root, path.normalize(`/${rest}`)));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   origin = `http://127.0.0.1:${server.address().port}`;

@@ -15,7 +15,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { buildPath, loadPackage, testTool } from './support.mjs';
+import { buildPath, loadPackage, sendFile, testTool } from './support.mjs';
 
 const webDir = buildPath('LETRADO_WEB_DIR');
 const artefacts = buildPath('LETRADO_ARTEFACTS');
@@ -38,18 +38,9 @@ const refused = [];
 
 before(async () => {
   if (skip) return;
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
-  server = http.createServer(async (request, response) => {
-    const url = new URL(request.url, 'http://localhost');
-    const file = path.join(webDir, path.normalize(`/${url.pathname === '/' ? 'index.html' : url.pathname}`));
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
+  server = http.createServer((request, response) => {
+    const { pathname } = new URL(request.url, 'http://localhost');
+    return sendFile(response, path.join(webDir, path.normalize(`/${pathname}`)));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   origin = `http://127.0.0.1:${server.address().port}`;
