@@ -41,7 +41,7 @@ window.letradoCheque = (function () {
   function draw(cheque) {
     const svg = node('svg', {
       xmlns: SVG, viewBox: '0 0 720 300', width: 720, height: 300, role: 'img',
-      'aria-labelledby': 'cheque-title', 'data-first-width': FIRST_WIDTH, 'data-width': WIDTH,
+      'aria-labelledby': 'cheque-title', 'aria-describedby': 'cheque-text', 'data-first-width': FIRST_WIDTH, 'data-width': WIDTH,
       'data-lines': LINES, lang: 'es',
     });
     svg.append(node('title', { id: 'cheque-title' }, 'Cheque'));
@@ -76,15 +76,18 @@ window.letradoCheque = (function () {
   // The same, as the text a screen reader reads: the words without the
   // fill, which would be read out a character at a time.
   function describe(cheque) {
-    return [`Cheque del Banco de Ejemplo, ${cheque.date}.`,
-      `Páguese a la orden de ${cheque.payee || '(en blanco)'}.`,
-      `Importe: ${cheque.figures || '(en blanco)'}.`,
-      `La cantidad de ${cheque.lines.length ? cheque.words : '(en blanco)'}.`].join(' ');
+    const sentence = (text) => (text.endsWith('.') ? text : `${text}.`);
+    return [`Cheque del Banco de Ejemplo, ${cheque.date}`,
+      `Páguese a la orden de ${cheque.payee || '(en blanco)'}`,
+      `Importe: ${cheque.figures || '(en blanco)'}`,
+      `La cantidad de ${cheque.lines.length ? cheque.words : '(en blanco)'}`].map(sentence).join(' ');
   }
 
-  // The picture as a file of its own.
+  // The picture as a file of its own, without the page's description of it.
   function file(svg) {
-    return new Blob(['<?xml version="1.0" encoding="UTF-8"?>\n', new XMLSerializer().serializeToString(svg)],
+    const copy = svg.cloneNode(true);
+    copy.removeAttribute('aria-describedby');
+    return new Blob(['<?xml version="1.0" encoding="UTF-8"?>\n', new XMLSerializer().serializeToString(copy)],
       { type: 'image/svg+xml' });
   }
 
