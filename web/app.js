@@ -82,18 +82,18 @@
         else problems.push(`The address asks for ${what} “${value}”, which this page does not have; `
           + `it shows ${select.options[select.selectedIndex].text} instead.`);
       };
-      const flag = (key, what, onValue, set) => {
+      const flag = (key, what, [onValue, offValue], set) => {
         const value = query.get(key);
         if (value === null) return;
         if (TRUE_FLAGS.includes(value) || value === onValue) set(true);
-        else if (FALSE_FLAGS.includes(value) || value === '') set(false);
+        else if (FALSE_FLAGS.includes(value) || value === offValue || value === '') set(false);
         else problems.push(`The address has ${key}=${value}, which is not a choice for ${what}; it is left off.`);
       };
       amount.value = query.get('amount') ?? '';
       choose(currency, 'currency', 'the currency');
       choose(style, 'form', 'the country style');
-      flag('upper', 'capitals', null, (on) => { upper.checked = on; });
-      flag('cents', 'cents', 'words', (on) => { form.elements.cents.value = on ? 'words' : 'figures'; });
+      flag('upper', 'capitals', [], (on) => { upper.checked = on; });
+      flag('cents', 'cents', ['words', 'figures'], (on) => { form.elements.cents.value = on ? 'words' : 'figures'; });
       const fillValue = query.get('fill');
       if (fillValue !== null) choose(fill, 'fill', 'the fill', fillValue === 'none' ? '' : fillValue);
       payee.value = query.get('payee') ?? '';

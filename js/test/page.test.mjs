@@ -125,6 +125,7 @@ describe('the page', { skip }, () => {
       ['amount=118.50&currency=PEN&form=sunat', spellMoney('118.50', 'PEN', { form: 'sunat' })],
       ['amount=0.285&currency=USD', spellMoney('0.285', 'USD')],
       ['amount=21&currency=none', 'veintiuno'],
+      ['amount=21.5&currency=USD&cents=figures&upper=false', 'veintiún dólares 50/100'],
     ];
     for (const [query, expected] of rows) {
       const page = await open(query);
