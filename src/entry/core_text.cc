@@ -15,22 +15,22 @@
 namespace {
 
 // Without places a negative amount that rounds to zero is plain "cero".
-bool WriteZeroText(std::string_view fraction, bool minus, OpenCoreText open, void* context) {
+bool WriteZeroText(const CoreAmount& core, std::string_view fraction, OpenCoreText open,
+                   void* context) {
+  const bool minus = core.negative && core.places > 0;
   char* text = open(ZeroTextSize(OnesWords[0], fraction, minus), context);
   if (text == nullptr) return false;
   MakeZeroText(text, OnesWords[0], fraction, minus);
   return true;
 }
 
-bool WriteAmountInWords(double integral, bool negative, std::string_view fraction,
-                        OpenCoreText open, void* context) {
-  const GroupList list = SplitIntoGroups(integral);
-  SpelledGroups spelled;
-  if (list.count == 0 || !SpellGroups(list, spelled)) return false;
-  char* text = open(AmountTextSize(spelled, fraction.size(), negative), context);
-  if (text != nullptr) JoinAmountText(text, spelled, fraction, negative);
-  FreeGroupWords(spelled);
-  return text != nullptr;
+bool WriteAmountInWords(const CoreAmount& core, const SpelledGroups& spelled,
+                        std::string_view fraction, OpenCoreText open, void* context) {
+  if (spelled.count == 0) return false;
+  char* text = open(AmountTextSize(spelled, fraction.size(), core.negative), context);
+  if (text == nullptr) return false;
+  JoinAmountText(text, spelled, fraction, core.negative);
+  return true;
 }
 
 }  // namespace
@@ -60,10 +60,26 @@ bool WriteCoreText(const CoreAmount& core, OpenCoreText open, void* context) {
   char* fraction = FormatFractionText(core.parts.fraction, core.places);
   if (core.places > 0 && fraction == nullptr) return false;
   const std::string_view fractionText{fraction, FractionTextLength(core.places)};
-  const bool written =
-      core.parts.integral == 0.0
-          ? WriteZeroText(fractionText, core.negative && core.places > 0, open, context)
-          : WriteAmountInWords(core.parts.integral, core.negative, fractionText, open, context);
+  bool written = false;
+  if (core.parts.integral == 0.0) {
+    written = WriteZeroText(core, fractionText, open, context);
+  } else {
+    SpelledGroups spelled;
+    if (SpellGroups(SplitIntoGroups(core.parts.integral), spelled)) {
+      written = WriteAmountInWords(core, spelled, fractionText, open, context);
+      FreeGroupWords(spelled);
+    }
+  }
   std::free(fraction);
   return written;
+}
+
+bool WriteCoreTextInPlace(const CoreAmount& core, OpenCoreText open, void* context) {
+  char fraction[FractionTextLength(MaxDecimalPlaces)];
+  const std::string_view fractionText{
+      fraction, WriteFractionText(core.parts.fraction, core.places, fraction)};
+  if (core.parts.integral == 0.0) return WriteZeroText(core, fractionText, open, context);
+  SpelledGroups spelled;
+  SpellGroupsInPlace(SplitIntoGroups(core.parts.integral), spelled);
+  return WriteAmountInWords(core, spelled, fractionText, open, context);
 }

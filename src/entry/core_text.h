@@ -16,6 +16,11 @@
 // the text and its NUL), or null; the text and its NUL are written there.
 // It gives false when open gives null or the words or the fraction cannot
 // be allocated, with nothing left allocated.
+// WriteCoreTextInPlace(core, open, context) writes the same bytes with no
+// heap block: the fraction on the stack, every group's words read in place
+// from the constant table. It gives false only when open gives null. The
+// export keeps WriteCoreText's blocks; the buffer call, where an
+// allocation costs more than the words, takes this one.
 // Example: ReadCoreAmount(0.25, 2, &core) -> None; WriteCoreText writes
 //          "cero 25 / 100".
 #ifndef LETRADO_ENTRY_CORE_TEXT_H
@@ -38,5 +43,7 @@ CoreRefusal ReadCoreAmount(double amount, int places, CoreAmount* core);
 using OpenCoreText = char* (*)(std::size_t size, void* context);
 
 bool WriteCoreText(const CoreAmount& core, OpenCoreText open, void* context);
+
+bool WriteCoreTextInPlace(const CoreAmount& core, OpenCoreText open, void* context);
 
 #endif

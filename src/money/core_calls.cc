@@ -1,6 +1,7 @@
 // The core form's cause and buffer calls: TranslateNumberToWords's own
 // steps (entry/core_text.h), under the same floating-point guard, with the
-// text written into the caller's buffer instead of a global block.
+// text written into the caller's buffer instead of a global block, and
+// the words read in place instead of a heap block a group.
 #include <cassert>
 #include <cstring>
 
@@ -27,16 +28,28 @@ int CauseOf(CoreRefusal refusal) {
   return LETRADO_CAUSE_NONE;
 }
 
-struct Scratch {
-  char text[LETRADO_MONEY_MAX_TEXT_SIZE];
+// The caller's buffer when the room the core asks for fits it, so that the
+// words are written once; else the scratch, for a buffer that may still
+// hold the text itself (the room counts every scale word plural) or get
+// the cause.
+struct Room {
+  char* buffer;
+  std::size_t size;
+  char* text;
+  char scratch[LETRADO_MONEY_MAX_TEXT_SIZE];
 };
 
-// Every core text fits (39 digits of words, the sign and 20 places), and
-// so does the bound the core asks room for.
-char* OpenScratch(std::size_t size, void* context) {
+// Every core text fits the scratch (39 digits of words, the sign and 20
+// places), and so does the bound the core asks room for.
+char* OpenRoom(std::size_t size, void* context) {
+  Room* room = static_cast<Room*>(context);
   assert(size <= LETRADO_MONEY_MAX_TEXT_SIZE);
-  if (size > LETRADO_MONEY_MAX_TEXT_SIZE) return nullptr;
-  return static_cast<Scratch*>(context)->text;
+  if (size <= room->size) {
+    room->text = room->buffer;
+  } else if (size <= LETRADO_MONEY_MAX_TEXT_SIZE) {
+    room->text = room->scratch;
+  }
+  return room->text;
 }
 
 int CoreCause(double amount, int places) {
@@ -44,19 +57,23 @@ int CoreCause(double amount, int places) {
   return CauseOf(ReadCoreAmount(amount, places, &core));
 }
 
+// No heap block: the groups' words in place, the text written straight
+// into the caller's buffer when it has the room.
 int SpellCoreInto(char* buffer, int size, double amount, int places) {
   CoreAmount core;
   int cause = CauseOf(ReadCoreAmount(amount, places, &core));
-  Scratch scratch;
-  std::size_t length = 0;
-  if (cause == LETRADO_CAUSE_NONE) {
-    if (WriteCoreText(core, OpenScratch, &scratch)) {
-      length = std::strlen(scratch.text);
-    } else {
-      cause = LETRADO_CAUSE_OUT_OF_MEMORY;
-    }
+  Room room;
+  room.buffer = buffer;
+  room.size = buffer != nullptr && size > 0 ? static_cast<std::size_t>(size) : 0;
+  room.text = nullptr;
+  if (cause == LETRADO_CAUSE_NONE && !WriteCoreTextInPlace(core, OpenRoom, &room)) {
+    cause = LETRADO_CAUSE_OUT_OF_MEMORY;
   }
-  return CopyMoneyText(buffer, size, cause, scratch.text, length);
+  if (cause == LETRADO_CAUSE_NONE && room.text == buffer) {
+    return static_cast<int>(std::strlen(buffer));
+  }
+  const std::size_t length = cause == LETRADO_CAUSE_NONE ? std::strlen(room.scratch) : 0;
+  return CopyMoneyText(buffer, size, cause, room.scratch, length);
 }
 
 }  // namespace

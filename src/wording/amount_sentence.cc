@@ -54,10 +54,19 @@ bool SpellGroups(const GroupList& list, SpelledGroups& spelled) {
 
 void FreeGroupWords(SpelledGroups& spelled) {
   for (int k = spelled.count - 1; k >= 0; --k) {
-    std::free(spelled.groups[k].words);
+    // The words SpellGroups allocated: AmountGroup only reads them.
+    std::free(const_cast<char*>(spelled.groups[k].words));
     spelled.groups[k].words = nullptr;
   }
   spelled.count = 0;
+}
+
+void SpellGroupsInPlace(const GroupList& list, SpelledGroups& spelled) {
+  for (spelled.count = 0; spelled.count < list.count; ++spelled.count) {
+    const int k = spelled.count;
+    const std::string_view words = GroupWordsOf(list.values[k], k != 0);
+    spelled.groups[k] = {list.values[k], words.data(), words.size()};
+  }
 }
 
 std::size_t AmountTextSize(const SpelledGroups& spelled, std::size_t fractionLength,

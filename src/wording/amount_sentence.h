@@ -9,6 +9,10 @@
 // cannot be allocated: a group left out would name another amount, so a
 // list that returned true has the words of every group.
 // FreeGroupWords(spelled) frees them, the highest first.
+// SpellGroupsInPlace(list, spelled) gives every group the same words in
+// place, in the constant table of group_words.h: it allocates nothing and
+// cannot fail, and its words are never freed. The core's buffer call
+// spells with it; the export keeps a heap block a group.
 //
 // AmountTextSize(spelled, fractionLength, negative) is the bytes
 // JoinAmountText needs with its NUL, counting the plural scale word of every
@@ -35,7 +39,7 @@
 
 struct AmountGroup {
   unsigned value;
-  char* words;
+  const char* words;
   std::size_t length;  // the bytes of words
 };
 
@@ -47,6 +51,8 @@ struct SpelledGroups {
 bool SpellGroups(const GroupList& list, SpelledGroups& spelled);
 
 void FreeGroupWords(SpelledGroups& spelled);
+
+void SpellGroupsInPlace(const GroupList& list, SpelledGroups& spelled);
 
 std::size_t AmountTextSize(const SpelledGroups& spelled, std::size_t fractionLength, bool negative);
 

@@ -47,21 +47,27 @@ void WriteDigits(double fraction, int places, char* out) {
 
 }  // namespace
 
+std::size_t WriteFractionText(double fraction, int places, char* out) {
+  assert(places <= MaxDecimalPlaces);
+  if (places <= 0) return 0;
+  const std::size_t placesSize = static_cast<std::size_t>(places);
+  out[0] = Blank[0];
+  WriteDigits(fraction, places, out + 1);
+  const std::size_t end = SafeAppend<OverPowerOfTen.size()>(out, 1 + placesSize, OverPowerOfTen);
+  return SafeAppend<MaxDecimalPlaces>(out, end, Zeros.substr(0, placesSize));
+}
+
 char* FormatFractionText(double fraction, int places) {
   assert(places <= MaxDecimalPlaces);
   if (places <= 0) return nullptr;
   // Every byte of the buffer is written below, the text and then the zeros
   // after it, so it needs no zero-filling first.
-  const std::size_t placesSize = static_cast<std::size_t>(places);
-  const std::size_t size = 2 * placesSize + 8;
+  const std::size_t size = 2 * static_cast<std::size_t>(places) + 8;
   char* text = static_cast<char*>(std::malloc(size));
   if (text == nullptr) return nullptr;
-  text[0] = Blank[0];
-  WriteDigits(fraction, places, text + 1);
-  std::size_t end = SafeAppend<OverPowerOfTen.size()>(text, 1 + placesSize, OverPowerOfTen);
-  end = SafeAppend<MaxDecimalPlaces>(text, end, Zeros.substr(0, placesSize));
+  const std::size_t end = WriteFractionText(fraction, places, text);
   assert(end == FractionTextLength(places));
   // Always the last three bytes: written by plain stores, not a call.
-  std::memset(text + FractionTextLength(places), 0, size - FractionTextLength(places));
+  std::memset(text + end, 0, size - end);
   return text;
 }

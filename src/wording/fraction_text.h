@@ -10,6 +10,9 @@
 // (null), and so does a failed allocation.
 // The digits are exact for every places count, also for fractions beyond
 // 2^64 (20 places reach 10^20 - 1).
+// WriteFractionText(fraction, places, out) writes the same text, without a
+// NUL, at out, which holds FractionTextLength(places) bytes, and returns
+// its length; places 0 writes nothing. It allocates nothing.
 // FractionTextLength(places) is that text's length, 0 for places 0.
 // Example: FormatFractionText(5.0, 2) -> " 05 / 100", and
 // FractionTextLength(2) == 9.
@@ -19,6 +22,8 @@
 #include <cstddef>
 
 char* FormatFractionText(double fraction, int places);
+
+std::size_t WriteFractionText(double fraction, int places, char* out);
 
 constexpr std::size_t FractionTextLength(int places) {
   return places > 0 ? 2 * static_cast<std::size_t>(places) + 5 : 0;

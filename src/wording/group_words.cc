@@ -96,13 +96,16 @@ static_assert(RowsHoldEveryGroup(),
 
 }  // namespace
 
-GroupWords GroupToWords(unsigned value, bool aboveUnits) {
+std::string_view GroupWordsOf(unsigned value, bool aboveUnits) {
   assert(value < GroupValues);
-  const std::size_t length = WordsLength(value, aboveUnits);
-  char* words = static_cast<char*>(std::malloc(length + 1));
-  if (words == nullptr) return {nullptr, 0};
-  const std::size_t end =
-      SafeCopy<MaxGroupWordsLength>(words, {UnitsGroupWords.text[value], length});
-  words[end] = '\0';
-  return {words, length};
+  return {UnitsGroupWords.text[value], WordsLength(value, aboveUnits)};
+}
+
+GroupWords GroupToWords(unsigned value, bool aboveUnits) {
+  const std::string_view words = GroupWordsOf(value, aboveUnits);
+  char* text = static_cast<char*>(std::malloc(words.size() + 1));
+  if (text == nullptr) return {nullptr, 0};
+  const std::size_t end = SafeCopy<MaxGroupWordsLength>(text, words);
+  text[end] = '\0';
+  return {text, words.size()};
 }

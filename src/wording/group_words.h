@@ -16,10 +16,14 @@
 // veintiuno", or "ciento veintiun" above the units; 101 -> "ciento un".
 // No text begins or ends with a blank or holds two blanks together; the
 // longest is MaxGroupWordsLength, 32 bytes.
+// GroupWordsOf(value, aboveUnits) is the same words in place, in the
+// library's constant table: nothing to allocate or free, and no NUL after
+// them. GroupToWords is a heap copy of them.
 #ifndef LETRADO_WORDING_GROUP_WORDS_H
 #define LETRADO_WORDING_GROUP_WORDS_H
 
 #include <cstddef>
+#include <string_view>
 
 constexpr std::size_t MaxGroupWordsLength = 32;
 
@@ -29,5 +33,7 @@ struct GroupWords {
 };
 
 GroupWords GroupToWords(unsigned value, bool aboveUnits);
+
+std::string_view GroupWordsOf(unsigned value, bool aboveUnits);
 
 #endif

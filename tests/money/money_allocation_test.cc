@@ -103,36 +103,37 @@ TEST(MoneyAllocation, TheBufferAndCauseCallsAllocateNothing) {
   }
 }
 
-// The core form's buffer call takes the core's own heap words: each of its
-// allocations failing in turn gives the out-of-memory cause, an empty
-// buffer and no block left, and then the whole text.
-TEST(MoneyAllocation, TheCoreTextIntoABufferUnderEveryFailingAllocation) {
+// The core form's buffer and cause calls allocate nothing either: with the
+// first allocation from now failing they still give the whole text of
+// TranslateNumberToWords, into a buffer of any room the text fits (where
+// the core's bound fits, a buffer just the text's size, one byte short).
+TEST(MoneyAllocation, TheCoreTextIntoABufferAllocatesNothing) {
   if (!AllocationCounterWorks()) GTEST_SKIP() << "no allocation counter under this build";
   const struct {
     double amount;
     int places;
-  } amounts[] = {{123456789.25, 2}, {-0.5, 3}, {7e30, 0}};
+  } amounts[] = {{123456789.25, 2}, {-0.5, 3}, {7e30, 0}, {-0x1p70, 20}, {1001000, 0}};
   for (const auto& row : amounts) {
     std::string text;
     ASSERT_TRUE(ReadMoneyResult(TranslateNumberToWords(row.amount, row.places), &text));
-    const long before = LiveAllocations();
-    char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
-    int failures = 0;
-    for (long n = 1;; ++n) {
-      FailAllocation(n);
-      const int written = LetradoSpellInto(buffer, sizeof buffer, row.amount, row.places);
+    const int length = static_cast<int>(text.size());
+    for (int size : {LETRADO_MONEY_MAX_TEXT_SIZE, length + 1, length}) {
+      char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
+      const long before = LiveAllocations();
+      FailAllocation(1);
+      const int written = LetradoSpellInto(buffer, size, row.amount, row.places);
+      const int cause = LetradoCoreCause(row.amount, row.places);
       FailAllocation(0);
-      EXPECT_EQ(LiveAllocations(), before) << row.amount << ", allocation " << n << " failing";
-      if (written >= 0) {
-        EXPECT_EQ(std::string(buffer), text) << row.amount;
-        break;
+      EXPECT_EQ(LiveAllocations(), before) << row.amount << " into " << size;
+      EXPECT_EQ(cause, LETRADO_CAUSE_NONE) << row.amount;
+      if (size > length) {
+        ASSERT_EQ(written, length) << row.amount << " into " << size;
+        EXPECT_EQ(std::string(buffer), text) << row.amount << " into " << size;
+      } else {
+        EXPECT_EQ(written, -LETRADO_CAUSE_BUFFER_TOO_SMALL) << row.amount << " into " << size;
+        EXPECT_EQ(buffer[0], '\0') << row.amount << " into " << size;
       }
-      EXPECT_EQ(written, -LETRADO_CAUSE_OUT_OF_MEMORY) << row.amount << ", allocation " << n;
-      EXPECT_EQ(buffer[0], '\0');
-      ++failures;
-      ASSERT_LT(n, 100) << "the call never succeeds";
     }
-    EXPECT_GT(failures, 0) << row.amount << ": the core's words were not allocated";
   }
 }
 

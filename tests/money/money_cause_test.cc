@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 
@@ -161,6 +163,48 @@ TEST(MoneyCauses, TheCoreFormsCausesAndText) {
     EXPECT_EQ(written, spelled ? static_cast<int>(text.size()) : -row.cause) << row.amount;
     if (spelled) {
       EXPECT_EQ(std::string(buffer), text) << row.amount;
+    }
+  }
+}
+
+// The same over random amounts of every kind (any bit pattern, cheque
+// cents, any magnitude up to past 10^39, negative ones) at random places
+// (some out of 0..20): the cause is the export's NULL, and the buffer's
+// bytes are its text, also in a buffer of just the text's size, where the
+// room the core asks for does not fit.
+TEST(MoneyCauses, TheCoreBufferCallIsTheExportOverRandomAmounts) {
+  std::mt19937_64 random(20261225);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_int_distribution<int> places(-2, 24);
+  for (int i = 0; i < 100000; ++i) {
+    double amount;
+    switch (i % 4) {
+      case 0: {
+        const std::uint64_t bits = random();
+        std::memcpy(&amount, &bits, sizeof amount);
+        break;
+      }
+      case 1:
+        amount = std::floor(std::pow(10.0, 2 + 8 * unit(random))) / 100;
+        break;
+      default:
+        amount = unit(random) * std::pow(10.0, -4 + 46 * unit(random));
+        break;
+    }
+    if (i % 3 == 0) amount = -amount;
+    const int p = places(random);
+    std::string text;
+    const bool spelled = ReadMoneyResult(TranslateNumberToWords(amount, p), &text);
+    const int cause = LetradoCoreCause(amount, p);
+    ASSERT_EQ(cause == LETRADO_CAUSE_NONE, spelled) << amount << " at " << p;
+    char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
+    const int length = static_cast<int>(text.size());
+    ASSERT_EQ(LetradoSpellInto(buffer, sizeof buffer, amount, p), spelled ? length : -cause)
+        << amount << " at " << p;
+    ASSERT_EQ(std::string(buffer), text) << amount << " at " << p;
+    if (spelled) {
+      ASSERT_EQ(LetradoSpellInto(buffer, length + 1, amount, p), length) << amount << " at " << p;
+      ASSERT_EQ(std::string(buffer), text) << amount << " at " << p;
     }
   }
 }
