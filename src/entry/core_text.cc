@@ -15,22 +15,18 @@
 namespace {
 
 // Without places a negative amount that rounds to zero is plain "cero".
-bool WriteZeroText(const CoreAmount& core, std::string_view fraction, OpenCoreText open,
-                   void* context) {
+std::size_t WriteZeroText(const CoreAmount& core, std::string_view fraction, OpenCoreText open,
+                          void* context) {
   const bool minus = core.negative && core.places > 0;
   char* text = open(ZeroTextSize(OnesWords[0], fraction, minus), context);
-  if (text == nullptr) return false;
-  MakeZeroText(text, OnesWords[0], fraction, minus);
-  return true;
+  return text != nullptr ? MakeZeroText(text, OnesWords[0], fraction, minus) : 0;
 }
 
-bool WriteAmountInWords(const CoreAmount& core, const SpelledGroups& spelled,
-                        std::string_view fraction, OpenCoreText open, void* context) {
-  if (spelled.count == 0) return false;
+std::size_t WriteAmountInWords(const CoreAmount& core, const SpelledGroups& spelled,
+                               std::string_view fraction, OpenCoreText open, void* context) {
+  if (spelled.count == 0) return 0;
   char* text = open(AmountTextSize(spelled, fraction.size(), core.negative), context);
-  if (text == nullptr) return false;
-  JoinAmountText(text, spelled, fraction, core.negative);
-  return true;
+  return text != nullptr ? JoinAmountText(text, spelled, fraction, core.negative) : 0;
 }
 
 }  // namespace
@@ -56,11 +52,11 @@ CoreRefusal ReadCoreAmount(double amount, int places, CoreAmount* core) {
   return CoreRefusal::None;
 }
 
-bool WriteCoreText(const CoreAmount& core, OpenCoreText open, void* context) {
+std::size_t WriteCoreText(const CoreAmount& core, OpenCoreText open, void* context) {
   char* fraction = FormatFractionText(core.parts.fraction, core.places);
-  if (core.places > 0 && fraction == nullptr) return false;
+  if (core.places > 0 && fraction == nullptr) return 0;
   const std::string_view fractionText{fraction, FractionTextLength(core.places)};
-  bool written = false;
+  std::size_t written = 0;
   if (core.parts.integral == 0.0) {
     written = WriteZeroText(core, fractionText, open, context);
   } else {
@@ -74,7 +70,7 @@ bool WriteCoreText(const CoreAmount& core, OpenCoreText open, void* context) {
   return written;
 }
 
-bool WriteCoreTextInPlace(const CoreAmount& core, OpenCoreText open, void* context) {
+std::size_t WriteCoreTextInPlace(const CoreAmount& core, OpenCoreText open, void* context) {
   char fraction[FractionTextLength(MaxDecimalPlaces)];
   const std::string_view fractionText{
       fraction, WriteFractionText(core.parts.fraction, core.places, fraction)};

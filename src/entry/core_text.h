@@ -14,15 +14,16 @@
 // WriteCoreText(core, open, context) writes the text of an amount that
 // read: open(size, context) gives room for `size` bytes (an upper bound of
 // the text and its NUL), or null; the text and its NUL are written there.
-// It gives false when open gives null or the words or the fraction cannot
-// be allocated, with nothing left allocated.
+// It gives the text's length (never 0: every text has a word), or 0 when
+// open gives null or the words or the fraction cannot be allocated, with
+// nothing left allocated.
 // WriteCoreTextInPlace(core, open, context) writes the same bytes with no
 // heap block: the fraction on the stack, every group's words read in place
-// from the constant table. It gives false only when open gives null. The
+// from the constant table. It gives 0 only when open gives null. The
 // export keeps WriteCoreText's blocks; the buffer call, where an
 // allocation costs more than the words, takes this one.
 // Example: ReadCoreAmount(0.25, 2, &core) -> None; WriteCoreText writes
-//          "cero 25 / 100".
+//          "cero 25 / 100" and gives 13.
 #ifndef LETRADO_ENTRY_CORE_TEXT_H
 #define LETRADO_ENTRY_CORE_TEXT_H
 
@@ -42,8 +43,8 @@ CoreRefusal ReadCoreAmount(double amount, int places, CoreAmount* core);
 
 using OpenCoreText = char* (*)(std::size_t size, void* context);
 
-bool WriteCoreText(const CoreAmount& core, OpenCoreText open, void* context);
+std::size_t WriteCoreText(const CoreAmount& core, OpenCoreText open, void* context);
 
-bool WriteCoreTextInPlace(const CoreAmount& core, OpenCoreText open, void* context);
+std::size_t WriteCoreTextInPlace(const CoreAmount& core, OpenCoreText open, void* context);
 
 #endif

@@ -18,7 +18,7 @@ HGLOBAL Translate(double amount, int places) {
   CoreAmount core;
   if (ReadCoreAmount(amount, places, &core) != CoreRefusal::None) return nullptr;
   ResultBlock block{nullptr, nullptr};
-  if (!WriteCoreText(core, OpenBlock, &block)) return nullptr;
+  if (WriteCoreText(core, OpenBlock, &block) == 0) return nullptr;
   return HandOverResultBlock(block);
 }
 

@@ -20,9 +20,10 @@ std::size_t ZeroTextSize(std::string_view word, std::string_view fraction, bool 
   return SafeLength({minus ? MinusWord : std::string_view{}, word, fraction}) + 1;
 }
 
-void MakeZeroText(char* text, std::string_view word, std::string_view fraction, bool minus) {
+std::size_t MakeZeroText(char* text, std::string_view word, std::string_view fraction, bool minus) {
   std::size_t end = minus ? SafeCopy<LongestWord>(text, MinusWord) : 0;
   end = SafeAppend<LongestWord>(text, end, word);
   end = SafeAppend<LongestFraction>(text, end, fraction);
   text[end] = '\0';
+  return end;
 }

@@ -3,8 +3,8 @@
 //
 // ZeroTextSize(word, fraction, minus) is the bytes the text and its NUL
 // take. MakeZeroText(text, word, fraction, minus) writes the text and its
-// NUL at text, which holds at least that many bytes. The fraction is empty
-// when there are no places.
+// NUL at text, which holds at least that many bytes, and returns the
+// text's length. The fraction is empty when there are no places.
 // Example: MakeZeroText(t, "cero", " 40 / 100", true) writes
 //          "menos cero 40 / 100", and ZeroTextSize("cero", " 40 / 100", true) is 20.
 #ifndef LETRADO_ENTRY_ZERO_TEXT_H
@@ -15,6 +15,6 @@
 
 std::size_t ZeroTextSize(std::string_view word, std::string_view fraction, bool minus);
 
-void MakeZeroText(char* text, std::string_view word, std::string_view fraction, bool minus);
+std::size_t MakeZeroText(char* text, std::string_view word, std::string_view fraction, bool minus);
 
 #endif

@@ -3,7 +3,6 @@
 // text written into the caller's buffer instead of a global block, and
 // the words read in place instead of a heap block a group.
 #include <cassert>
-#include <cstring>
 
 #include "entry/core_text.h"
 #include "letrado_money.h"
@@ -66,13 +65,12 @@ int SpellCoreInto(char* buffer, int size, double amount, int places) {
   room.buffer = buffer;
   room.size = buffer != nullptr && size > 0 ? static_cast<std::size_t>(size) : 0;
   room.text = nullptr;
-  if (cause == LETRADO_CAUSE_NONE && !WriteCoreTextInPlace(core, OpenRoom, &room)) {
-    cause = LETRADO_CAUSE_OUT_OF_MEMORY;
+  std::size_t length = 0;
+  if (cause == LETRADO_CAUSE_NONE) {
+    length = WriteCoreTextInPlace(core, OpenRoom, &room);
+    if (length == 0) cause = LETRADO_CAUSE_OUT_OF_MEMORY;
   }
-  if (cause == LETRADO_CAUSE_NONE && room.text == buffer) {
-    return static_cast<int>(std::strlen(buffer));
-  }
-  const std::size_t length = cause == LETRADO_CAUSE_NONE ? std::strlen(room.scratch) : 0;
+  if (cause == LETRADO_CAUSE_NONE && room.text == buffer) return static_cast<int>(length);
   return CopyMoneyText(buffer, size, cause, room.scratch, length);
 }
 

@@ -81,8 +81,8 @@ std::size_t AmountTextSize(const SpelledGroups& spelled, std::size_t fractionLen
   return written > 0 ? size + written - 1 : size;
 }
 
-void JoinAmountText(char* text, const SpelledGroups& spelled, std::string_view fraction,
-                    bool negative) {
+std::size_t JoinAmountText(char* text, const SpelledGroups& spelled, std::string_view fraction,
+                           bool negative) {
   std::size_t end = negative ? SafeCopy<LongestScaleWord>(text, MinusWord) : 0;
   bool first = true;
   for (int k = spelled.count - 1; k >= 0; --k) {
@@ -95,4 +95,5 @@ void JoinAmountText(char* text, const SpelledGroups& spelled, std::string_view f
   }
   end = SafeAppend<LongestFraction>(text, end, fraction);
   text[end] = '\0';
+  return end;
 }
