@@ -100,8 +100,9 @@ TEST(AmountSentence, EveryScaleInItsValueOneAndPluralForms) {
   EXPECT_EQ(Joined(3, 1, true, " 05 / 100"), "menos mil millones 05 / 100");
 }
 
-// Every group of the list gets its words, "veintiun" above the units, and
-// a group of value 0 stays out of the sentence with its scale word.
+// Every group of the list gets its words, on the heap or in place,
+// "veintiun" above the units, and a group of value 0 stays out of the
+// sentence with its scale word.
 TEST(AmountSentence, SpellGroupsWordsEveryGroupOfTheList) {
   const GroupList list = {{21, 0, 21, 100}, 4};
   SpelledGroups spelled;
@@ -117,6 +118,15 @@ TEST(AmountSentence, SpellGroupsWordsEveryGroupOfTheList) {
             "menos cien mil millones veintiun millones veintiuno 05 / 100");
   FreeGroupWords(spelled);
   EXPECT_EQ(spelled.count, 0);
+
+  // The same words in place, with nothing to free.
+  SpellGroupsInPlace(list, spelled);
+  ASSERT_EQ(spelled.count, 4);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(std::string(spelled.groups[k].words, spelled.groups[k].length), words[k])
+        << "group " << k << " in place";
+  }
+  EXPECT_EQ(JoinedText(spelled, {}, false), "cien mil millones veintiun millones veintiuno");
 }
 
 TEST(AmountSentence, LargeIntegralPartsNameTheDoublesExactValue) {

@@ -21,12 +21,14 @@
 //   ["menos "] group " " group ... group [fraction]
 // at text from the highest group down, and its NUL, and returns the text's
 // length. Each group is its number word and its scale word; a group whose
-// value is 0 is left out with its scale word and its blank. For a value of exactly one the number
-// word is dropped where the scale stands alone (ScaleWords' oneStandsAlone: "mil", "mil millones"),
-// is "un" at the other scales ("un mill\xF3n"), and is the group's own words in the units; the
-// scale word is the plural one for a value above one, else the singular one. The fraction (empty
-// for no places) is the last piece. Examples: 1 001 -> "mil un"; 1 001 000 000 -> "mil millones un
-// mill\xF3n"; 21 000 -> "veintiun mil"; 2 000 000 -> "dos millones".
+// value is 0 is left out with its scale word and its blank. For a value of
+// exactly one the number word is dropped where the scale stands alone
+// (ScaleWords' oneStandsAlone: "mil", "mil millones"), is "un" at the
+// other scales ("un mill\xF3n"), and is the group's own words in the units;
+// the scale word is the plural one for a value above one, else the
+// singular one. The fraction (empty for no places) is the last piece.
+// Examples: 1 001 -> "mil un"; 1 001 000 000 -> "mil millones un mill\xF3n";
+// 21 000 -> "veintiun mil"; 2 000 000 -> "dos millones".
 #ifndef LETRADO_WORDING_AMOUNT_SENTENCE_H
 #define LETRADO_WORDING_AMOUNT_SENTENCE_H
 
