@@ -80,7 +80,7 @@ const calls = {
   'numero-a-letras NumerosALetras': () => {
     for (let i = 0; i < COUNT; i += 1) sink.length += NumerosALetras(numbers[i]).length;
   },
-  'SpellMoney looped in WASM': () => {
+  'LetradoSpellMoneyInto looped in WASM': () => {
     sink.length += benchWasm._letrado_bench_money(amountsAt, COUNT, currencyAt, UTF8, 0, 1);
   },
   'spell(amount, 2)': () => {
@@ -89,7 +89,7 @@ const calls = {
   'n2words toCardinal + fraction': () => {
     for (let i = 0; i < COUNT; i += 1) sink.length += peerSpell(numbers[i]).length;
   },
-  'TranslateNumberToWords looped in WASM': () => {
+  'LetradoSpellInto looped in WASM': () => {
     sink.length += benchWasm._letrado_bench_spell(doublesAt, COUNT, 2, 1);
   },
 };
@@ -114,9 +114,9 @@ const ns = Object.fromEntries(Object.entries(times).map(([name, list]) => [name,
 
 const rows = [
   ['spellMoney MXN', 'numero-a-letras NumerosALetras', 1.0],
-  ['spellMoney MXN', 'SpellMoney looped in WASM', 3.0],
+  ['spellMoney MXN', 'LetradoSpellMoneyInto looped in WASM', 3.0],
   ['spell(amount, 2)', 'n2words toCardinal + fraction', 0.5],
-  ['spell(amount, 2)', 'TranslateNumberToWords looped in WASM', 3.0],
+  ['spell(amount, 2)', 'LetradoSpellInto looped in WASM', 3.0],
 ];
 const lines = [];
 lines.push('| call | ns a call |', '|---|---:|');
@@ -130,7 +130,7 @@ for (const [ours, against, target] of rows) {
 }
 // Where a target against a peer is missed, how much of it the library's
 // call alone takes: the loop inside the module against the same peer.
-const loops = { 'spellMoney MXN': 'SpellMoney looped in WASM', 'spell(amount, 2)': 'TranslateNumberToWords looped in WASM' };
+const loops = { 'spellMoney MXN': 'LetradoSpellMoneyInto looped in WASM', 'spell(amount, 2)': 'LetradoSpellInto looped in WASM' };
 for (const [ours, against, target] of rows) {
   if (against in calls && !against.includes('looped') && ns[ours] / ns[against] > target) {
     const alone = ns[loops[ours]] / ns[against];
