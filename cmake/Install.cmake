@@ -7,7 +7,7 @@
 #   lib/letrado.def                     the export list they were made from
 #   bin/letrado[.exe]                 the command (when LETRADO_CLI builds it)
 #   include/letrado_money.h,          the money forms' library, beside it
-#   lib/libletrado_money.so*,           (installed by src/money/)
+#   lib/libletrado_money.so*,
 #   bin/letrado_money.dll ...
 #   lib/cmake/letrado/                the package: find_package(letrado) gives
 #                                     the imported targets letrado::letrado
@@ -24,22 +24,9 @@ include(CMakePackageConfigHelpers)
 
 set(LETRADO_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/letrado)
 
-install(TARGETS letrado EXPORT letradoTargets
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/include/letrado.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-
-if(WIN32)
-  # libletrado.dll.a goes with the target above; the MSVC copy and the export
-  # list are plain files the DLL's build leaves beside it.
-  install(FILES
-      $<TARGET_LINKER_FILE_DIR:letrado>/letrado.lib
-      ${PROJECT_SOURCE_DIR}/src/entry/letrado.def
-    DESTINATION ${CMAKE_INSTALL_LIBDIR})
-elseif(TARGET letrado-cli)
+# The libraries, their headers and, on Windows, their import libraries and
+# export lists are installed where they are made (cmake/Library.cmake).
+if(NOT WIN32 AND TARGET letrado-cli)
   # The installed command finds the installed library next door, wherever
   # the prefix is.
   file(RELATIVE_PATH letrado_bin_to_lib

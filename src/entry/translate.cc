@@ -7,19 +7,18 @@
 #include "amount/group_list.h"
 #include "amount/powers_of_ten.h"
 #include "amount/split_amount.h"
-#include "entry/result_block.h"
-#include "entry/zero_text.h"
 #include "platform/fp_guard.h"
+#include "platform/result_block.h"
 #include "wording/amount_sentence.h"
 #include "wording/fraction_text.h"
-#include "wording/vocabulary.h"
+#include "wording/zero_text.h"
 
 namespace {
 
-// Without places a negative amount that rounds to zero is plain "cero".
+// Without places a negative amount that rounds to zero has no sign.
 HGLOBAL ZeroForm(std::string_view fraction, bool minus) {
-  const ResultBlock block = OpenResultBlock(ZeroTextSize(OnesWords[0], fraction, minus));
-  if (block.text != nullptr) MakeZeroText(block.text, OnesWords[0], fraction, minus);
+  const ResultBlock block = OpenResultBlock(ZeroTextSize(fraction, minus));
+  if (block.text != nullptr) MakeZeroText(block.text, fraction, minus);
   return HandOverResultBlock(block);
 }
 

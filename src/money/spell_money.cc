@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "entry/result_block.h"
 #include "letrado_money.h"
 #include "money/currencies.h"
 #include "money/exact_decimal.h"
 #include "money/money_sentence.h"
 #include "money/money_text.h"
 #include "money/shortest_digits.h"
+#include "platform/result_block.h"
 
 namespace {
 
