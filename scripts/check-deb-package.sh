@@ -9,7 +9,7 @@
 # spell in pesos with the unpacked money library; and the unpacked manual
 # page must render without a warning.
 #
-#   scripts/check-deb-package.sh build/package/letrado_1.1.0_amd64.deb
+#   scripts/check-deb-package.sh build/package/letrado_VERSION_amd64.deb
 set -euo pipefail
 deb=$(realpath "$1")
 root=$(cd "$(dirname "$0")/.." && pwd)

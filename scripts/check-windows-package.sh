@@ -13,13 +13,14 @@
 # the ZIP's command too, and a host of letrado_money.dll linked with each of
 # its import libraries.
 #
-#   scripts/check-windows-package.sh build/package/letrado-1.0.0-windows.zip
+#   scripts/check-windows-package.sh build/package/letrado-VERSION-windows.zip
 #
 # LETRADO_WINEPREFIX names an initialised Wine prefix to run in (the Windows
 # build folders have one); without it a fresh one is made.
 set -euo pipefail
 zip=$(realpath "$1")
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/common.sh"
 consumer=$root/tests/package/consumer/consumer.c
 expected=$root/tests/package/consumer_expected.cp1252.txt
 snippet_expected=$root/tests/package/readme_snippet_expected.cp1252.txt
@@ -163,13 +164,13 @@ run_and_compare() {
 
 for arch in x86 x64; do
   case $arch in
-    x86) triplet=i686-w64-mingw32; format=pei-i386 ;;
-    x64) triplet=x86_64-w64-mingw32; format=pei-x86-64 ;;
+    x86) triplet=i686-w64-mingw32; machine=i386 ;;
+    x64) triplet=x86_64-w64-mingw32; machine=AMD64 ;;
   esac
   dir=$unpacked/$arch
-  objdump -f "$dir/letrado.dll" 2>/dev/null | grep -q "file format $format" \
-    || $triplet-objdump -f "$dir/letrado.dll" | grep -q "file format $format" \
-    || fail "$arch/letrado.dll is not $format"
+  for dll in letrado.dll letrado_money.dll; do
+    [ "$(pe_machine "$dir/$dll")" = "$machine" ] || fail "$arch/$dll is not of machine $machine"
+  done
 
   for import in libletrado.dll.a letrado.lib; do
     program=$dir/consumer-${import%%.*}.exe

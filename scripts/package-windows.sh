@@ -18,18 +18,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 out=$root/build/package
+source scripts/common.sh
 
 declare -A arch_of=([win32]=x86 [win64]=x64)
-for preset in win32 win64; do
-  echo "=== $preset ==="
-  cmake --preset "$preset" -B "$out/$preset" -DLETRADO_TESTS=OFF
-  cmake --build "$out/$preset"
-  rm -rf "$out/stage/$preset"
-  cmake --install "$out/$preset" --prefix "$out/stage/$preset" --strip
-done
+stage_libraries "$out" win32 win64
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/win32/CMakeCache.txt")
-[ -n "$version" ] || { echo "no project version in $out/win32/CMakeCache.txt" >&2; exit 1; }
+version=$(letrado_version)
 name=letrado-$version-windows
 layout=$out/$name
 rm -rf "$layout" "$out/$name.zip"

@@ -6,11 +6,5 @@
 # but the build's own lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=build/package
-for preset in native win32 win64; do
-  echo "=== $preset libraries ==="
-  cmake --preset "$preset" -B "$out/$preset" -DLETRADO_TESTS=OFF >/dev/null
-  cmake --build "$out/$preset"
-  rm -rf "$out/stage/$preset"
-  cmake --install "$out/$preset" --prefix "$out/stage/$preset" --strip >/dev/null
-done
+source scripts/common.sh
+stage_libraries "$PWD/build/package" native win32 win64
