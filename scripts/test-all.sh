@@ -8,7 +8,8 @@
 # checked from its contents alone, and the WebAssembly module, npm package
 # and page under Node and headless Chromium (compared with the native library);
 # the Python wheels and the NuGet package, after which the guides' commands
-# that make and use the packages are run as written.
+# that make and use the packages are run as written; last, the layout of the
+# C and C++ files in git (clang-format).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,8 +46,8 @@ echo "=== the command against a plain reader (at most 2.0 times) ==="
 bench/command_bench.sh --check || echo "warning: the command took more than 2.0 times the plain reader in this run"
 
 echo "=== Windows benchmark builds and runs under Wine ==="
-cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF --fresh
-cmake --build build/bench-win32
+cmake --preset bench-win32 --fresh
+cmake --build --preset bench-win32
 (cd build/bench-win32 &&
   WINEPREFIX="$PWD/wineprefix" ../../cmake/wine-run.sh letrado_wine_bench.exe letrado.dll 1) |
   grep "^corpus/cheque_2"
@@ -55,3 +56,6 @@ echo "=== money forms' benchmark runs, natively and under Wine ==="
 build/bench/letrado_money_bench 1
 (cd build/bench-win32 &&
   WINEPREFIX="$PWD/wineprefix" ../../cmake/wine-run.sh letrado_money_wine_bench.exe 1 letrado_money.dll)
+
+echo "=== the C and C++ files as clang-format writes them ==="
+scripts/check-format.sh
