@@ -28,7 +28,7 @@
 //   i686-w64-mingw32-g++ -std=c++17 -static -I include docs/examples/spell_amount.cpp
 //     x86/libletrado.dll.a x86/libletrado_money.dll.a -o x86/spell_amount_cpp.exe
 // and natively against an installed letrado:
-//   c++ -std=c++17 spell_amount.cpp $(pkg-config --cflags --libs letrado) -lletrado_money
+//   c++ -std=c++17 spell_amount.cpp $(pkg-config --cflags --libs letrado_money)
 //     -o spell_amount_cpp
 #include <cstdlib>
 #include <iostream>

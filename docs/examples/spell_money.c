@@ -13,8 +13,8 @@
  *
  * Build it from the root of a clone, after installing letrado as
  * docs/c-cpp.md shows:
- *   cc docs/examples/spell_money.c $(pkg-config --cflags --libs letrado) \
- *     -lletrado_money -o spell_money
+ *   cc docs/examples/spell_money.c $(pkg-config --cflags --libs letrado_money) \
+ *     -o spell_money
  */
 #include <stdio.h>
 #include <stdlib.h>
