@@ -16,7 +16,8 @@
 #   lib/pkgconfig/letrado_money.pc    letrado_money's requires letrado, whose
 #                                     GlobalLock and GlobalFree it uses
 #   share/man/man1/letrado.1.gz       the command's manual page (native, with it)
-#   share/doc/letrado/                the guides and their examples (native)
+#   share/doc/letrado/                the guides and their examples (the
+#                                     Windows ZIP's docs/ too)
 #
 # The version of every file comes from the one project() version.
 include(GNUInstallDirs)
@@ -58,10 +59,17 @@ install(FILES
 
 if(NOT WIN32)
   # The .pc file names its prefix relative to where it lies, so an install
-  # with `cmake --install --prefix DIR` is found under DIR as well.
-  file(RELATIVE_PATH letrado_pc_to_prefix
-    /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-  string(REGEX REPLACE "/$" "" letrado_pc_to_prefix "${letrado_pc_to_prefix}")
+  # with `cmake --install --prefix DIR` is found under DIR as well. The
+  # Debian package's prefix is /usr wherever it is unpacked, which
+  # pkg-config then prints as it is (no "lib/pkgconfig/../..").
+  if(LETRADO_DEBIAN_PACKAGE)
+    set(letrado_pc_prefix ${CMAKE_INSTALL_PREFIX})
+  else()
+    file(RELATIVE_PATH letrado_pc_to_prefix
+      /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+    string(REGEX REPLACE "/$" "" letrado_pc_to_prefix "${letrado_pc_to_prefix}")
+    set(letrado_pc_prefix "\${pcfiledir}/${letrado_pc_to_prefix}")
+  endif()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/letrado.pc.in
     ${CMAKE_CURRENT_BINARY_DIR}/letrado.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/letrado.pc
@@ -74,9 +82,23 @@ if(NOT WIN32)
   endif()
 endif()
 
+# The guides with their examples, in share/doc/letrado: the Debian
+# package's, and the Windows ZIP's docs/ (scripts/package-windows.sh).
+install(FILES
+    ${PROJECT_SOURCE_DIR}/docs/README.md
+    ${PROJECT_SOURCE_DIR}/docs/results.md
+    ${PROJECT_SOURCE_DIR}/docs/c-cpp.md
+    ${PROJECT_SOURCE_DIR}/docs/csharp.md
+    ${PROJECT_SOURCE_DIR}/docs/vba-vb6.md
+    ${PROJECT_SOURCE_DIR}/docs/delphi-freepascal.md
+    ${PROJECT_SOURCE_DIR}/docs/python.md
+    ${PROJECT_SOURCE_DIR}/docs/javascript.md
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/examples/
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+
 if(NOT WIN32)
-  # The command's manual page, compressed as man-db and Debian expect it,
-  # and the guides with their examples, in share/doc/letrado.
+  # The command's manual page, compressed as man-db and Debian expect it.
   if(LETRADO_CLI)
     set(letrado_man_page ${CMAKE_CURRENT_BINARY_DIR}/man/letrado.1)
     add_custom_command(OUTPUT ${letrado_man_page}.gz
@@ -87,15 +109,4 @@ if(NOT WIN32)
     add_custom_target(letrado_man_page ALL DEPENDS ${letrado_man_page}.gz)
     install(FILES ${letrado_man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
-  install(FILES
-      ${PROJECT_SOURCE_DIR}/docs/README.md
-      ${PROJECT_SOURCE_DIR}/docs/results.md
-      ${PROJECT_SOURCE_DIR}/docs/c-cpp.md
-      ${PROJECT_SOURCE_DIR}/docs/csharp.md
-      ${PROJECT_SOURCE_DIR}/docs/vba-vb6.md
-      ${PROJECT_SOURCE_DIR}/docs/delphi-freepascal.md
-      ${PROJECT_SOURCE_DIR}/docs/python.md
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/examples/
-    DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 endif()

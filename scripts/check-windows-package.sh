@@ -54,7 +54,8 @@ for file in include/letrado.h letrado.def README.md CHANGELOG.md LICENSE \
     x64/letrado.dll x64/letrado.lib x64/libletrado.dll.a x64/letrado.exe \
     include/letrado_money.h letrado_money.def \
     x86/letrado_money.dll x86/letrado_money.lib x86/libletrado_money.dll.a \
-    x64/letrado_money.dll x64/letrado_money.lib x64/libletrado_money.dll.a; do
+    x64/letrado_money.dll x64/letrado_money.lib x64/libletrado_money.dll.a \
+    docs/README.md docs/javascript.md docs/examples/spell_money.c; do
   [ -f "$unpacked/$file" ] || fail "the ZIP has no $file"
 done
 # The licence is the repository's own, word for word.
@@ -87,28 +88,19 @@ fi
 # The commands the README and the guides give for a POSIX shell (their
 # ```sh zip blocks), as they stand there, run from the ZIP's root: they
 # build the README's program, saved as spell.c as the README says, and the
-# examples, for both bitnesses. Free Pascal finds the Windows units through
-# the configuration file a Windows install of it would have.
+# examples, for both bitnesses. The Pascal guide's commands find Free
+# Pascal for Windows in ~/fpc-windows, where its guide has
+# scripts/fpc-windows.sh put it, and nothing else: no ~/.fpc.cfg.
 cp "$work/snippet.c" "$unpacked/spell.c"
 guides=(README.md docs/c-cpp.md)
 command -v mcs >/dev/null && guides+=(docs/csharp.md)
 guide_home=$work/home
 mkdir -p "$guide_home"
-guide_path=$PATH
 if [ -n "$fpc_windows" ]; then
   guides+=(docs/delphi-freepascal.md)
-  guide_path=$fpc_windows/bin:$PATH
-  cat > "$guide_home/.fpc.cfg" <<CONFIG
-#INCLUDE /etc/fpc.cfg
-#IFDEF WIN32
--Fu$fpc_windows/units/i386-win32
-#ENDIF
-#IFDEF WIN64
--Fu$fpc_windows/units/x86_64-win64
-#ENDIF
-CONFIG
+  ln -s "$fpc_windows" "$guide_home/fpc-windows"
 fi
-if (cd "$unpacked" && HOME=$guide_home PATH=$guide_path \
+if (cd "$unpacked" && HOME=$guide_home \
     python3 "$root/tests/docs/run_guide_commands.py" zip . "${guides[@]}"); then
   guides_built=yes
   echo "ok: the commands of ${guides[*]} build as written"

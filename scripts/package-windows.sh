@@ -6,7 +6,7 @@
 #   x64/letrado.dll  x64/letrado.lib  x64/libletrado.dll.a  x64/letrado.exe
 #   x86/ and x64/: letrado_money.dll, letrado_money.lib, libletrado_money.dll.a
 #   include/letrado.h  include/letrado_money.h  letrado.def  letrado_money.def
-#   README.md  CHANGELOG.md  LICENSE  docs/
+#   README.md  CHANGELOG.md  LICENSE  docs/ (the guides, as installed)
 #
 # into build/package/letrado-VERSION-windows.zip, VERSION being the
 # project() version. Its README.md is README-windows-zip.md, written for the
@@ -42,10 +42,8 @@ cp "$out/stage/win32/include/letrado.h" "$out/stage/win32/include/letrado_money.
 cp "$out/stage/win32/lib/letrado.def" "$out/stage/win32/lib/letrado_money.def" "$layout/"
 cp README-windows-zip.md "$layout/README.md"
 cp CHANGELOG.md LICENSE "$layout/"
-mkdir -p "$layout/docs/examples"
-cp docs/README.md docs/results.md docs/c-cpp.md docs/csharp.md docs/vba-vb6.md \
-   docs/delphi-freepascal.md docs/python.md "$layout/docs/"
-cp docs/examples/* "$layout/docs/examples/"
+# The guides and their examples, as cmake --install lays them down.
+cp -R "$out/stage/win32/share/doc/letrado" "$layout/docs"
 
 (cd "$layout" && cmake -E tar cf "../$name.zip" --format=zip -- \
   x86 x64 include letrado.def letrado_money.def README.md CHANGELOG.md LICENSE docs)
