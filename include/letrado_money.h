@@ -5,9 +5,10 @@
  * SpellMoney(amount, currency, options)
  *   Takes the amount as decimal text, -?[0-9]+(\.[0-9]+)?, taken exactly
  *   (leading zeros allowed; no blanks, '+', exponent, thousands separators
- *   or decimal comma), an upper-case ISO 4217 code ("MXN", "USD", "EUR",
- *   "ARS", "COP", "CLP", "PEN", "GBP", "UYU", "BOB", "PYG", "GTQ", "CRC",
- *   "DOP", "CUP", "VES", "NIO", "HNL", "PAB"; "" is the bare number, for
+ *   or decimal comma; at most LETRADO_MONEY_MAX_AMOUNT_LENGTH bytes, and no
+ *   byte past the 101st is read), an upper-case ISO 4217 code (the list
+ *   LetradoMoneyCurrencies gives: "MXN USD EUR ARS COP CLP PEN GBP UYU BOB
+ *   PYG GTQ CRC DOP CUP VES NIO HNL PAB VED"; "" is the bare number, for
  *   whole amounts only) and options. Rounds the magnitude half up, exactly
  *   in decimal, to the currency's places (0 for CLP and PYG, else 2), and
  *   spells it in the Real Academia's style: units agreeing with the noun
@@ -33,20 +34,96 @@
  *   its digits. It is worked out in integer
  *   arithmetic, whatever the caller's floating-point state.
  *
- * Options (or them together):
- *   LETRADO_MONEY_UPPER        the whole text in upper case, accents kept.
- *   LETRADO_MONEY_CENTS_WORDS  the cents as " con <words> <cents noun>"
- *                              instead of " NN/100".
- *   LETRADO_MONEY_UTF8         the text in UTF-8 instead of Windows-1252.
+ * SpellMoneyForm(amount, currency, options, form), SpellMoneyDoubleForm
+ *   The same amount, currency, rounding and options laid out by a form: a
+ *   template of at most LETRADO_MONEY_MAX_FORM_LENGTH bytes, in the text's
+ *   encoding (Windows-1252, or UTF-8 with LETRADO_MONEY_UTF8). A null or
+ *   empty form gives exactly SpellMoney's text. Read left to right:
+ *     {words}        the integral part's words, "menos " before a negative
+ *                    amount that does not round to zero ("menos cero" for
+ *                    -0.5); exactly once, outside brackets;
+ *     {noun}         the currency's noun;
+ *     {cents}        the fraction's two digits ("05");
+ *     {cents words}  the fraction in words with the cents noun ("un
+ *                    c\xE9ntimo", "veinti\xFAn centavos", "cero centavos");
+ *     [ ... ]        a part left out when the fraction is zero (no nesting);
+ *     {{ }} [[ ]]    one literal '{', '}', '[' or ']';
+ *   every other byte is copied as it is. Each field is allowed once.
+ *   Attached ("{words} {noun}", one literal blank between, outside
+ *   brackets) the words agree with the noun as in SpellMoney ("un peso",
+ *   "veinti\xFAn pesos", "un mill\xF3n de pesos"); otherwise they stand
+ *   alone in the currency's gender ("uno", "veinti\xFAn mil", "un mill\xF3n";
+ *   "una", "veintiuna mil", "doscientas una mil"), with no "de" and the
+ *   plural noun. The named forms below are the usual ones:
  *
- * Both return a movable, zero-filled, unlocked global memory block (an
+ *     SpellMoneyForm("118.50", "PEN", LETRADO_MONEY_UPPER, LETRADO_FORM_SUNAT)
+ *       -> "CIENTO DIECIOCHO CON 50/100 SOLES"
+ *     SpellMoneyForm("2000000.50", "COP", 0, LETRADO_FORM_M_CTE)
+ *       -> "dos millones de pesos con 50/100 M/CTE"
+ *     SpellMoneyForm("5", "MXN", 0, "{{{words}}} [[{noun}]]") -> "{cinco} [pesos]"
+ *
+ *   NULL (besides SpellMoney's causes) for: an unknown field, a field
+ *   twice, no {words} or {words} in brackets, a stray or nested bracket or
+ *   a stray '}', a form too long, a control byte (0x01-0x1F, 0x7F), a byte
+ *   Windows-1252 leaves undefined (0x81 0x8D 0x8F 0x90 0x9D) or invalid
+ *   UTF-8, {noun} or a cents field with the bare number, a cents field
+ *   with CLP or PYG, and LETRADO_MONEY_CENTS_WORDS with a form.
+ *
+ * Options (or them together):
+ *   LETRADO_MONEY_UPPER        the whole text in upper case, accents kept,
+ *                              the form's own bytes included: exactly a-z,
+ *                              \xE0-\xFE but \xF7, and \x9A \x9C \x9E \xFF
+ *                              (to \x8A \x8C \x8E \x9F), or the same letters
+ *                              in UTF-8; every other byte as it is.
+ *   LETRADO_MONEY_CENTS_WORDS  the cents as " con <words> <cents noun>"
+ *                              instead of " NN/100" (SpellMoney's own form
+ *                              only).
+ *   LETRADO_MONEY_UTF8         the text (and the form) in UTF-8 instead of
+ *                              Windows-1252.
+ *   LETRADO_MONEY_UN_MIL       every "mil" of count one is "un mil", before a
+ *                              feminine noun too: "un mil quinientos", "un mil
+ *                              millones" (not the Real Academia's; asked
+ *                              for by many Mexican documents).
+ *   LETRADO_MONEY_ASCII        \xE1 \xE9 \xED \xF3 \xFA \xFC \xF1 and their capitals
+ *                              lose their accent, in the words and the form:
+ *                              the text is plain ASCII; any other character
+ *                              above 0x7F in the form gives NULL.
+ *
+ * All return a movable, zero-filled, unlocked global memory block (an
  * HGLOBAL) holding the NUL-terminated text, which the caller owns and frees
  * with GlobalFree, exactly as TranslateNumberToWords does. They return NULL,
  * leaving nothing allocated, for a null, empty, malformed or over-long
- * (more than 100 bytes) amount text, a null or unknown currency, an
- * undefined option bit, a rounded integral part of 10^39 or more, a
- * fractional amount with the bare number, NaN or an infinity, and when
- * memory runs out. NULL is the only failure signal: a text is never partial.
+ * amount text, a null or unknown currency, an undefined option bit, a
+ * rounded integral part of 10^39 or more, a fractional amount with the bare
+ * number, NaN or an infinity, a form refused as above, and when memory runs
+ * out. NULL is the only failure signal: a text is never partial.
+ *
+ * ChequeLines(text, options, firstWidth, width, lines, fill)
+ *   A text laid out on a cheque's ruled lines, wrapped at its blanks and
+ *   each line filled to its end with `fill` (0 for none); see
+ *   src/money/cheque_lines.h for the exact rules.
+ *
+ * The causes: LetradoMoneyCause and LetradoMoneyDoubleCause take the
+ * arguments of SpellMoneyForm and SpellMoneyDoubleForm (a null form for
+ * SpellMoney's own), LetradoCoreCause those of TranslateNumberToWords, and
+ * LetradoChequeLinesCause those of ChequeLines; each gives 0 when the call
+ * would give a text (memory permitting), else the LETRADO_CAUSE_ code of why
+ * not, worked out by the very code that writes the text. The checks run in
+ * this order, the first failing one named: the options, the currency, the
+ * form, then the amount. LetradoCauseName(code) gives its short name
+ * ("malformed-amount") and LetradoCauseText(code) one English message, both
+ * static strings, null for a code outside 0..LETRADO_CAUSE_COUNT - 1.
+ * LetradoMoneyCurrencies() is every code, blank-separated, static.
+ *
+ * The *Into calls write the same texts into the caller's buffer of `size`
+ * bytes: the whole text and its NUL, returning its length, or minus the
+ * cause (LETRADO_CAUSE_BUFFER_TOO_SMALL when the text and its NUL do not
+ * fit, a null buffer counting as none), with buffer[0] set to NUL when
+ * size > 0: never part of a text. LetradoSpellInto writes exactly
+ * TranslateNumberToWords's bytes (Windows-1252), or minus its cause
+ * (LETRADO_CAUSE_OUT_OF_MEMORY when the core's words cannot be allocated).
+ * A buffer of LETRADO_MONEY_MAX_TEXT_SIZE bytes holds any money or core
+ * text.
  *
  * Off Windows the memory calls are the stand-in that letrado.h declares,
  * declared here too, so either header may be included alone or both.

@@ -44,7 +44,10 @@ constexpr Currency Table[] = {
     {"GBP", "libra", "libras", F, 2, "penique", "peniques", M, ""},
     {"UYU", "peso", "pesos", M, 2, "cent\xE9simo", "cent\xE9simos", M, ""},
     {"BOB", "boliviano", "bolivianos", M, 2, "centavo", "centavos", M, ""},
-    {"PYG", "guaran\xED", "guaran\xED" "es", M, 0, "", "", M, ""},
+    {"PYG", "guaran\xED",
+     "guaran\xED"
+     "es",
+     M, 0, "", "", M, ""},
     {"GTQ", "quetzal", "quetzales", M, 2, "centavo", "centavos", M, ""},
     {"CRC", "col\xF3n", "colones", M, 2, "c\xE9ntimo", "c\xE9ntimos", M, ""},
     {"DOP", "peso", "pesos", M, 2, "centavo", "centavos", M, ""},
@@ -53,9 +56,39 @@ constexpr Currency Table[] = {
     {"NIO", "c\xF3rdoba", "c\xF3rdobas", M, 2, "centavo", "centavos", M, ""},
     {"HNL", "lempira", "lempiras", M, 2, "centavo", "centavos", M, ""},
     {"PAB", "balboa", "balboas", M, 2, "cent\xE9simo", "cent\xE9simos", M, ""},
+    // Venezuela's code since the redenomination of 2021; VES stays for the
+    // amounts written before it.
+    {"VED", "bol\xEDvar", "bol\xEDvares", M, 2, "c\xE9ntimo", "c\xE9ntimos", M, ""},
 };
 
 constexpr int TableSize = static_cast<int>(sizeof Table / sizeof Table[0]);
+
+// The words write a fraction as cents or not at all (" NN/100", "con
+// veinti\xFAn centavos"): a currency of other places would need them.
+constexpr bool PlacesAreCentsOrNone() {
+  for (const Currency& currency : Table) {
+    if (currency.places != 0 && currency.places != CentsPlaces) return false;
+  }
+  return true;
+}
+static_assert(PlacesAreCentsOrNone(), "a currency has places other than 0 or 2");
+
+// "MXN USD ... VED": the codes in the table's order, blank-separated.
+struct CodeList {
+  char text[4 * TableSize];
+};
+
+constexpr CodeList MakeCodeList() {
+  CodeList list{};
+  int at = 0;
+  for (int i = 1; i < TableSize; ++i) {
+    if (i > 1) list.text[at++] = ' ';
+    for (int k = 0; k < 3; ++k) list.text[at++] = Table[i].code[k];
+  }
+  return list;
+}
+
+constexpr CodeList Codes = MakeCodeList();
 
 // A three-letter code as one number, for the switch below.
 constexpr std::uint32_t Key(const char* code) {
@@ -67,7 +100,7 @@ constexpr std::uint32_t Key(const char* code) {
 // The codes hash to distinct slots of 32 by one multiplication (a
 // multiplier found by trying odd numbers in turn): a code is found by its
 // slot and one comparison, and any other three bytes fail that comparison.
-constexpr std::uint32_t HashMultiplier = 142841;
+constexpr std::uint32_t HashMultiplier = 224217;
 constexpr int HashBits = 5;
 
 constexpr std::uint32_t Slot(std::uint32_t key) {
@@ -104,6 +137,8 @@ const Currency* FindCurrency(const char* code) {
   const Currency& currency = Table[Slots.index[Slot(key)]];
   return Key(currency.code) == key ? &currency : nullptr;
 }
+
+const char* CurrencyCodes() { return Codes.text; }
 
 const Currency* CurrencyTable(int* count) {
   *count = TableSize;

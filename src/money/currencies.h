@@ -11,6 +11,7 @@
 #ifndef LETRADO_MONEY_CURRENCIES_H
 #define LETRADO_MONEY_CURRENCIES_H
 
+#include "money/exact_decimal.h"
 #include "money/money_text.h"
 
 enum class Gender { Masculine, Feminine };
@@ -20,7 +21,7 @@ struct Currency {
   Word singular;  // empty for the bare number
   Word plural;
   Gender gender;
-  int places;
+  int places;          // 0 or CentsPlaces
   Word centsSingular;  // empty where there are no places
   Word centsPlural;
   Gender centsGender;
@@ -30,6 +31,10 @@ struct Currency {
 };
 
 const Currency* FindCurrency(const char* code);
+
+// CurrencyCodes() is every code, blank-separated, in one static string:
+// "MXN USD EUR ... PAB VED".
+const char* CurrencyCodes();
 
 // The whole table, the bare number first, for tests and tools.
 const Currency* CurrencyTable(int* count);

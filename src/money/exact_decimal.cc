@@ -136,12 +136,12 @@ Short ReadShortAmount(const char* text, int places, RoundedAmount* rounded, bool
   const bool negative = *at == '-';
   if (negative) ++at;
   const char* const integral = at;
-  // The run is read to its end, two digits a step (the second byte is read
-  // only after a digit, so never past the NUL), before its length is
-  // checked: past 18 digits the value wraps (unsigned, harmlessly) and is
-  // not used.
+  // The run is read two digits a step (the second byte is read only after
+  // a digit, so never past the NUL), up to 20 digits at most: past 18 the
+  // value wraps (unsigned, harmlessly) and is not used, since the general
+  // way takes the amount.
   std::uint64_t value = 0;
-  for (;;) {
+  while (at - integral <= ShortIntegralDigits) {
     const std::uint32_t first = DigitValue(at[0]);
     if (first > 9) break;
     const std::uint32_t second = DigitValue(at[1]);
@@ -190,8 +190,7 @@ Short ReadShortAmount(const char* text, int places, RoundedAmount* rounded, bool
   if (*at != '\0') return Short::Malformed;
   for (; count < places; ++count) fraction *= 10;
 
-  constexpr std::uint32_t Scales[MaxPlaces + 1] = {1, 10, 100, 1000, 10000};
-  if (up && ++fraction == Scales[places]) {
+  if (up && ++fraction == (places == 0 ? 1u : 100u)) {
     fraction = 0;
     ++value;  // below 10^18 + 1
   }

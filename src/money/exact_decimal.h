@@ -13,7 +13,8 @@
 //          "0012", fraction "50"; ReadAmountText("1,000.50", &d) -> false.
 //
 // RoundToPlaces(digits, places, &rounded) rounds the magnitude half up,
-// exactly, to `places` fraction digits (0..MaxPlaces): the first dropped
+// exactly, to `places` fraction digits (0, or CentsPlaces for a currency
+// with cents, as every currency has one or the other): the first dropped
 // digit decides, 5 and above going up. It gives false when the rounded
 // integral part is 10^39 or more. The rounded amount is held as the words
 // read it: the integral part in blocks of six digits (the long scale's
@@ -32,6 +33,8 @@
 // whether the amount is fractional) or Short::Malformed as those would;
 // for a text of more than ShortIntegralDigits integral digits (leading
 // zeros counted) it gives Short::Long and the caller takes the general way.
+// Neither reads more than LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1 bytes of the
+// text, whether or not a NUL comes within them.
 // Example: ReadShortAmount("999.995", 2) -> Rounded, blocks {1000, 0, ...};
 //          ReadShortAmount("12.", 2) -> Malformed.
 #ifndef LETRADO_MONEY_EXACT_DECIMAL_H
@@ -54,12 +57,12 @@ constexpr int MaxIntegralDigits = 39;
 constexpr int BlockDigits = 6;
 constexpr int BlockCount = (MaxIntegralDigits + BlockDigits - 1) / BlockDigits;
 constexpr std::uint32_t BlockBase = 1000000;
-constexpr int MaxPlaces = 4;
+constexpr int CentsPlaces = 2;
 
 struct RoundedAmount {
   bool negative;
   std::uint32_t blocks[BlockCount];  // blocks[0] is the units below 10^6
-  std::uint32_t fraction;            // below 10^places
+  std::uint32_t fraction;            // below 10^places: the cents, or 0
 
   bool IntegralIsZero() const;
   bool IntegralIsOne() const;

@@ -1,7 +1,6 @@
 #include "money/money_sentence.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "money/rae_words.h"
 
@@ -9,57 +8,73 @@ namespace {
 
 constexpr Word Minus = "menos ";
 constexpr Word Of = " de";
-constexpr Word With = " con ";
+constexpr Word Zero = "cero";
 
-UnitForm FormFor(Gender gender) {
+UnitForm AgreeingWith(Gender gender) {
   return gender == Gender::Feminine ? UnitForm::Feminine : UnitForm::Masculine;
 }
 
-// " NN/100": the fraction's digits over 10^places, copied as one padded
-// piece like the words.
-void AppendFractionDigits(std::uint32_t fraction, int places, MoneyText* out) {
-  static_assert(2 + 2 * MaxPlaces + 2 <= WordBytes, "the fraction's digits outgrow a piece");
-  if (places == 2) {
-    // Every currency with cents: " NN/100" from one ready piece.
-    char digits[WordBytes] = {' ', '0', '0', '/', '1', '0', '0'};
-    digits[1] = static_cast<char>('0' + fraction / 10);
-    digits[2] = static_cast<char>('0' + fraction % 10);
-    out->AppendPiece<WordBytes>(digits, 7, false);
-    return;
+// Standing alone, a masculine number ends in "uno" and a feminine one in
+// "una", as it would before its noun.
+UnitForm StandingAloneFor(Gender gender) {
+  return gender == Gender::Feminine ? UnitForm::Feminine : UnitForm::Standalone;
+}
+
+// " NN/100" and the like are literals of the plan: the cents are the two
+// digits alone, copied as one padded piece like the words.
+void AppendCents(std::uint32_t fraction, MoneyText* out) {
+  char digits[WordBytes] = {static_cast<char>('0' + fraction / 10),
+                            static_cast<char>('0' + fraction % 10)};
+  out->AppendRaw<WordBytes>(digits, 2);
+}
+
+void AppendLiteral(const FormPlan& plan, const FormSegment& segment, MoneyText* out) {
+  const char* text = plan.text + segment.offset;
+  if (segment.length <= WordBytes) {
+    out->AppendRaw<WordBytes>(text, segment.length);
+  } else {
+    out->AppendRaw(text, segment.length);
   }
-  char digits[WordBytes] = {' '};
-  std::size_t length = 1 + static_cast<std::size_t>(places);
-  for (std::size_t i = length - 1; i > 0; --i) {
-    digits[i] = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
-  }
-  digits[length++] = '/';
-  digits[length++] = '1';
-  for (int i = 0; i < places; ++i) digits[length++] = '0';
-  out->AppendPiece<WordBytes>(digits, length, false);
 }
 
 }  // namespace
 
-void WriteMoneySentence(const RoundedAmount& amount, const Currency& currency, bool centsInWords,
-                        MoneyText* out) {
-  if (amount.negative) out->Append(Minus);
-  if (currency.IsBareNumber()) {
-    WriteNumberWords(amount.blocks, UnitForm::Standalone, out);
-    return;
-  }
-  WriteNumberWords(amount.blocks, FormFor(currency.gender), out);
-  if (amount.IntegralIsWholeMillions()) out->Append(Of);
-  out->Append(' ');
-  out->Append(amount.IntegralIsOne() ? currency.singular : currency.plural);
-  if (currency.places == 0) return;
-  if (!centsInWords) {
-    AppendFractionDigits(amount.fraction, currency.places, out);
-    out->Append(currency.centsMark);
-  } else if (amount.fraction != 0) {
-    out->Append(With);
-    WriteBelowThousand(amount.fraction, FormFor(currency.centsGender), out);
-    out->Append(' ');
-    out->Append(amount.fraction == 1 ? currency.centsSingular : currency.centsPlural);
+void WriteMoneySentence(const RoundedAmount& amount, const Currency& currency, const FormPlan& plan,
+                        bool unMil, MoneyText* out) {
+  const bool whole = amount.fraction == 0;
+  for (int i = 0; i < plan.count; ++i) {
+    const FormSegment& segment = plan.segments[i];
+    if (segment.optional && whole) continue;
+    switch (segment.piece) {
+      case FormPiece::Literal:
+        AppendLiteral(plan, segment, out);
+        break;
+      case FormPiece::Words:
+        if (amount.negative) out->Append(Minus);
+        WriteNumberWords(
+            amount.blocks,
+            plan.attached ? AgreeingWith(currency.gender) : StandingAloneFor(currency.gender),
+            unMil, out);
+        if (plan.attached && amount.IntegralIsWholeMillions()) out->Append(Of);
+        break;
+      case FormPiece::Noun:
+        out->Append(plan.attached && amount.IntegralIsOne() ? currency.singular : currency.plural);
+        break;
+      case FormPiece::Cents:
+        AppendCents(amount.fraction, out);
+        break;
+      case FormPiece::CentsWords:
+        if (whole) {
+          out->Append(Zero);
+        } else {
+          WriteBelowThousand(amount.fraction, AgreeingWith(currency.centsGender), out);
+        }
+        out->Append(' ');
+        out->Append(amount.fraction == 1 ? currency.centsSingular : currency.centsPlural);
+        break;
+      case FormPiece::Mark:
+        out->Append(currency.centsMark);
+        break;
+    }
   }
 }

@@ -1,29 +1,40 @@
-// money_sentence.h - the whole text of an amount of money:
-//   ["menos "] words [" de"] " " noun [cents]
-// where the cents are " NN/100" plus the currency's mark (" M.N."), or with
-// the cents in words " con " words " " cents noun (nothing for zero
-// cents); the bare number is ["menos "] words alone.
+// money_sentence.h - the whole text of an amount of money, as a form's
+// plan lays it out (money_form.h).
 //
-// WriteMoneySentence(amount, currency, centsInWords, &out) writes it in
-// Windows-1252, lower case. The noun is singular for an integral part of
-// exactly one; "de" comes before it for whole millions (at least 10^6 with
-// the last six digits zero), whatever the cents. The integral part's last
-// units agree with the noun's gender, the cents' with the cents noun's.
-// Example: 1000000.50 MXN -> "un mill\xF3n de pesos 50/100 M.N.";
-//          21.01 EUR in words -> "veinti\xFAn euros con un c\xE9ntimo".
+// WriteMoneySentence(amount, currency, plan, unMil, &out) writes each piece
+// of the plan in turn, leaving out the optional ones when the fraction is
+// zero:
+//   {words}       "menos " before a negative amount (one that does not
+//                 round to zero: "menos cero" for -0.5), then the integral
+//                 part's words; " de" after them for whole millions (at
+//                 least 10^6 with the last six digits zero) in an attached
+//                 plan;
+//   {noun}        the singular for an integral part of exactly one in an
+//                 attached plan, else the plural;
+//   {cents}       the fraction's two digits ("05");
+//   {cents words} the fraction's words agreeing with the cents noun, and
+//                 the noun ("un c\xE9ntimo", "veinti\xFAn centavos", "cero
+//                 centavos");
+//   the mark      the currency's mark after the cents (" M.N.");
+//   a literal     its bytes, final already.
+// In an attached plan the integral part's last units agree with the noun's
+// gender ("veinti\xFAn pesos", "doscientas libras"); otherwise they stand
+// alone in it ("veintiuno", "veinti\xFAn mil", "un mill\xF3n"; "veintiuna",
+// "doscientas una mil"). With `unMil` a "mil" of count one is "un mil".
+// Example: 1000000.50 MXN, SpellMoney's plan -> "un mill\xF3n de pesos 50/100 M.N.";
+//          118.50 PEN, LETRADO_FORM_SUNAT -> "ciento dieciocho con 50/100 soles".
 //
-// The text is in upper case or UTF-8 as `out` is set to write it
-// (money_text.h).
+// The words are in upper case, UTF-8 or ASCII as `out` is set to write
+// them (money_text.h).
 #ifndef LETRADO_MONEY_MONEY_SENTENCE_H
 #define LETRADO_MONEY_MONEY_SENTENCE_H
 
-#include <cstddef>
-
 #include "money/currencies.h"
 #include "money/exact_decimal.h"
+#include "money/money_form.h"
 #include "money/money_text.h"
 
-void WriteMoneySentence(const RoundedAmount& amount, const Currency& currency, bool centsInWords,
-                        MoneyText* out);
+void WriteMoneySentence(const RoundedAmount& amount, const Currency& currency, const FormPlan& plan,
+                        bool unMil, MoneyText* out);
 
 #endif

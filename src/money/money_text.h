@@ -17,6 +17,13 @@
 // accented letter is written byte by byte in UTF-8, two bytes for each
 // letter above 0x7F (Windows-1252 and Latin-1 agree on all of them).
 //
+// With `ascii` the accented letters of the words lose their accent
+// instead (\xE1 -> a, \xDC -> U, \xF1 -> n), so the text is plain ASCII in
+// either encoding; every accented letter of the tables is one of those.
+//
+// AppendRaw copies bytes that are in their final form already (a form's
+// literal text, made upper case or ASCII when it was read).
+//
 // AppendRow copies the first `length` bytes of a piece by one fixed-size
 // copy of the whole padded piece (its tail is overwritten by what
 // follows), which is why every append needs 2 * RowBytes bytes of room.
@@ -31,6 +38,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "letrado_money.h"
 
 constexpr std::size_t WordBytes = 16;
 constexpr std::size_t RowBytes = 32;
@@ -57,23 +66,67 @@ struct Word {
 // row, a blank, their noun): 1 + 36 + 5 + 3 + 4.
 constexpr std::size_t MaxPieces = 49;
 
-struct MoneyText {
-  // Under a page, so that a call's frame needs no stack probe on Windows.
-  static constexpr std::size_t Capacity = (MaxPieces + 2) * 2 * RowBytes;
-  static_assert((MaxPieces + 1) * 2 * RowBytes <= Capacity, "a sentence could outgrow the text");
+// The letter without its accent, for the accented letters that ASCII
+// texts drop it from (Windows-1252 \xE1 \xE9 \xED \xF3 \xFA \xFC \xF1 and
+// their capitals); 0 for any other byte.
+constexpr char UnaccentedLetter(unsigned char byte) {
+  switch (byte | 0x20) {
+    case 0xE1:
+      return byte & 0x20 ? 'a' : 'A';
+    case 0xE9:
+      return byte & 0x20 ? 'e' : 'E';
+    case 0xED:
+      return byte & 0x20 ? 'i' : 'I';
+    case 0xF3:
+      return byte & 0x20 ? 'o' : 'O';
+    case 0xFA:
+    case 0xFC:
+      return byte & 0x20 ? 'u' : 'U';
+    case 0xF1:
+      return byte & 0x20 ? 'n' : 'N';
+    default:
+      return 0;
+  }
+}
 
-  MoneyText(bool inUpperCase, bool inUtf8)
-      : upper(inUpperCase), utf8(inUtf8), plain(!inUpperCase && !inUtf8) {}
+struct MoneyText {
+  // Under a page, so that a call's frame needs no stack probe on Windows:
+  // the sentence's pieces and a form's literal text, which is copied in
+  // runs of its own length.
+  static constexpr std::size_t Capacity =
+      (MaxPieces + 2) * 2 * RowBytes + LETRADO_MONEY_MAX_FORM_LENGTH;
+  static_assert((MaxPieces + 1) * 2 * RowBytes + LETRADO_MONEY_MAX_FORM_LENGTH <= Capacity,
+                "a sentence could outgrow the text");
+  static_assert(Capacity <= 4096, "the text outgrows a page");
+
+  MoneyText(bool inUpperCase, bool inUtf8, bool inAscii = false)
+      : upper(inUpperCase),
+        utf8(inUtf8 && !inAscii),
+        ascii(inAscii),
+        plain(!inUpperCase && !inUtf8 && !inAscii) {}
 
   char bytes[Capacity];
   std::size_t length = 0;
   const bool upper;
   const bool utf8;
-  const bool plain;  // neither: every piece is copied as it is
+  const bool ascii;
+  const bool plain;  // none of them: every piece is copied as it is
 
-  void Append(const Word& word) {
-    AppendPiece<WordBytes>(word.text, word.length, word.accented);
+  // Copies `Bytes` bytes at `text` and keeps `size` of them, as they are.
+  template <std::size_t Bytes>
+  void AppendRaw(const char* text, std::size_t size) {
+    assert(Bytes + size <= Capacity - length);
+    std::memcpy(bytes + length, text, Bytes);
+    length += size;
   }
+
+  void AppendRaw(const char* text, std::size_t size) {
+    assert(2 * RowBytes + size <= Capacity - length);
+    std::memcpy(bytes + length, text, size);
+    length += size;
+  }
+
+  void Append(const Word& word) { AppendPiece<WordBytes>(word.text, word.length, word.accented); }
 
   void Append(char byte) {
     assert(2 * RowBytes <= Capacity - length);
@@ -91,11 +144,13 @@ struct MoneyText {
       length += size;
       return;
     }
-    if (accented && utf8) {
+    if (accented && (utf8 || ascii)) {
       for (std::size_t i = 0; i < size; ++i) {
         unsigned char byte = static_cast<unsigned char>(text[i]);
         if (upper) byte = static_cast<unsigned char>(byte ^ (byte & (byte >> 1) & 0x20));
-        if (byte < 0x80) {
+        if (ascii && byte >= 0x80) {
+          *at++ = UnaccentedLetter(byte);
+        } else if (byte < 0x80) {
           *at++ = static_cast<char>(byte);
         } else {
           *at++ = static_cast<char>(0xC0 | (byte >> 6));

@@ -4,12 +4,36 @@ namespace {
 
 // 0..29, the standalone forms; 1 and 21 change with the form.
 constexpr Word Ones[30] = {
-    "",           "uno",          "dos",         "tres",          "cuatro",
-    "cinco",      "seis",         "siete",       "ocho",          "nueve",
-    "diez",       "once",         "doce",        "trece",         "catorce",
-    "quince",     "diecis\xE9is", "diecisiete",  "dieciocho",     "diecinueve",
-    "veinte",     "veintiuno",    "veintid\xF3s", "veintitr\xE9s", "veinticuatro",
-    "veinticinco", "veintis\xE9is", "veintisiete", "veintiocho",   "veintinueve",
+    "",
+    "uno",
+    "dos",
+    "tres",
+    "cuatro",
+    "cinco",
+    "seis",
+    "siete",
+    "ocho",
+    "nueve",
+    "diez",
+    "once",
+    "doce",
+    "trece",
+    "catorce",
+    "quince",
+    "diecis\xE9is",
+    "diecisiete",
+    "dieciocho",
+    "diecinueve",
+    "veinte",
+    "veintiuno",
+    "veintid\xF3s",
+    "veintitr\xE9s",
+    "veinticuatro",
+    "veinticinco",
+    "veintis\xE9is",
+    "veintisiete",
+    "veintiocho",
+    "veintinueve",
 };
 
 constexpr Word One[] = {"uno", "un", "una"};
@@ -29,14 +53,19 @@ constexpr Word Hundreds[2][10] = {
 
 // The long scale: 10^(6i) for block i.
 constexpr Word ScaleSingular[BlockCount] = {
-    "", " mill\xF3n", " bill\xF3n", " trill\xF3n", " cuatrill\xF3n", " quintill\xF3n",
+    "",
+    " mill\xF3n",
+    " bill\xF3n",
+    " trill\xF3n",
+    " cuatrill\xF3n",
+    " quintill\xF3n",
     " sextill\xF3n",
 };
 constexpr Word ScalePlural[BlockCount] = {
     "", " millones", " billones", " trillones", " cuatrillones", " quintillones", " sextillones",
 };
 
-constexpr Word Thousand = "mil";
+constexpr Word Thousand[2] = {"mil", "un mil"};
 constexpr Word SpaceThousand = " mil";
 constexpr Word Zero = "cero";
 
@@ -121,8 +150,10 @@ void PutRow(std::uint32_t n, UnitForm form, MoneyText* out) {
   out->AppendPiece<RowBytes>(row.text, row.Length(), row.accented);
 }
 
-// Words of 1..999 999, the thousands in `thousandsForm`.
-void WriteBlock(std::uint32_t block, UnitForm form, UnitForm thousandsForm, MoneyText* out) {
+// Words of 1..999 999, the thousands in `thousandsForm`; one thousand is
+// "un mil" with `unMil`.
+void WriteBlock(std::uint32_t block, UnitForm form, UnitForm thousandsForm, bool unMil,
+                MoneyText* out) {
   const std::uint32_t thousands = block / 1000;
   const std::uint32_t units = block % 1000;
   if (thousands != 0) {
@@ -130,7 +161,7 @@ void WriteBlock(std::uint32_t block, UnitForm form, UnitForm thousandsForm, Mone
       PutRow(thousands, thousandsForm, out);
       out->Append(SpaceThousand);
     } else {
-      out->Append(Thousand);
+      out->Append(Thousand[unMil]);
     }
     if (units != 0) out->Append(' ');
   }
@@ -141,7 +172,8 @@ void WriteBlock(std::uint32_t block, UnitForm form, UnitForm thousandsForm, Mone
 
 void WriteBelowThousand(std::uint32_t n, UnitForm form, MoneyText* out) { PutRow(n, form, out); }
 
-void WriteNumberWords(const std::uint32_t (&blocks)[BlockCount], UnitForm form, MoneyText* out) {
+void WriteNumberWords(const std::uint32_t (&blocks)[BlockCount], UnitForm form, bool unMil,
+                      MoneyText* out) {
   int top = BlockCount - 1;
   while (top >= 0 && blocks[top] == 0) --top;
   if (top < 0) {
@@ -152,12 +184,12 @@ void WriteNumberWords(const std::uint32_t (&blocks)[BlockCount], UnitForm form, 
     const std::uint32_t block = blocks[i];
     if (block == 0) continue;
     if (i != top) out->Append(' ');
-    WriteBlock(block, UnitForm::Masculine, UnitForm::Masculine, out);
+    WriteBlock(block, UnitForm::Masculine, UnitForm::Masculine, unMil, out);
     out->Append(block == 1 ? ScaleSingular[i] : ScalePlural[i]);
   }
   if (blocks[0] != 0) {
     if (top != 0) out->Append(' ');
     const UnitForm thousands = form == UnitForm::Standalone ? UnitForm::Masculine : form;
-    WriteBlock(blocks[0], form, thousands, out);
+    WriteBlock(blocks[0], form, thousands, unMil, out);
   }
 }

@@ -17,6 +17,9 @@
 // singular for a block of exactly one). `form` applies to the lowest
 // block, thousands included, except that a bare number's thousands take
 // "un" ("veintiún mil"); the blocks that count scale words are masculine.
+// With `unMil` every "mil" whose count is one is "un mil" (not the Real
+// Academia's, but what many Mexican documents print): {1500} -> "un mil
+// quinientos", {0, 1000} -> "un mil millones", also before a feminine noun.
 // Example: {201000} Feminine -> "doscientas una mil";
 //          {1, 1000} Masculine -> "mil millones un";
 //          {0, 1001} Standalone -> "mil un millones".
@@ -36,7 +39,8 @@
 
 enum class UnitForm { Standalone, Masculine, Feminine };
 
-void WriteNumberWords(const std::uint32_t (&blocks)[BlockCount], UnitForm form, MoneyText* out);
+void WriteNumberWords(const std::uint32_t (&blocks)[BlockCount], UnitForm form, bool unMil,
+                      MoneyText* out);
 
 void WriteBelowThousand(std::uint32_t n, UnitForm form, MoneyText* out);
 

@@ -5,11 +5,10 @@
 
 - Currency lists: every list of currency codes in the README, the ZIP's
   README, the guides (docs/*.md), the packages' READMEs and the page
-  (web/index.html) against the library's list, LetradoMoneyCurrencies()
-  (or, in a library that does not export it yet, its currency table,
-  src/money/currencies.cc). A list is a run of four or more upper-case codes
-  separated by commas (parenthesised remarks and quotes aside) or a page's
-  <option value="CODE"> entries. A list that ends in "..." or "etc." or
+  (web/index.html) against the library's list, LetradoMoneyCurrencies().
+  A list is a run of four or more upper-case codes separated by commas
+  (parenthesised remarks and quotes aside) or a page's <option
+  value="CODE"> entries. A list that ends in "..." or "etc." or
   follows "such as" or "e.g." shows some codes: each must be the library's.
   Any other list must name every code of the library exactly once.
 - The version: every file name with a version in those documents and in
@@ -31,18 +30,11 @@ OPTION = re.compile(r'<option\s+value="([A-Z]{3})"')
 VERSIONED = re.compile(r"\b(?:letrado[-_]|Letrado\.)(\d+\.\d+\.\d+)")
 
 
-def library_codes(source, library):
-    try:
-        money = ctypes.CDLL(library)
-        currencies = money.LetradoMoneyCurrencies
-    except (OSError, AttributeError):
-        table = open(os.path.join(source, "src/money/currencies.cc"), encoding="latin-1").read()
-        codes = re.findall(r'^\s*\{"([A-Z]{3})"', table, re.MULTILINE)
-        print("the currency table's codes (%s has no LetradoMoneyCurrencies)" % library)
-        return codes
-    currencies.restype = ctypes.c_char_p
-    currencies.argtypes = []
-    return currencies().decode("ascii").split()
+def library_codes(library):
+    money = ctypes.CDLL(library)
+    money.LetradoMoneyCurrencies.restype = ctypes.c_char_p
+    money.LetradoMoneyCurrencies.argtypes = []
+    return money.LetradoMoneyCurrencies().decode("ascii").split()
 
 
 def blank(pattern, text):
@@ -110,7 +102,7 @@ def main():
     source, library = sys.argv[1], sys.argv[2]
     header = open(os.path.join(source, "include/letrado.h")).read()
     version = re.search(r'^#define LETRADO_VERSION "([0-9.]+)"$', header, re.MULTILINE).group(1)
-    codes = library_codes(source, library)
+    codes = library_codes(library)
     if len(codes) < 2 or len(set(codes)) != len(codes):
         sys.exit("the library's list of codes is not a list: %r" % codes)
 

@@ -1,8 +1,9 @@
-# Checks that libletrado_money.so exports its two functions and nothing
-# else, and that it takes the memory calls from libletrado.so (undefined
-# here, so a host's GlobalFree is the one that frees both libraries'
-# blocks).
-#   cmake -DNM=nm -DLIBRARY=libletrado_money.so -P CheckMoneyExports.cmake
+# Checks that libletrado_money.so exports the functions of the DLL's
+# export list (letrado_money.def) and nothing else, and that it takes the
+# memory calls from libletrado.so (undefined here, so a host's GlobalFree
+# is the one that frees both libraries' blocks).
+#   cmake -DNM=nm -DLIBRARY=libletrado_money.so -DDEF=letrado_money.def
+#     -P CheckMoneyExports.cmake
 execute_process(COMMAND ${NM} -D ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${NM} could not read ${LIBRARY}")
@@ -18,8 +19,15 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(SORT exported)
-if(NOT exported STREQUAL "SpellMoney;SpellMoneyDouble")
-  message(FATAL_ERROR "${LIBRARY} exports\n  ${exported}\ninstead of SpellMoney and SpellMoneyDouble")
+file(STRINGS ${DEF} def_lines REGEX "^    [A-Za-z]+ @[0-9]+$")
+set(expected)
+foreach(line IN LISTS def_lines)
+  string(REGEX REPLACE "^    ([A-Za-z]+) @[0-9]+$" "\\1" name "${line}")
+  list(APPEND expected ${name})
+endforeach()
+list(SORT expected)
+if(NOT exported STREQUAL expected)
+  message(FATAL_ERROR "${LIBRARY} exports\n  ${exported}\ninstead of\n  ${expected}")
 endif()
 list(SORT memory_calls)
 if(NOT memory_calls STREQUAL "GlobalAlloc;GlobalFree;GlobalLock;GlobalUnlock")

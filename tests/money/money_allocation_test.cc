@@ -5,6 +5,7 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "letrado.h"
 #include "letrado_money.h"
 #include "money_result.h"
 #include "platform/stand_in_faults.h"
@@ -16,20 +17,27 @@ struct Call {
   double value;
   const char* currency;
   unsigned options;
+  const char* form;
 };
 
 const Call Calls[] = {
-    {"123456.78", 0, "MXN", 0},
+    {"123456.78", 0, "MXN", 0, nullptr},
     {"-999999999999999999999999999999999999999.49", 0, "GBP",
-     LETRADO_MONEY_UPPER | LETRADO_MONEY_CENTS_WORDS | LETRADO_MONEY_UTF8},
-    {"21", 0, "", 0},
-    {nullptr, 0.285, "EUR", LETRADO_MONEY_CENTS_WORDS},
-    {nullptr, 5e-324, "MXN", LETRADO_MONEY_UTF8},
+     LETRADO_MONEY_UPPER | LETRADO_MONEY_CENTS_WORDS | LETRADO_MONEY_UTF8, nullptr},
+    {"21", 0, "", 0, nullptr},
+    {nullptr, 0.285, "EUR", LETRADO_MONEY_CENTS_WORDS, nullptr},
+    {nullptr, 5e-324, "MXN", LETRADO_MONEY_UTF8, nullptr},
+    {"118.50", 0, "PEN", LETRADO_MONEY_UPPER, LETRADO_FORM_SUNAT},
+    {"1001000.05", 0, "COP", LETRADO_MONEY_UN_MIL | LETRADO_MONEY_ASCII,
+     "SON {words} {noun}[ {{{cents words}}}]"},
+    {nullptr, 1500.25, "MXN", LETRADO_MONEY_UPPER | LETRADO_MONEY_UTF8,
+     "({words} {noun} {cents}/100 M.N.) \u00E7"},
 };
 
 HGLOBAL Make(const Call& call) {
-  return call.amount != nullptr ? SpellMoney(call.amount, call.currency, call.options)
-                                : SpellMoneyDouble(call.value, call.currency, call.options);
+  return call.amount != nullptr
+             ? SpellMoneyForm(call.amount, call.currency, call.options, call.form)
+             : SpellMoneyDoubleForm(call.value, call.currency, call.options, call.form);
 }
 
 std::string Describe(const Call& call) {
@@ -69,6 +77,62 @@ TEST(MoneyAllocation, FailedAllocOrLockGivesNullAndLeavesNothing) {
       std::string text;
       EXPECT_TRUE(ReadMoneyResult(Make(call), &text)) << Describe(call);
     }
+  }
+}
+
+// The buffer and cause calls allocate nothing, not even a result.
+TEST(MoneyAllocation, TheBufferAndCauseCallsAllocateNothing) {
+  if (!AllocationCounterWorks()) GTEST_SKIP() << "no allocation counter under this build";
+  for (const Call& call : Calls) {
+    const long before = LiveAllocations();
+    FailAllocation(1);
+    char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
+    const int written = call.amount != nullptr
+                            ? LetradoSpellMoneyInto(buffer, sizeof buffer, call.amount,
+                                                    call.currency, call.options, call.form)
+                            : LetradoSpellMoneyDoubleInto(buffer, sizeof buffer, call.value,
+                                                          call.currency, call.options, call.form);
+    EXPECT_GT(written, 0) << Describe(call);
+    const int cause =
+        call.amount != nullptr
+            ? LetradoMoneyCause(call.amount, call.currency, call.options, call.form)
+            : LetradoMoneyDoubleCause(call.value, call.currency, call.options, call.form);
+    EXPECT_EQ(cause, LETRADO_CAUSE_NONE) << Describe(call);
+    FailAllocation(0);
+    EXPECT_EQ(LiveAllocations(), before) << Describe(call);
+  }
+}
+
+// The core form's buffer call takes the core's own heap words: each of its
+// allocations failing in turn gives the out-of-memory cause, an empty
+// buffer and no block left, and then the whole text.
+TEST(MoneyAllocation, TheCoreTextIntoABufferUnderEveryFailingAllocation) {
+  if (!AllocationCounterWorks()) GTEST_SKIP() << "no allocation counter under this build";
+  const struct {
+    double amount;
+    int places;
+  } amounts[] = {{123456789.25, 2}, {-0.5, 3}, {7e30, 0}};
+  for (const auto& row : amounts) {
+    std::string text;
+    ASSERT_TRUE(ReadMoneyResult(TranslateNumberToWords(row.amount, row.places), &text));
+    const long before = LiveAllocations();
+    char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
+    int failures = 0;
+    for (long n = 1;; ++n) {
+      FailAllocation(n);
+      const int written = LetradoSpellInto(buffer, sizeof buffer, row.amount, row.places);
+      FailAllocation(0);
+      EXPECT_EQ(LiveAllocations(), before) << row.amount << ", allocation " << n << " failing";
+      if (written >= 0) {
+        EXPECT_EQ(std::string(buffer), text) << row.amount;
+        break;
+      }
+      EXPECT_EQ(written, -LETRADO_CAUSE_OUT_OF_MEMORY) << row.amount << ", allocation " << n;
+      EXPECT_EQ(buffer[0], '\0');
+      ++failures;
+      ASSERT_LT(n, 100) << "the call never succeeds";
+    }
+    EXPECT_GT(failures, 0) << row.amount << ": the core's words were not allocated";
   }
 }
 

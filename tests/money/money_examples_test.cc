@@ -43,8 +43,10 @@ void CheckRows(const Row* rows, std::size_t count) {
 
 TEST(MoneyForms, TheExamples) {
   const Row rows[] = {
-      {"123456.78", "MXN", 0, "ciento veintitrés mil cuatrocientos cincuenta y seis pesos 78/100 M.N."},
-      {"123456.78", "MXN", Upper, "CIENTO VEINTITRÉS MIL CUATROCIENTOS CINCUENTA Y SEIS PESOS 78/100 M.N."},
+      {"123456.78", "MXN", 0,
+       "ciento veintitrés mil cuatrocientos cincuenta y seis pesos 78/100 M.N."},
+      {"123456.78", "MXN", Upper,
+       "CIENTO VEINTITRÉS MIL CUATROCIENTOS CINCUENTA Y SEIS PESOS 78/100 M.N."},
       {"1", "MXN", 0, "un peso 00/100 M.N."},
       {"21000", "MXN", 0, "veintiún mil pesos 00/100 M.N."},
       {"1000000", "MXN", 0, "un millón de pesos 00/100 M.N."},
@@ -86,7 +88,8 @@ TEST(MoneyForms, UnitsAgreeWithTheNounAndScaleWordsAreMasculine) {
       {"31000", "", 0, "treinta y un mil"},
       {"101000", "", 0, "ciento un mil"},
       {"200000", "GBP", 0, "doscientas mil libras 00/100"},
-      {"555555", "GBP", 0, "quinientas cincuenta y cinco mil quinientas cincuenta y cinco libras 00/100"},
+      {"555555", "GBP", 0,
+       "quinientas cincuenta y cinco mil quinientas cincuenta y cinco libras 00/100"},
       {"200000000", "GBP", 0, "doscientos millones de libras 00/100"},
       {"21000000", "GBP", 0, "veintiún millones de libras 00/100"},
       {"21000021", "GBP", 0, "veintiún millones veintiuna libras 00/100"},
@@ -163,7 +166,8 @@ TEST(MoneyForms, CentsSignAndOptions) {
       {"1.5", "VES", Words | Upper, "UN BOLÍVAR CON CINCUENTA CÉNTIMOS"},
       {"-16.16", "PEN", Words | Upper | Utf8, "MENOS DIECISÉIS SOLES CON DIECISÉIS CÉNTIMOS"},
       {"1", "MXN", Upper | Words, "UN PESO"},
-      {"123456.78", "MXN", Utf8, "ciento veintitrés mil cuatrocientos cincuenta y seis pesos 78/100 M.N."},
+      {"123456.78", "MXN", Utf8,
+       "ciento veintitrés mil cuatrocientos cincuenta y seis pesos 78/100 M.N."},
       {"1000000", "PAB", Upper, "UN MILLÓN DE BALBOAS 00/100"},
       {"21", "NIO", 0, "veintiún córdobas 00/100"},
       {"21", "HNL", 0, "veintiún lempiras 00/100"},
@@ -203,7 +207,7 @@ TEST(MoneyForms, NullForBadInput) {
       {"1", "MXNN", 0, nullptr},
       {"1", "XXX", 0, nullptr},
       {"1", " MXN", 0, nullptr},
-      {"1", "MXN", 8, nullptr},
+      {"1", "MXN", 32, nullptr},
       {"1", "MXN", 0x80000000u, nullptr},
       {"0.5", "", 0, nullptr},
       {"-0.001", "", 0, nullptr},
@@ -294,7 +298,7 @@ TEST(MoneyForms, DoublesStandForTheirShortestDigits) {
       {std::numeric_limits<double>::infinity(), "MXN", 0, nullptr},
       {-std::numeric_limits<double>::infinity(), "", 0, nullptr},
       {1.0, "mxn", 0, nullptr},
-      {1.0, "MXN", 16, nullptr},
+      {1.0, "MXN", 32, nullptr},
   };
   for (const DoubleRow& row : rows) {
     std::string text;

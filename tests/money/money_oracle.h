@@ -49,7 +49,8 @@ inline Expected RoundText(const std::string& text, int places) {
   const bool minus = text[0] == '-';
   if (minus) at = 1;
   const std::size_t point = text.find('.');
-  std::string integral = text.substr(at, point == std::string::npos ? std::string::npos : point - at);
+  std::string integral =
+      text.substr(at, point == std::string::npos ? std::string::npos : point - at);
   std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
   e.fractional = fraction.find_first_not_of('0') != std::string::npos;
   while (fraction.size() < static_cast<std::size_t>(places) + 1) fraction += '0';
@@ -90,7 +91,8 @@ inline std::string Positional(double amount) {
   if (point == std::string::npos) point = text.size();
   std::string digits = text.substr(0, point) + (point < text.size() ? text.substr(point + 1) : "");
   int integral = static_cast<int>(point) + exponent;
-  if (integral <= 0) return sign + "0." + std::string(static_cast<std::size_t>(-integral), '0') + digits;
+  if (integral <= 0)
+    return sign + "0." + std::string(static_cast<std::size_t>(-integral), '0') + digits;
   if (static_cast<std::size_t>(integral) >= digits.size()) {
     return sign + digits + std::string(static_cast<std::size_t>(integral) - digits.size(), '0');
   }

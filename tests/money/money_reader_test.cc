@@ -105,9 +105,16 @@ TEST(MoneyReader, DoublesSpellAsTheirShortestText) {
   for (int n = 0; n < 200000; ++n) {
     double amount;
     switch (n % 5) {
-      case 0: amount = static_cast<double>(random() % 100000000000) / 1000; break;
-      case 1: amount = static_cast<double>(random() % 10000000) / 100 + 0.005; break;
-      case 2: amount = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 140) - 100); break;
+      case 0:
+        amount = static_cast<double>(random() % 100000000000) / 1000;
+        break;
+      case 1:
+        amount = static_cast<double>(random() % 10000000) / 100 + 0.005;
+        break;
+      case 2:
+        amount =
+            std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 140) - 100);
+        break;
       case 3:
         amount = std::floor(std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52,
                                        50 + static_cast<int>(random() % 27)));
@@ -137,13 +144,26 @@ TEST(MoneyReader, DoublesSpellAsTheirShortestText) {
 // catch a speller that breaks them.
 TEST(MoneyReader, RefusesWrongForms) {
   const char* wrong[] = {
-      "veintiuno pesos 00/100 M.N.", "un mil pesos 00/100 M.N.", "veintiun pesos 00/100 M.N.",
-      "un millón pesos 00/100 M.N.", "un millón cien de pesos 00/100 M.N.",
-      "dos peso 00/100 M.N.",        "un pesos 00/100 M.N.",     "doscientas millones de libras 00/100",
-      "doscientos libras 00/100",    "una millón de libras 00/100", "cien uno",
-      "ciento",                      "menos cero pesos 00/100 M.N.", "un peso 5/100 M.N.",
-      "un peso con un centavo M.N.",            "treinta y uno pesos 00/100 M.N.", "un",
-      "uno peso con un centavo",     "Un peso 00/100 M.N.",      "un millón mil millones",
+      "veintiuno pesos 00/100 M.N.",
+      "un mil pesos 00/100 M.N.",
+      "veintiun pesos 00/100 M.N.",
+      "un millón pesos 00/100 M.N.",
+      "un millón cien de pesos 00/100 M.N.",
+      "dos peso 00/100 M.N.",
+      "un pesos 00/100 M.N.",
+      "doscientas millones de libras 00/100",
+      "doscientos libras 00/100",
+      "una millón de libras 00/100",
+      "cien uno",
+      "ciento",
+      "menos cero pesos 00/100 M.N.",
+      "un peso 5/100 M.N.",
+      "un peso con un centavo M.N.",
+      "treinta y uno pesos 00/100 M.N.",
+      "un",
+      "uno peso con un centavo",
+      "Un peso 00/100 M.N.",
+      "un millón mil millones",
   };
   for (const char* text : wrong) {
     ReadMoney read;

@@ -19,7 +19,8 @@ namespace {
 // Digits and exponent as to_chars writes them: "d.ddde[+-]x".
 ShortDecimal FromToChars(double value) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   *result.ptr = '\0';
   std::uint64_t digits = 0;
   int count = 0;
@@ -57,12 +58,43 @@ void ExpectSame(std::uint64_t bits) {
 
 TEST(ShortestDigits, HardDoubles) {
   const double values[] = {
-      0.285, 0.1, 0.3, 0.1 + 0.2, 1.005, 999.995, 123456.78, 1e21, 1e22, 1e23, 5e-324, 1e-323,
+      0.285,
+      0.1,
+      0.3,
+      0.1 + 0.2,
+      1.005,
+      999.995,
+      123456.78,
+      1e21,
+      1e22,
+      1e23,
+      5e-324,
+      1e-323,
       2.2250738585072014e-308,  // the smallest normal
       2.2250738585072009e-308,  // the largest subnormal
-      1.7976931348623157e308, 9007199254740992.0, 9007199254740993.0, 0x1p-1022, 0x1p-1021,
-      0x1p1023, 0x1p-1074, 0x1p52, 0x1p53, 0x1p54, 1.0, 2.0, 8.0, 0.5, 1e-7, 1e7, 4.35, 2.675,
-      9.5e15, 1.2345678901234567e-300, 5e-310, 1.8e16, 9.223372036854776e18,
+      1.7976931348623157e308,
+      9007199254740992.0,
+      9007199254740993.0,
+      0x1p-1022,
+      0x1p-1021,
+      0x1p1023,
+      0x1p-1074,
+      0x1p52,
+      0x1p53,
+      0x1p54,
+      1.0,
+      2.0,
+      8.0,
+      0.5,
+      1e-7,
+      1e7,
+      4.35,
+      2.675,
+      9.5e15,
+      1.2345678901234567e-300,
+      5e-310,
+      1.8e16,
+      9.223372036854776e18,
   };
   for (double value : values) ExpectSame(BitsOf(value));
   // Every power of two: the interval is lopsided there.

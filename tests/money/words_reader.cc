@@ -10,10 +10,10 @@ enum class Ending { None, Uno, Un, Una };
 
 struct Entry {
   enum Kind { Unit, Tens, Hundred, Cien, Ciento, And, Thousand, Scale, Zero } kind;
-  int value;          // 1..29, 30..90, 200..900, the scale's power of 10^6
-  Ending ending;      // for 1 and 21
-  bool feminine;      // for the hundreds in -as
-  bool plural;        // for the scale words
+  int value;      // 1..29, 30..90, 200..900, the scale's power of 10^6
+  Ending ending;  // for 1 and 21
+  bool feminine;  // for the hundreds in -as
+  bool plural;    // for the scale words
 };
 
 struct CurrencyFacts {
@@ -53,11 +53,36 @@ const CurrencyFacts Currencies[] = {
 const std::unordered_map<std::string, Entry>& Vocabulary() {
   static const std::unordered_map<std::string, Entry> words = [] {
     std::unordered_map<std::string, Entry> w;
-    const char* small[] = {"", "", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho",
-                           "nueve", "diez", "once", "doce", "trece", "catorce", "quince",
-                           "dieciséis", "diecisiete", "dieciocho", "diecinueve", "veinte", "",
-                           "veintidós", "veintitrés", "veinticuatro", "veinticinco",
-                           "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
+    const char* small[] = {"",
+                           "",
+                           "dos",
+                           "tres",
+                           "cuatro",
+                           "cinco",
+                           "seis",
+                           "siete",
+                           "ocho",
+                           "nueve",
+                           "diez",
+                           "once",
+                           "doce",
+                           "trece",
+                           "catorce",
+                           "quince",
+                           "dieciséis",
+                           "diecisiete",
+                           "dieciocho",
+                           "diecinueve",
+                           "veinte",
+                           "",
+                           "veintidós",
+                           "veintitrés",
+                           "veinticuatro",
+                           "veinticinco",
+                           "veintiséis",
+                           "veintisiete",
+                           "veintiocho",
+                           "veintinueve"};
     for (int i = 2; i < 30; ++i) {
       if (i != 21) w[small[i]] = {Entry::Unit, i, Ending::None, false, false};
     }
@@ -67,13 +92,14 @@ const std::unordered_map<std::string, Entry>& Vocabulary() {
     w["veintiuno"] = {Entry::Unit, 21, Ending::Uno, false, false};
     w["veintiún"] = {Entry::Unit, 21, Ending::Un, false, false};
     w["veintiuna"] = {Entry::Unit, 21, Ending::Una, false, false};
-    const char* tens[] = {"treinta", "cuarenta", "cincuenta", "sesenta", "setenta", "ochenta",
-                          "noventa"};
+    const char* tens[] = {"treinta", "cuarenta", "cincuenta", "sesenta",
+                          "setenta", "ochenta",  "noventa"};
     for (int i = 0; i < 7; ++i) w[tens[i]] = {Entry::Tens, 30 + 10 * i, Ending::None, false, false};
-    const char* hundreds[] = {"dosciento", "tresciento", "cuatrociento", "quiniento",
-                              "seisciento", "seteciento", "ochociento", "noveciento"};
+    const char* hundreds[] = {"dosciento",  "tresciento", "cuatrociento", "quiniento",
+                              "seisciento", "seteciento", "ochociento",   "noveciento"};
     for (int i = 0; i < 8; ++i) {
-      w[std::string(hundreds[i]) + "s"] = {Entry::Hundred, 200 + 100 * i, Ending::None, false, false};
+      w[std::string(hundreds[i]) + "s"] = {Entry::Hundred, 200 + 100 * i, Ending::None, false,
+                                           false};
       std::string feminine = hundreds[i];
       feminine.back() = 'a';
       w[feminine + "s"] = {Entry::Hundred, 200 + 100 * i, Ending::None, true, false};
@@ -132,7 +158,8 @@ bool ReadGroup(const std::vector<std::string>& words, std::size_t* at, Group* gr
     ++*at;
     any = true;
     entry = entryAt(*at);
-    const bool more = entry != nullptr && (entry->kind == Entry::Unit || entry->kind == Entry::Tens);
+    const bool more =
+        entry != nullptr && (entry->kind == Entry::Unit || entry->kind == Entry::Tens);
     if (group->value == 100 && !more) {
       *error = "\"ciento\" alone";
       return false;
@@ -336,7 +363,8 @@ bool ReadMoneyWords(const std::string& text, bool utf8, ReadMoney* read) {
       auto found = at < words.size() ? vocabulary.find(words[at]) : vocabulary.end();
       if (found != vocabulary.end() && found->second.kind == Entry::Scale) {
         scale = found->second.value;
-        if (found->second.plural == (value == 1)) return Fail(read, "scale word in the wrong number");
+        if (found->second.plural == (value == 1))
+          return Fail(read, "scale word in the wrong number");
         ++at;
       }
       if (!scales.empty() && scale >= scales.back()) return Fail(read, "scale words out of order");
@@ -426,11 +454,13 @@ bool ReadMoneyWords(const std::string& text, bool utf8, ReadMoney* read) {
 
   for (const CurrencyFacts& currency : Currencies) {
     if (noun != (one ? currency.one : currency.many)) continue;
-    if (read->centsInWords && centsNoun != (read->fraction == 1 ? currency.centOne : currency.centMany)) {
+    if (read->centsInWords &&
+        centsNoun != (read->fraction == 1 ? currency.centOne : currency.centMany)) {
       continue;
     }
     if (currency.places == 0 && read->fraction >= 0) continue;
-    if (!read->centsInWords && read->fraction >= 0 && mexican != (currency.mark[0] != '\0')) continue;
+    if (!read->centsInWords && read->fraction >= 0 && mexican != (currency.mark[0] != '\0'))
+      continue;
     if (lastIsUnits) {
       const Ending form = currency.feminine ? Ending::Una : Ending::Un;
       std::string error;

@@ -1,0 +1,90 @@
+// The causes' names and messages, and the currency list: the one place a
+// host reads them from (the command, the bindings and the page ask these
+// calls, or check their copies against them).
+#include "letrado_money.h"
+#include "money/currencies.h"
+
+namespace {
+
+struct Cause {
+  int code;
+  const char* name;
+  const char* text;
+};
+
+constexpr Cause Causes[] = {
+    {LETRADO_CAUSE_NONE, "none", "no failure: the call gives a text"},
+    {LETRADO_CAUSE_MALFORMED_AMOUNT, "malformed-amount",
+     "not a decimal amount: digits with an optional minus sign and an optional point and digits"},
+    {LETRADO_CAUSE_AMOUNT_TOO_LONG, "amount-too-long",
+     "the amount is longer than 100 bytes, sign and leading zeros included"},
+    {LETRADO_CAUSE_NOT_A_NUMBER, "not-a-number", "the amount is not a number (NaN)"},
+    {LETRADO_CAUSE_INFINITE, "infinite", "the amount is infinite"},
+    {LETRADO_CAUSE_TOO_LARGE, "too-large",
+     "the rounded integral part is 10^39 or more, beyond the last scale word"},
+    {LETRADO_CAUSE_SCALED_OVERFLOW, "scaled-overflow",
+     "the amount times 10^places overflows a double"},
+    {LETRADO_CAUSE_UNKNOWN_CURRENCY, "unknown-currency",
+     "not one of the currency codes (upper case ISO 4217), nor \"\" for the bare number"},
+    {LETRADO_CAUSE_UNDEFINED_OPTION, "undefined-option", "an option bit that is not defined"},
+    {LETRADO_CAUSE_FRACTION_WITHOUT_CURRENCY, "fraction-without-currency",
+     "the bare number has no places: the amount must be whole"},
+    {LETRADO_CAUSE_FORM_TOO_LONG, "form-too-long", "the form is longer than 200 bytes"},
+    {LETRADO_CAUSE_FORM_ENCODING, "form-encoding",
+     "the form has a control byte, a byte not valid in its encoding, or with the ASCII option "
+     "a character that is neither ASCII nor an accented letter it drops the accent from"},
+    {LETRADO_CAUSE_FORM_UNKNOWN_FIELD, "form-unknown-field",
+     "the form has a field other than {words}, {noun}, {cents} and {cents words}, or a '{' "
+     "not closed"},
+    {LETRADO_CAUSE_FORM_REPEATED_FIELD, "form-repeated-field", "the form has a field twice"},
+    {LETRADO_CAUSE_FORM_WORDS, "form-words",
+     "the form must have {words} exactly once, outside brackets"},
+    {LETRADO_CAUSE_FORM_BRACKETS, "form-brackets",
+     "the form has a stray or nested bracket, or a stray '}' (write a literal one doubled)"},
+    {LETRADO_CAUSE_FORM_CURRENCY, "form-currency",
+     "the form has {noun} or a cents field for the bare number, or a cents field for a "
+     "currency without cents"},
+    {LETRADO_CAUSE_FORM_CENTS_WORDS, "form-cents-words",
+     "the cents-words option with a form: the form says where the cents go"},
+    {LETRADO_CAUSE_CHEQUE_TEXT, "cheque-text",
+     "the cheque text is empty, has a leading, trailing or double blank, a line break, or "
+     "bytes not valid in its encoding"},
+    {LETRADO_CAUSE_CHEQUE_WORD_TOO_LONG, "cheque-word-too-long",
+     "a word is longer than the cheque line it falls on"},
+    {LETRADO_CAUSE_CHEQUE_TOO_MANY_LINES, "cheque-too-many-lines",
+     "the words need more cheque lines than given"},
+    {LETRADO_CAUSE_CHEQUE_LAYOUT, "cheque-layout",
+     "a cheque width outside 1..1000, lines outside 1..20, or a fill that is neither 0 nor "
+     "printable ASCII"},
+    {LETRADO_CAUSE_BUFFER_TOO_SMALL, "buffer-too-small",
+     "the buffer cannot hold the text and its NUL"},
+    {LETRADO_CAUSE_OUT_OF_MEMORY, "out-of-memory", "memory for the text ran out"},
+};
+
+constexpr int CauseCount = static_cast<int>(sizeof Causes / sizeof Causes[0]);
+
+constexpr bool InCodeOrder() {
+  for (int i = 0; i < CauseCount; ++i) {
+    if (Causes[i].code != i) return false;
+  }
+  return CauseCount == LETRADO_CAUSE_COUNT;
+}
+static_assert(InCodeOrder(), "a cause is missing from the table or out of its code's place");
+
+}  // namespace
+
+extern "C" {
+
+LETRADO_MONEY_API const char* LETRADO_MONEY_CALL LetradoCauseName(int cause) {
+  return cause >= 0 && cause < CauseCount ? Causes[cause].name : nullptr;
+}
+
+LETRADO_MONEY_API const char* LETRADO_MONEY_CALL LetradoCauseText(int cause) {
+  return cause >= 0 && cause < CauseCount ? Causes[cause].text : nullptr;
+}
+
+LETRADO_MONEY_API const char* LETRADO_MONEY_CALL LetradoMoneyCurrencies(void) {
+  return CurrencyCodes();
+}
+
+}  // extern "C"

@@ -1,0 +1,143 @@
+#include "money/money_call.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "letrado_money.h"
+#include "money/currencies.h"
+#include "money/exact_decimal.h"
+#include "money/money_form.h"
+#include "money/money_sentence.h"
+#include "money/shortest_digits.h"
+
+namespace {
+
+constexpr unsigned KnownOptions = LETRADO_MONEY_UPPER | LETRADO_MONEY_CENTS_WORDS |
+                                  LETRADO_MONEY_UTF8 | LETRADO_MONEY_UN_MIL | LETRADO_MONEY_ASCII;
+
+// The currency and the plan the text follows; `storage` holds a plan read
+// from a form of the caller's.
+int ChooseLayout(const char* code, unsigned options, const char* form, FormPlan* storage,
+                 const Currency** currency, const FormPlan** plan) {
+  if ((options & ~KnownOptions) != 0) return LETRADO_CAUSE_UNDEFINED_OPTION;
+  *currency = FindCurrency(code);
+  if (*currency == nullptr) return LETRADO_CAUSE_UNKNOWN_CURRENCY;
+  const bool upper = (options & LETRADO_MONEY_UPPER) != 0;
+  if (form == nullptr || form[0] == '\0') {
+    *plan = &DefaultFormPlan(**currency, (options & LETRADO_MONEY_CENTS_WORDS) != 0, upper);
+    return LETRADO_CAUSE_NONE;
+  }
+  // The form says where the cents go, and in what words.
+  if ((options & LETRADO_MONEY_CENTS_WORDS) != 0) return LETRADO_CAUSE_FORM_CENTS_WORDS;
+  const std::size_t length = strnlen(form, LETRADO_MONEY_MAX_FORM_LENGTH + 1);
+  if (length > LETRADO_MONEY_MAX_FORM_LENGTH) return LETRADO_CAUSE_FORM_TOO_LONG;
+  *plan = NamedFormPlan(form, length, upper);
+  if (*plan == nullptr) {
+    const int cause = ReadMoneyForm(form, length, options, storage);
+    if (cause != LETRADO_CAUSE_NONE) return cause;
+    *plan = storage;
+  }
+  return FormFitsCurrency(**plan, **currency);
+}
+
+int SpellDecimal(const DecimalDigits& digits, const Currency& currency, const FormPlan& plan,
+                 unsigned options, MoneyText* out) {
+  // The bare number has no places: a fractional amount has no words there.
+  if (currency.IsBareNumber() && HasFraction(digits)) {
+    return LETRADO_CAUSE_FRACTION_WITHOUT_CURRENCY;
+  }
+  RoundedAmount amount;
+  if (!RoundToPlaces(digits, currency.places, &amount)) return LETRADO_CAUSE_TOO_LARGE;
+  WriteMoneySentence(amount, currency, plan, (options & LETRADO_MONEY_UN_MIL) != 0, out);
+  return LETRADO_CAUSE_NONE;
+}
+
+// The longest text a double's digits make, written out: "0", then zeros
+// and digits down to the last digit's place, which is 10^-340 at the
+// smallest (no double is below 4.9e-324, and it has at most 17 digits);
+// an amount with integral digits has at most 39 of them (more have no
+// words) and 17 digits in all beyond them.
+constexpr int MaxDoubleText = 1 + 340;
+
+}  // namespace
+
+int SpellMoneyText(const char* amount, const char* currency, unsigned options, const char* form,
+                   MoneyText* out) {
+  FormPlan storage;
+  const Currency* found;
+  const FormPlan* plan;
+  const int cause = ChooseLayout(currency, options, form, &storage, &found, &plan);
+  if (cause != LETRADO_CAUSE_NONE) return cause;
+  RoundedAmount rounded;
+  bool fractional;
+  switch (ReadShortAmount(amount, found->places, &rounded, &fractional)) {
+    case Short::Rounded:
+      if (found->IsBareNumber() && fractional) return LETRADO_CAUSE_FRACTION_WITHOUT_CURRENCY;
+      WriteMoneySentence(rounded, *found, *plan, (options & LETRADO_MONEY_UN_MIL) != 0, out);
+      return LETRADO_CAUSE_NONE;
+    case Short::Malformed:
+    case Short::Long:
+      break;
+  }
+  DecimalDigits digits;
+  if (!ReadAmountText(amount, &digits)) {
+    if (amount != nullptr &&
+        strnlen(amount, LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1) > LETRADO_MONEY_MAX_AMOUNT_LENGTH) {
+      return LETRADO_CAUSE_AMOUNT_TOO_LONG;
+    }
+    return LETRADO_CAUSE_MALFORMED_AMOUNT;
+  }
+  return SpellDecimal(digits, *found, *plan, options, out);
+}
+
+int SpellMoneyDoubleText(double amount, const char* currency, unsigned options, const char* form,
+                         MoneyText* out) {
+  FormPlan storage;
+  const Currency* found;
+  const FormPlan* plan;
+  const int cause = ChooseLayout(currency, options, form, &storage, &found, &plan);
+  if (cause != LETRADO_CAUSE_NONE) return cause;
+  std::uint64_t bits;
+  std::memcpy(&bits, &amount, sizeof bits);
+  if (!IsFiniteDouble(bits)) {
+    const bool infinite = (bits & 0x000FFFFFFFFFFFFFull) == 0;
+    return infinite ? LETRADO_CAUSE_INFINITE : LETRADO_CAUSE_NOT_A_NUMBER;
+  }
+
+  const DoubleDecimal shortest = ShortestDecimal(bits);
+  const int count = shortest.count;
+  const int integralCount = count + shortest.exponent;
+  if (integralCount > MaxIntegralDigits) return LETRADO_CAUSE_TOO_LARGE;
+  // Digits times 10^exponent written out: the integral digits (zeros after
+  // the digits, or a lone zero), then the fraction (zeros before them).
+  char text[MaxDoubleText];
+  int length = 0;
+  int next = 0;
+  if (integralCount <= 0) text[length++] = '0';
+  for (int i = 0; i < integralCount; ++i) {
+    text[length++] = next < count ? shortest.digits[next++] : '0';
+  }
+  const int integralLength = length;
+  for (int i = integralCount; i < 0; ++i) text[length++] = '0';
+  while (next < count) text[length++] = shortest.digits[next++];
+
+  DecimalDigits digits;
+  digits.negative = (bits >> 63) != 0;
+  digits.integral = text;
+  digits.integralLength = static_cast<std::size_t>(integralLength);
+  digits.fraction = text + integralLength;
+  digits.fractionLength = static_cast<std::size_t>(length - integralLength);
+  return SpellDecimal(digits, *found, *plan, options, out);
+}
+
+int CopyMoneyText(char* buffer, int size, int cause, const char* text, std::size_t length) {
+  const bool writable = buffer != nullptr && size > 0;
+  if (writable) buffer[0] = '\0';
+  if (cause != LETRADO_CAUSE_NONE) return -cause;
+  if (!writable || length >= static_cast<std::size_t>(size)) {
+    return -LETRADO_CAUSE_BUFFER_TOO_SMALL;
+  }
+  std::memcpy(buffer, text, length);
+  buffer[length] = '\0';
+  return static_cast<int>(length);
+}

@@ -1,0 +1,277 @@
+#include "money/money_form.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr bool IsControl(unsigned char byte) {
+  return (byte >= 0x01 && byte <= 0x1F) || byte == 0x7F;
+}
+
+// The five bytes Windows-1252 leaves undefined.
+constexpr bool IsUndefinedIn1252(unsigned char byte) {
+  return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+// The length of the UTF-8 sequence at `at` (at most `left` bytes) and its
+// code point, or 0 for one that is not valid: overlong, a surrogate, above
+// U+10FFFF, cut short or with a stray continuation byte.
+constexpr int ReadUtf8(const unsigned char* at, std::size_t left, unsigned* point) {
+  const unsigned lead = at[0];
+  int count = 0;
+  unsigned value = 0;
+  unsigned least = 0;
+  if (lead < 0x80) {
+    *point = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    count = 2, value = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    count = 3, value = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    count = 4, value = lead & 0x07, least = 0x10000;
+  } else {
+    return 0;
+  }
+  if (static_cast<std::size_t>(count) > left) return 0;
+  for (int i = 1; i < count; ++i) {
+    if ((at[i] & 0xC0) != 0x80) return 0;
+    value = value << 6 | (at[i] & 0x3F);
+  }
+  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  *point = value;
+  return count;
+}
+
+constexpr int CheckEncoding(const unsigned char* form, std::size_t length, bool utf8, bool ascii) {
+  for (std::size_t at = 0; at < length;) {
+    unsigned point = form[at];
+    int count = 1;
+    if (utf8) {
+      count = ReadUtf8(form + at, length - at, &point);
+      if (count == 0) return LETRADO_CAUSE_FORM_ENCODING;
+    } else if (IsUndefinedIn1252(form[at])) {
+      return LETRADO_CAUSE_FORM_ENCODING;
+    }
+    if (point < 0x80 && IsControl(static_cast<unsigned char>(point))) {
+      return LETRADO_CAUSE_FORM_ENCODING;
+    }
+    // Latin-1 and Windows-1252 agree on the accented letters ASCII drops.
+    if (ascii && point >= 0x80 &&
+        (point > 0xFF || UnaccentedLetter(static_cast<unsigned char>(point)) == 0)) {
+      return LETRADO_CAUSE_FORM_ENCODING;
+    }
+    at += static_cast<std::size_t>(count);
+  }
+  return 0;
+}
+
+// The capital of a letter that has one in Windows-1252 (the code point in
+// Latin-1 terms for UTF-8: \xFF is U+00FF, its capital U+0178).
+constexpr unsigned Capital1252(unsigned byte) {
+  if (byte >= 'a' && byte <= 'z') return byte - 0x20;
+  if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) return byte - 0x20;
+  if (byte == 0x9A || byte == 0x9C || byte == 0x9E) return byte - 0x10;
+  if (byte == 0xFF) return 0x9F;
+  return byte;
+}
+
+constexpr unsigned CapitalPoint(unsigned point) {
+  if (point < 0x80 || (point >= 0xE0 && point <= 0xFE)) return Capital1252(point);
+  if (point == 0xFF) return 0x178;
+  if (point == 0x161 || point == 0x153 || point == 0x17E) return point - 1;
+  return point;
+}
+
+struct FormReader {
+  const unsigned char* form;
+  std::size_t length;
+  bool utf8;
+  bool upper;
+  bool ascii;
+  FormPlan* plan;
+  bool optional = false;
+  // How far "{words} {noun}" has come: 1 after {words}, 2 after its blank.
+  int attachment = 0;
+  bool seen[5] = {};
+
+  constexpr void PutByte(unsigned byte) {
+    plan->text[plan->textLength++] = static_cast<char>(static_cast<unsigned char>(byte));
+  }
+
+  // Appends to the literal run that is open, or opens one.
+  constexpr void PutLiteral(std::size_t at, int count, unsigned point) {
+    FormSegment* last = plan->count > 0 ? &plan->segments[plan->count - 1] : nullptr;
+    if (last == nullptr || last->piece != FormPiece::Literal || last->optional != optional) {
+      last = &plan->segments[plan->count++];
+      *last = {FormPiece::Literal, optional, static_cast<unsigned char>(plan->textLength), 0};
+    }
+    const int start = plan->textLength;
+    if (point < 0x80 || (ascii && point <= 0xFF)) {
+      unsigned byte =
+          point < 0x80
+              ? point
+              : static_cast<unsigned char>(UnaccentedLetter(static_cast<unsigned char>(point)));
+      PutByte(upper ? Capital1252(byte) : byte);
+    } else if (!utf8) {
+      PutByte(upper ? Capital1252(point) : point);
+    } else if (!upper || CapitalPoint(point) == point) {
+      for (int i = 0; i < count; ++i) PutByte(form[at + static_cast<std::size_t>(i)]);
+    } else {
+      // Every capital is two bytes in UTF-8, as its small letter is.
+      const unsigned capital = CapitalPoint(point);
+      PutByte(0xC0 | capital >> 6);
+      PutByte(0x80 | (capital & 0x3F));
+    }
+    last->length = static_cast<unsigned char>(last->length + (plan->textLength - start));
+    attachment = attachment == 1 && point == ' ' && !optional ? 2 : 0;
+  }
+
+  constexpr int PutField(std::size_t first, std::size_t end) {
+    constexpr const char* Names[] = {"words", "noun", "cents", "cents words"};
+    constexpr FormPiece Pieces[] = {FormPiece::Words, FormPiece::Noun, FormPiece::Cents,
+                                    FormPiece::CentsWords};
+    int found = -1;
+    for (int n = 0; n < 4; ++n) {
+      std::size_t i = 0;
+      while (Names[n][i] != '\0' && first + i < end && form[first + i] == Names[n][i]) ++i;
+      if (Names[n][i] == '\0' && first + i == end) found = n;
+    }
+    if (found < 0) return LETRADO_CAUSE_FORM_UNKNOWN_FIELD;
+    if (seen[found]) return LETRADO_CAUSE_FORM_REPEATED_FIELD;
+    seen[found] = true;
+    const FormPiece piece = Pieces[found];
+    if (piece == FormPiece::Words && optional) return LETRADO_CAUSE_FORM_WORDS;
+    plan->segments[plan->count++] = {piece, optional, 0, 0};
+    if (piece == FormPiece::Noun) plan->hasNoun = true;
+    if (piece == FormPiece::Cents || piece == FormPiece::CentsWords) plan->hasCents = true;
+    if (piece == FormPiece::Noun && attachment == 2 && !optional) plan->attached = true;
+    attachment = piece == FormPiece::Words ? 1 : 0;
+    return 0;
+  }
+
+  constexpr int Read() {
+    const int encoding = CheckEncoding(form, length, utf8, ascii);
+    if (encoding != 0) return encoding;
+    for (std::size_t at = 0; at < length;) {
+      const unsigned char byte = form[at];
+      const bool doubled = at + 1 < length && form[at + 1] == byte;
+      if ((byte == '{' || byte == '}' || byte == '[' || byte == ']') && doubled) {
+        PutLiteral(at, 1, byte);
+        at += 2;
+      } else if (byte == '{') {
+        std::size_t end = at + 1;
+        while (end < length && form[end] != '}') ++end;
+        if (end == length) return LETRADO_CAUSE_FORM_UNKNOWN_FIELD;
+        const int cause = PutField(at + 1, end);
+        if (cause != 0) return cause;
+        at = end + 1;
+      } else if (byte == '}') {
+        return LETRADO_CAUSE_FORM_BRACKETS;
+      } else if (byte == '[' || byte == ']') {
+        if (optional == (byte == '[')) return LETRADO_CAUSE_FORM_BRACKETS;
+        optional = byte == '[';
+        attachment = 0;
+        ++at;
+      } else {
+        unsigned point = byte;
+        int count = 1;
+        if (utf8) count = ReadUtf8(form + at, length - at, &point);
+        PutLiteral(at, count, point);
+        at += static_cast<std::size_t>(count);
+      }
+    }
+    if (optional) return LETRADO_CAUSE_FORM_BRACKETS;
+    if (!seen[0]) return LETRADO_CAUSE_FORM_WORDS;
+    return 0;
+  }
+};
+
+constexpr int ReadForm(const unsigned char* form, std::size_t length, unsigned options,
+                       FormPlan* plan) {
+  *plan = FormPlan{};
+  FormReader reader{form,
+                    length,
+                    (options & LETRADO_MONEY_UTF8) != 0,
+                    (options & LETRADO_MONEY_UPPER) != 0,
+                    (options & LETRADO_MONEY_ASCII) != 0,
+                    plan};
+  return reader.Read();
+}
+
+// A form written in the source, read when compiling.
+template <std::size_t N>
+constexpr FormPlan MakePlan(const char (&form)[N], bool upper) {
+  unsigned char bytes[N] = {};
+  for (std::size_t i = 0; i < N; ++i) bytes[i] = static_cast<unsigned char>(form[i]);
+  FormPlan plan{};
+  const int cause = ReadForm(bytes, N - 1, upper ? LETRADO_MONEY_UPPER : 0u, &plan);
+  // A form that does not read leaves no segment: it fails the checks below.
+  if (cause != 0) plan.count = 0;
+  return plan;
+}
+
+constexpr FormPlan WithMark(FormPlan plan) {
+  plan.segments[plan.count++] = {FormPiece::Mark, false, 0, 0};
+  return plan;
+}
+
+struct NamedForm {
+  const char* text;
+  std::size_t length;
+  FormPlan plans[2];  // lower case, upper case
+};
+
+template <std::size_t N>
+constexpr NamedForm Named(const char (&form)[N]) {
+  return {form, N - 1, {MakePlan(form, false), MakePlan(form, true)}};
+}
+
+constexpr NamedForm NamedForms[] = {
+    Named(LETRADO_FORM_FRACTION),    Named(LETRADO_FORM_MX),    Named(LETRADO_FORM_ME),
+    Named(LETRADO_FORM_CON),         Named(LETRADO_FORM_SUNAT), Named(LETRADO_FORM_M_CTE),
+    Named(LETRADO_FORM_CENTS_WORDS),
+};
+
+constexpr FormPlan Marked[2] = {WithMark(MakePlan(LETRADO_FORM_FRACTION, false)),
+                                WithMark(MakePlan(LETRADO_FORM_FRACTION, true))};
+constexpr FormPlan WholeOnly[2] = {MakePlan("{words} {noun}", false),
+                                   MakePlan("{words} {noun}", true)};
+constexpr FormPlan Bare = MakePlan("{words}", false);
+
+constexpr bool PlansRead() {
+  for (const NamedForm& named : NamedForms) {
+    if (named.plans[0].count == 0 || named.plans[1].count == 0) return false;
+  }
+  return Marked[1].count != 0 && WholeOnly[1].attached && Bare.count == 1;
+}
+static_assert(PlansRead(), "a named form does not read");
+
+}  // namespace
+
+int ReadMoneyForm(const char* form, std::size_t length, unsigned options, FormPlan* plan) {
+  return ReadForm(reinterpret_cast<const unsigned char*>(form), length, options, plan);
+}
+
+int FormFitsCurrency(const FormPlan& plan, const Currency& currency) {
+  if (currency.IsBareNumber() && (plan.hasNoun || plan.hasCents))
+    return LETRADO_CAUSE_FORM_CURRENCY;
+  if (currency.places == 0 && plan.hasCents) return LETRADO_CAUSE_FORM_CURRENCY;
+  return 0;
+}
+
+const FormPlan* NamedFormPlan(const char* form, std::size_t length, bool upper) {
+  for (const NamedForm& named : NamedForms) {
+    if (named.length == length && std::memcmp(named.text, form, length) == 0) {
+      return &named.plans[upper];
+    }
+  }
+  return nullptr;
+}
+
+const FormPlan& DefaultFormPlan(const Currency& currency, bool centsInWords, bool upper) {
+  if (currency.IsBareNumber()) return Bare;
+  if (currency.places == 0) return WholeOnly[upper];
+  if (centsInWords) return NamedForms[6].plans[upper];
+  return Marked[upper];
+}
