@@ -30,8 +30,7 @@ function(letrado_library_objects)
     target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti)
     set_target_properties(${target} PROPERTIES
       CXX_VISIBILITY_PRESET hidden
-      VISIBILITY_INLINES_HIDDEN ON
-      POSITION_INDEPENDENT_CODE ON)
+      VISIBILITY_INLINES_HIDDEN ON)
     letrado_warnings(${target})
     letrado_floating_point(${target})
     if(NOT WIN32 AND NOT EMSCRIPTEN)
