@@ -5,7 +5,8 @@
 #     a call makes and the practical limit, with Google Benchmark;
 #   - the 32-bit DLL under Wine (preset bench-win32, in
 #     build/bench-win32): ours, the block floor and the allocations, timed
-#     by a Windows host of its own (bench/wine_bench.cc).
+#     by a Windows host of its own (bench/wine_bench.cc);
+#   - the Python package against a bare ctypes call (bench/python_bench.py).
 #
 #   bench/run.sh              the library as it is in the working tree
 #   bench/run.sh 2f38b40      also the library of that revision, timed by the
@@ -102,4 +103,6 @@ python3 bench/benchmark_table.py build/bench/results.json $baseline $earlier --r
 bench/money_table.sh "$rounds" "$cpu" >> docs/benchmark.md
 # The command against a plain reader: its own section of the page.
 bench/command_bench.sh >/dev/null
+# The Python package against a bare ctypes call: its own section too.
+taskset -c "$cpu" python3 bench/python_bench.py --libraries build/bench --write docs/benchmark.md >/dev/null
 echo "wrote docs/benchmark.md"

@@ -1,36 +1,21 @@
 #include "money_request.h"
 
-#include <algorithm>
-#include <cstring>
-#include <new>
+#include <string>
 
-#include "letrado.h"
+#include "cause.h"
 #include "letrado_money.h"
+#include "numeral.h"
 #include "printable.h"
 
 namespace letrado_cli {
 
 namespace {
 
-// -?[0-9]+(\.[0-9]+)?, the one form SpellMoney reads.
-bool IsMoneyNumeral(std::string_view text) {
-  std::size_t at = 0;
-  const std::size_t end = text.size();
-  if (at < end && text[at] == '-') ++at;
-  const std::size_t integral = at;
-  while (at < end && IsDecimalDigit(text[at])) ++at;
-  if (at == integral) return false;
-  if (at == end) return true;
-  if (text[at] != '.') return false;
-  const std::size_t fraction = ++at;
-  while (at < end && IsDecimalDigit(text[at])) ++at;
-  return at > fraction && at == end;
-}
-
 // What the money form wants instead of a text that the core form reads but
 // SpellMoney does not: a "+", an exponent, a lone "." at either end, an
 // infinity or NaN.
 std::string MoneyFormReason(std::string_view text) {
+  if (text.empty()) return "empty amount";
   const std::string_view body = text.substr(text.front() == '+' || text.front() == '-' ? 1 : 0);
   if (EqualsIgnoringCase(body, "inf") || EqualsIgnoringCase(body, "infinity") ||
       EqualsIgnoringCase(body, "nan")) {
@@ -56,13 +41,29 @@ bool IsHexadecimal(std::string_view text) {
   return body.size() >= 2 && body[0] == '0' && LowerAscii(body[1]) == 'x';
 }
 
-constexpr const char TooLongReason[] = "more than " LETRADO_CLI_TEXT(
-    LETRADO_MONEY_MAX_AMOUNT_TEXT) " characters (the sign and leading zeros count)";
-
-bool BadAmount(std::string_view text, const std::string& reason, std::string* error) {
-  *error = "bad amount \"" + PrintableText(text) + "\": " + reason;
-  return false;
+// The command's guess at what a malformed amount was meant to be: the
+// core form's reason for a text it cannot read either ("1,000.50"), else
+// what the money form wants instead ("+5", "1e6", "0x10").
+std::string MalformedHint(std::string_view text) {
+  if (IsHexadecimal(text)) {
+    return "a hexadecimal amount is not taken with --currency (write it in decimal)";
+  }
+  std::string reason;
+  double amount = 0.0;
+  if (!ParseAmount(text, &amount, &reason)) return reason;
+  return MoneyFormReason(text);
 }
+
+std::string RefusalReason(std::string_view text, const MoneySettings& settings, int cause) {
+  std::string reason = settings.currency.empty()
+                           ? std::string("cannot be spelled as the bare number: ")
+                           : "cannot be spelled in " + PrintableText(settings.currency) + ": ";
+  reason += CauseReason(cause);
+  if (cause == LETRADO_CAUSE_MALFORMED_AMOUNT) reason += "; " + MalformedHint(text);
+  return reason;
+}
+
+bool HasNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
 std::string UpperAscii(std::string_view text) {
   std::string upper(text);
@@ -72,6 +73,44 @@ std::string UpperAscii(std::string_view text) {
   return upper;
 }
 
+// The library's named forms, by the names the command and every binding
+// take.
+constexpr struct {
+  const char* name;
+  const char* form;
+} NamedForms[] = {
+    {"fraction", LETRADO_FORM_FRACTION},
+    {"mx", LETRADO_FORM_MX},
+    {"me", LETRADO_FORM_ME},
+    {"con", LETRADO_FORM_CON},
+    {"sunat", LETRADO_FORM_SUNAT},
+    {"m-cte", LETRADO_FORM_M_CTE},
+    {"cents-words", LETRADO_FORM_CENTS_WORDS},
+};
+
+}  // namespace
+
+std::string FormNames() {
+  std::string names;
+  for (const auto& named : NamedForms) names += std::string(names.empty() ? "" : ", ") + named.name;
+  return names;
+}
+
+bool FormNamed(std::string_view value, std::string* form, std::string* error) {
+  if (value.find('{') != std::string_view::npos) {
+    form->assign(value);
+    return true;
+  }
+  for (const auto& named : NamedForms) {
+    if (value == named.name) {
+      *form = named.form;
+      return true;
+    }
+  }
+  return Fail(error, "not a form's name nor a template (a template holds {words}; the names are " +
+                         FormNames() + ")");
+}
+
 std::string PlacesFieldReason(std::string_view places) {
   std::string reason = "a places field \"" + PrintableText(places) +
                        "\" is not taken with --currency (the currency sets the places)";
@@ -79,125 +118,63 @@ std::string PlacesFieldReason(std::string_view places) {
   return reason;
 }
 
-}  // namespace
-
-bool CheckCurrency(const MoneySettings& settings, const MoneySpeller& speller, std::string* error) {
-  std::string words;
-  if (speller("0", settings.currency.c_str(), settings.options, &words)) return true;
-  // The bare number is always known: when even it has no words, the
-  // library could not allocate its text.
-  if (!speller("0", "", 0, &words)) throw std::bad_alloc();
-  *error = "unknown currency \"" + PrintableText(settings.currency) + "\"";
-  const std::string upper = UpperAscii(settings.currency);
-  if (upper != settings.currency && speller("0", upper.c_str(), settings.options, &words)) {
-    *error += " (codes are upper case: \"" + upper + "\")";
+bool CheckMoneySettings(const MoneySettings& settings, const MoneyLibrary& library,
+                        std::string* error) {
+  const int cause = library.cause("0", settings);
+  if (cause == LETRADO_CAUSE_NONE) return true;
+  if (cause != LETRADO_CAUSE_UNKNOWN_CURRENCY) {
+    *error = "the form does not go with this currency or these options: " + CauseReason(cause);
+    return false;
+  }
+  *error = "unknown currency \"" + PrintableText(settings.currency) + "\": " + CauseReason(cause);
+  MoneySettings upper = settings;
+  upper.currency = UpperAscii(settings.currency);
+  if (upper.currency != settings.currency && library.cause("0", upper) == LETRADO_CAUSE_NONE) {
+    *error += " (codes are upper case: \"" + upper.currency + "\")";
   }
   return false;
 }
 
-bool ReadMoneyAmount(std::string_view text, std::string* error) {
-  if (IsMoneyNumeral(text)) {
-    if (text.size() <= LETRADO_MONEY_MAX_AMOUNT_TEXT) return true;
-    return BadAmount(text, TooLongReason, error);
-  }
-  if (IsHexadecimal(text)) {
-    return BadAmount(
-        text, "a hexadecimal amount is not taken with --currency (write it in decimal)", error);
-  }
-  std::string reason;
-  if (!ParseAmount(text, &reason)) return BadAmount(text, reason, error);
-  return BadAmount(text, MoneyFormReason(text), error);
-}
-
-bool ParseMoneyOperands(std::string_view amountText, std::optional<std::string_view> placesText,
-                        std::string* error) {
-  if (!ReadMoneyAmount(amountText, error)) return false;
-  if (placesText) {
-    *error = PlacesFieldReason(*placesText);
+bool SpellMoneyRequest(std::string_view text, const MoneySettings& settings,
+                       const MoneyLibrary& library, std::string* words, std::string* error) {
+  if (HasNul(text)) {
+    *error = RefusalReason(text, settings, LETRADO_CAUSE_MALFORMED_AMOUNT);
     return false;
   }
-  return true;
-}
-
-std::string MoneyNullCause(std::string_view text, const MoneySettings& settings,
-                           const MoneySpeller& speller) {
-  const std::string_view magnitude = text.substr(text.front() == '-' ? 1 : 0);
-  const std::size_t point = magnitude.find('.');
-  std::string_view integral = magnitude.substr(0, point);
-  const std::string_view fraction =
-      point == std::string_view::npos ? std::string_view() : magnitude.substr(point + 1);
-  const bool fractional = fraction.find_first_not_of('0') != std::string_view::npos;
-  if (settings.currency.empty() && fractional) {
-    return "the bare number (--currency \"\") has no words for a fraction";
-  }
-  integral.remove_prefix(std::min(integral.find_first_not_of('0'), integral.size()));
-  const std::string tooLarge =
-      "too large to spell (10^" LETRADO_CLI_TEXT(LETRADO_MAX_INTEGRAL_DIGITS) " or more)";
-  if (integral.size() > LETRADO_MAX_INTEGRAL_DIGITS) return tooLarge;
-  if (integral.size() == LETRADO_MAX_INTEGRAL_DIGITS && fractional &&
-      integral.find_first_not_of('9') == std::string_view::npos) {
-    // Only the rounding to the currency's places can carry 39 nines to
-    // 10^39; the nines alone are spelled when memory is there.
-    const std::string nines(LETRADO_MAX_INTEGRAL_DIGITS, '9');
-    std::string words;
-    if (speller(nines.c_str(), settings.currency.c_str(), settings.options, &words)) {
-      return "too large to spell (10^" LETRADO_CLI_TEXT(
-          LETRADO_MAX_INTEGRAL_DIGITS) " or more once rounded to the currency's places)";
-    }
-  }
-  return "out of memory";
-}
-
-bool SpellMoneyRequest(std::string_view text, const MoneySettings& settings,
-                       const MoneySpeller& speller, std::string* words, std::string* error) {
-  // The text is at most LETRADO_MONEY_MAX_AMOUNT_TEXT bytes (ReadMoneyAmount).
-  char amount[LETRADO_MONEY_MAX_AMOUNT_TEXT + 1];
-  const std::size_t size = std::min(text.size(), sizeof amount - 1);
-  std::memcpy(amount, text.data(), size);
-  amount[size] = '\0';
-  if (speller(amount, settings.currency.c_str(), settings.options, words)) return true;
-  *error = "cannot be spelled: " + MoneyNullCause(text, settings, speller);
+  const std::string amount = std::string(text);
+  if (library.spell(amount.c_str(), settings, words)) return true;
+  *error = RefusalReason(text, settings, library.cause(amount.c_str(), settings));
   return false;
 }
 
 bool AnswerMoneyLine(std::string_view line, const MoneySettings& settings,
-                     const MoneySpeller& speller, std::string* words, std::string* error) {
-  // The common line, one field with perhaps blanks around it, in one pass.
-  std::size_t begin = 0;
-  while (begin < line.size() && IsBlank(line[begin])) ++begin;
-  std::size_t end = begin;
-  while (end < line.size() && !IsBlank(line[end])) ++end;
-  std::size_t rest = end;
-  while (rest < line.size() && IsBlank(line[rest])) ++rest;
-  if (rest < line.size() || begin == end) {
-    const Fields fields = SplitFields(line);
-    if (fields.count == 0) {
-      *error = "empty line (expected AMOUNT)";
-      return false;
-    }
-    if (fields.count > 2) {
-      *error = "more than one field (expected AMOUNT alone with --currency)";
-      if (LooksLikeThousandsGroup(fields.field[1])) *error += ThousandsQuestion;
-      return false;
-    }
-    // AMOUNT and a PLACES field: refused, a bad amount named first.
-    const std::optional<std::string_view> places =
-        fields.count == 2 ? std::optional<std::string_view>(fields.field[1]) : std::nullopt;
-    return ParseMoneyOperands(fields.field[0], places, error) &&
-           SpellMoneyRequest(fields.field[0], settings, speller, words, error);
+                     const MoneyLibrary& library, std::string* words, std::string* error) {
+  Operands operands;
+  if (!SplitOperands(line,
+                     {"empty line (expected AMOUNT)",
+                      "more than one field (expected AMOUNT alone with --currency)"},
+                     &operands, error)) {
+    return false;
   }
-  const std::string_view amount = line.substr(begin, end - begin);
-  return ParseMoneyOperands(amount, std::nullopt, error) &&
-         SpellMoneyRequest(amount, settings, speller, words, error);
+  if (operands.second) {
+    // AMOUNT and a PLACES field: refused, a malformed amount named first.
+    const int cause = HasNul(operands.amount)
+                          ? LETRADO_CAUSE_MALFORMED_AMOUNT
+                          : library.cause(std::string(operands.amount).c_str(), settings);
+    *error = IsAmountCause(cause) ? RefusalReason(operands.amount, settings, cause)
+                                  : PlacesFieldReason(*operands.second);
+    return false;
+  }
+  return SpellMoneyRequest(operands.amount, settings, library, words, error);
 }
 
 BatchOutcome RunMoneyBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
                            OutputEncoding encoding, const MoneySettings& settings,
-                           const MoneySpeller& speller) {
+                           const MoneyLibrary& library, const Layout& layout) {
   return AnswerLines(
-      lines, output, errors, encoding,
-      [&settings, &speller](std::string_view line, std::string* words, std::string* error) {
-        return AnswerMoneyLine(line, settings, speller, words, error);
+      lines, output, errors, encoding, layout,
+      [&settings, &library](std::string_view line, std::string* words, std::string* error) {
+        return AnswerMoneyLine(line, settings, library, words, error);
       });
 }
 

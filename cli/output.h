@@ -1,21 +1,23 @@
 /*
  * output.h - the command's output: the library's Windows-1252 words turned
  * into the bytes to print, gathered in a buffer, and written to standard
- * output, stopping at the first write that fails.
+ * output, stopping at the first write that fails. The standard streams
+ * themselves are standard_streams.h.
  *
  * Encoding.
  *
- * Cp1252ToUtf8(text)
- *   Takes Windows-1252 bytes and gives the same characters in UTF-8. ASCII
- *   is copied, 0xA0..0xFF are U+00A0..U+00FF ("\xE9" -> "\xC3\xA9", é), and
- *   0x80..0x9F are the code page's specials ("\x80" -> "\xE2\x82\xAC", €;
- *   "\x99" -> "\xE2\x84\xA2", ™). The five bytes the code page leaves
- *   undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1 controls of the
- *   same number, as Windows itself converts them, so no byte is lost.
+ * Latin1ToUtf8(text)
+ *   Takes the library's Windows-1252 words and gives the same characters in
+ *   UTF-8, byte by byte as Latin-1: ASCII is copied, and every byte from
+ *   0x80 up is the code point of the same number ("\xE9" -> "\xC3\xA9",
+ *   é). Windows-1252 and Latin-1 differ only in 0x80..0x9F (€, Š, ™ and
+ *   the like), where the library never writes a byte, in any currency,
+ *   option or form, so Latin-1 is exact for its words with no table
+ *   (words_bytes_test.cc proves it over every word the library writes).
  *
- * ParseOutputEncoding(name)
- *   "utf-8" (also "utf8") or "cp1252" (also "windows-1252"), in any case;
- *   anything else gives nothing.
+ * ParseOutputEncoding(name, encoding)
+ *   "utf-8" (also "utf8") or "cp1252" (also "windows-1252"), in any case,
+ *   put in *encoding; anything else gives false.
  *
  * Buffered writing.
  *
@@ -39,50 +41,9 @@
  *     -> the sink gets "abc" (the next piece would overflow), then
  *        "defghi" on Flush().
  *   WriteText(text, encoding) writes Windows-1252 text as one piece,
- *   unchanged or as Cp1252ToUtf8 gives it, converted straight into the
- *   buffer; it counts three bytes of room a byte of text, so a text of more
- *   than a third of the buffer is converted apart and goes on its own.
- *
- * Standard output.
- *
- * StandardOutputSink(encoding)
- *   Gives a Sink (above) that writes to standard output, the
- *   bytes being text in `encoding`:
- *     - on POSIX systems, write(2) on descriptor 1, the bytes unchanged;
- *       EPIPE is ReaderGone (the command ignores SIGPIPE, so that a broken
- *       pipe ends it the same way whatever signal disposition it inherited);
- *       EAGAIN (a non-blocking pipe that is full) waits in poll(2) until the
- *       reader makes room, and the write goes on;
- *     - on Windows, WriteFile on the standard output handle, the bytes
- *       unchanged; ERROR_NO_DATA, ERROR_BROKEN_PIPE and
- *       ERROR_PIPE_NOT_CONNECTED (what Wine gives) are ReaderGone. When
- *       the handle is a console, the text goes through WriteConsoleText
- *       (below) instead, so that accents show whatever the console's code
- *       page.
- *   Any other error is Failed, with the system's message for it.
- *
- * IgnoreBrokenPipeSignal()
- *   On POSIX systems sets SIGPIPE to be ignored, so that writing to a pipe
- *   whose reader has gone fails with EPIPE instead of killing the command.
- *   Does nothing on Windows, which has no such signal.
- *
- * A Windows console (inside output.cc, on Windows only).
- *
- * A console shows the bytes a program writes through its output code page
- * (often 437 or 850), so "veintitr\xC3\xA9s" in UTF-8, or "\xE9" in
- * Windows-1252, comes out as other letters. Text handed to WriteConsoleW as
- * UTF-16 shows as written. Redirected output is not a console and keeps its
- * bytes unchanged; only a console goes through here.
- *
- * IsConsole(handle)
- *   Whether the handle is a console (GetConsoleMode accepts it).
- *
- * WriteConsoleText(console, bytes, size, codePage)
- *   Converts the bytes from codePage (CP_UTF8 or 1252) to UTF-16 with
- *   MultiByteToWideChar and writes them with WriteConsoleW, in pieces of at
- *   most 8 KiB characters. The bytes must be whole characters. Gives false
- *   when a call fails (GetLastError tells why).
- *     WriteConsoleText(out, "mill\xF3n\n", 7, 1252) shows "millón".
+ *   unchanged or as Latin1ToUtf8 gives it, converted straight into the
+ *   buffer; it counts two bytes of room a byte of text, so a text of more
+ *   than half the buffer is converted apart and goes on its own.
  */
 #ifndef LETRADO_CLI_OUTPUT_H
 #define LETRADO_CLI_OUTPUT_H
@@ -98,8 +59,8 @@ namespace letrado_cli {
 
 enum class OutputEncoding { Utf8, Cp1252 };
 
-std::string Cp1252ToUtf8(std::string_view text);
-std::optional<OutputEncoding> ParseOutputEncoding(std::string_view name);
+std::string Latin1ToUtf8(std::string_view text);
+bool ParseOutputEncoding(std::string_view name, OutputEncoding* encoding);
 
 struct WriteResult {
   enum class Kind { Written, ReaderGone, Failed };
@@ -120,7 +81,7 @@ class OutputWriter {
 
   bool Write(std::string_view bytes);
   // Writes Windows-1252 text as `encoding` asks, as one piece: unchanged,
-  // or as Cp1252ToUtf8 gives it, converted straight into the buffer.
+  // or as Latin1ToUtf8 gives it, converted straight into the buffer.
   bool WriteText(std::string_view text, OutputEncoding encoding);
   bool Flush();
   bool Stopped() const { return result_.kind != WriteResult::Kind::Written; }
@@ -134,9 +95,6 @@ class OutputWriter {
   std::size_t used_ = 0;
   WriteResult result_;
 };
-
-Sink StandardOutputSink(OutputEncoding encoding);
-void IgnoreBrokenPipeSignal();
 
 }  // namespace letrado_cli
 

@@ -21,6 +21,8 @@
  * EqualsIgnoringCase(text, lower)   text equals the lower-case ASCII word
  *                                   `lower` but for the case of its letters:
  *                                   ("INF", "inf") -> true.
+ * LETRADO_CLI_TEXT(limit)          a header's limit as text, for messages:
+ *                                   (LETRADO_MAX_PLACES) -> "20".
  * PutUtf8(codePoint, out)           writes the UTF-8 form of a code point
  *                                   (below 0x110000) at out, 1 to 4 bytes,
  *                                   and gives how many: (0xE9) -> C3 A9, 2.
@@ -32,6 +34,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+// A limit of the libraries' headers as text ("20"), for messages.
+#define LETRADO_CLI_TEXT(limit) LETRADO_CLI_TEXT_OF(limit)
+#define LETRADO_CLI_TEXT_OF(limit) #limit
 
 namespace letrado_cli {
 

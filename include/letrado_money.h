@@ -99,9 +99,37 @@
  * out. NULL is the only failure signal: a text is never partial.
  *
  * ChequeLines(text, options, firstWidth, width, lines, fill)
- *   A text laid out on a cheque's ruled lines, wrapped at its blanks and
- *   each line filled to its end with `fill` (0 for none); see
- *   src/money/cheque_lines.h for the exact rules.
+ *   Lays a text out on a cheque's ruled lines, so that nothing can be
+ *   written after its words: the words (with single blanks, 0x20, between
+ *   them) wrapped greedily and never broken onto at most `lines` lines
+ *   (1..LETRADO_CHEQUE_MAX_LINES), the first at most `firstWidth`
+ *   characters long and the others at most `width` (each
+ *   1..LETRADO_CHEQUE_MAX_WIDTH, even one no line uses), joined by "\n".
+ *   A character is a Windows-1252 byte, or a code point with
+ *   LETRADO_MONEY_UTF8, the one option it takes; every character but the
+ *   blank, CR and LF is part of a word, the other control characters and
+ *   the no-break space too. With `fill` a printable ASCII character
+ *   (0x21..0x7E) each line shorter than its width gets a blank and then
+ *   `fill` up to its width (`fill` alone when one short), and the lines
+ *   no word reaches are all `fill`: always `lines` lines, each exactly its
+ *   width. With `fill` 0 only the lines holding words, as they are. The
+ *   text is at most strlen(text) + firstWidth + (lines - 1) * (width + 1)
+ *   bytes long (the room for LetradoChequeLinesInto). NULL, with the
+ *   cause of the first of: an option other than UTF8 (undefined-option); a
+ *   width, `lines` or `fill` out of range (cheque-layout); a null or empty
+ *   text, a blank at its start or end or after another, a CR or LF, a byte
+ *   Windows-1252 leaves undefined or invalid UTF-8 (cheque-text, the whole
+ *   text checked); then the first word with no place: longer than the line
+ *   it falls on (cheque-word-too-long: the first word always falls on the
+ *   first line, any other that does not fit where it is on a line of
+ *   `width`, even past the last), or one line more than `lines` needed
+ *   (cheque-too-many-lines); and when memory runs out.
+ *
+ *     ChequeLines("MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.", 0,
+ *                 30, 40, 2, '*')
+ *       -> "MIL DOSCIENTOS TREINTA Y *****\n"
+ *          "CUATRO PESOS 56/100 M.N. ***************"
+ *     the same on lines of 20 -> NULL (it needs three lines)
  *
  * The causes: LetradoMoneyCause and LetradoMoneyDoubleCause take the
  * arguments of SpellMoneyForm and SpellMoneyDoubleForm (a null form for

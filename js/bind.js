@@ -1,41 +1,25 @@
-// bind.js - spell() and spellMoney() over an instantiated letrado module.
+// bind.js - spell(), spellMoney() and chequeLines() over an instantiated
+// letrado module.
 //
-// The module's glue gives the address of the text of each call, in its own
-// buffer, or 0 for the library's NULL; the block is already freed. This file
-// reads those bytes, decodes them, and turns a 0 into a SpellError naming
-// why the amount has no words. The page's script is built from this same
-// file (its exports made plain declarations), so keep every export a
-// top-level `export function` or `export class`.
+// Each function makes one call of the library's buffer door
+// (LetradoSpellInto, LetradoSpellMoneyInto, LetradoSpellMoneyDoubleInto,
+// LetradoChequeLinesInto): the strings are encoded into input buffers of
+// the module's that are kept from call to call, the text is written into an
+// output buffer that is kept too, and the call gives the text's length or
+// minus the library's cause. The cause's name and text come from the
+// library (LetradoCauseName, LetradoCauseText); the limits, option bits and
+// named forms from its header, through the glue's letrado_constants().
+// What is checked here is only what the library cannot see: the types of
+// the arguments, and a U+0000 (or a lone surrogate) that C would never
+// read.
+//
+// The CommonJS entry and the page's script are built from this same file
+// (its exports made plain declarations), so keep every export a top-level
+// `export function` or `export class`, and import nothing.
 
-const MONEY_UPPER = 1;
-const MONEY_CENTS_WORDS = 2;
-const MONEY_UTF8 = 4;
-const MONEY_OPTION_BITS = { upper: MONEY_UPPER, centsInWords: MONEY_CENTS_WORDS, utf8: MONEY_UTF8 };
-const MAX_PLACES = 20;
-const MAX_AMOUNT_TEXT = 100;
-const INT32_MIN = -2147483648;
-const INT32_MAX = 2147483647;
-
-// Windows-1252's 0x80-0x9F; every other byte is the Latin-1 code point of
-// the same number. Undefined bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to
-// the C1 control of the same number, as the WHATWG decoder does.
-const CP1252_HIGH =
-  '\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u008d\u017d\u008f' +
-  '\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u009d\u017e\u0178';
-
-export function decodeCp1252(bytes) {
-  let text = '';
-  for (const byte of bytes) {
-    text += byte >= 0x80 && byte < 0xa0 ? CP1252_HIGH[byte - 0x80] : String.fromCharCode(byte);
-  }
-  return text;
-}
-
-const utf8Decoder = new TextDecoder('utf-8', { fatal: true });
-const utf8Encoder = new TextEncoder();
-
-// Why a call gave no text. `reason` is one of the codes below, `message`
-// says it in words with the amount.
+// Why a call gave no text. `reason` is the library's name of the cause
+// (LetradoCauseName), `message` its text (LetradoCauseText) with the call
+// as it was made.
 export class SpellError extends Error {
   constructor(message, reason) {
     super(message);
@@ -44,121 +28,155 @@ export class SpellError extends Error {
   }
 }
 
-const REASONS = {
-  'not-a-number': 'not a number',
-  infinite: 'infinite',
-  overflow: 'the amount times 10^places overflows',
-  'too-large': 'too large to spell (10^39 or more)',
-  'malformed-amount': 'not a decimal amount (-?digits, optionally .digits)',
-  'amount-too-long': `longer than ${MAX_AMOUNT_TEXT} bytes`,
-  'unknown-currency': 'not a currency the library knows',
-  'fraction-without-currency': 'a fraction cannot be spelled as a bare number ("" currency)',
-  'out-of-memory': 'out of memory',
-};
+const INT32_MIN = -2147483648;
+const INT32_MAX = 2147483647;
 
-// call: the call as its caller wrote it, as in spell(NaN, 2).
-function fail(call, reason) {
-  return new SpellError(`letrado: ${call} has no words: ${REASONS[reason]}`, reason);
-}
+// The JavaScript names of the money options and the header's names of
+// their bits.
+const MONEY_OPTIONS = {
+  upper: 'LETRADO_MONEY_UPPER',
+  centsInWords: 'LETRADO_MONEY_CENTS_WORDS',
+  utf8: 'LETRADO_MONEY_UTF8',
+  unMil: 'LETRADO_MONEY_UN_MIL',
+  ascii: 'LETRADO_MONEY_ASCII',
+};
+const CHEQUE_OPTIONS = ['width', 'lines', 'firstWidth', 'fill'];
 
 function describe(value) {
   if (value === null) return 'null';
+  if (value === undefined) return 'undefined';
   if (typeof value === 'string') return JSON.stringify(value);
   if (typeof value === 'bigint') return `${value}n`;
   if (typeof value === 'number') return String(value);
   return `a value of type ${typeof value}`;
 }
 
-// The cause of a NULL from TranslateNumberToWords, by the library's own
-// rounding: scaled = |amount| * 10^places, integral = floor(floor(scaled +
-// 0.5) / 10^places); whatever remains is an allocation that failed.
-function translateCause(amount, places) {
-  if (Number.isNaN(amount)) return 'not-a-number';
-  if (!Number.isFinite(amount)) return 'infinite';
-  const scale = 10 ** Math.min(Math.max(places, 0), MAX_PLACES);
-  const scaled = Math.abs(amount) * scale;
-  if (!Number.isFinite(scaled)) return 'overflow';
-  if (Math.floor(Math.floor(scaled + 0.5) / scale) > 1e39) return 'too-large';
-  return 'out-of-memory';
-}
-
-function optionBits(options) {
-  if (options === undefined) return 0;
-  if (options === null || typeof options !== 'object') {
-    throw new TypeError(`letrado: spellMoney() takes its options as an object, not ${describe(options)}`);
-  }
-  let bits = 0;
-  for (const [name, value] of Object.entries(options)) {
-    if (!Object.hasOwn(MONEY_OPTION_BITS, name)) {
-      throw new TypeError(`letrado: spellMoney() has no option "${name}" (upper, centsInWords, utf8)`);
-    }
-    if (value !== undefined && typeof value !== 'boolean') {
-      throw new TypeError(`letrado: the option ${name} is true or false, not ${describe(value)}`);
-    }
-    if (value) bits |= MONEY_OPTION_BITS[name];
-  }
-  return bits;
-}
-
 // Binds the functions to an instantiated module (the factory's result).
 export function bindLetrado(wasm) {
-  // The heap may grow during a call, which replaces wasm.HEAPU8: read it
-  // only after the call.
-  function bytesAt(address) {
+  const utf8 = new TextDecoder('utf-8');
+  const utf8Encoder = new TextEncoder();
+
+  // The module's memory: its views are replaced when it grows, which a
+  // call may do, so each is taken again after any call.
+  function cText(address) {
     const heap = wasm.HEAPU8;
-    const end = heap.indexOf(0, address);
-    return heap.slice(address, end);
+    return utf8.decode(heap.subarray(address, heap.indexOf(0, address)));
   }
 
-  function decode(address, utf8) {
-    const bytes = bytesAt(address);
-    return utf8 ? utf8Decoder.decode(bytes) : decodeCp1252(bytes);
+  const constants = {};
+  for (const line of cText(wasm._letrado_constants()).split('\n')) {
+    if (line === '') continue;
+    const at = line.indexOf('=');
+    const value = line.slice(at + 1);
+    constants[line.slice(0, at)] = /^[0-9]+u?$/.test(value) ? parseInt(value, 10) : value;
   }
-
-  // Runs call(address...) with each text copied NUL-terminated into the
-  // module's heap, and frees them after, whatever happens.
-  function withTexts(texts, call) {
-    const addresses = [];
-    try {
-      for (const text of texts) {
-        const bytes = utf8Encoder.encode(text);
-        const address = wasm._malloc(bytes.length + 1);
-        if (address === 0) {
-          throw new SpellError(`letrado: no memory for a text of ${bytes.length} bytes`, 'out-of-memory');
-        }
-        addresses.push(address);
-        wasm.HEAPU8.set(bytes, address);
-        wasm.HEAPU8[address + bytes.length] = 0;
-      }
-      return call(...addresses);
-    } finally {
-      for (const address of addresses) wasm._free(address);
+  const constant = (name) => {
+    if (!Object.hasOwn(constants, name)) throw new Error(`letrado: the module has no ${name}`);
+    return constants[name];
+  };
+  const UTF8 = constant('LETRADO_MONEY_UTF8');
+  const MALFORMED = constant('LETRADO_CAUSE_MALFORMED_AMOUNT');
+  const BUFFER_TOO_SMALL = constant('LETRADO_CAUSE_BUFFER_TOO_SMALL');
+  const OUT_OF_MEMORY = constant('LETRADO_CAUSE_OUT_OF_MEMORY');
+  const optionBits = Object.fromEntries(Object.entries(MONEY_OPTIONS).map(([name, macro]) => [name, constant(macro)]));
+  // The named forms, by the names the command takes: LETRADO_FORM_M_CTE is
+  // "m-cte".
+  const forms = {};
+  for (const [name, value] of Object.entries(constants)) {
+    if (name.startsWith('LETRADO_FORM_')) {
+      forms[name.slice('LETRADO_FORM_'.length).toLowerCase().replace(/_/g, '-')] = value;
     }
   }
+  const formNames = Object.keys(forms).join(', ');
+  const currencies = Object.freeze(cText(wasm._LetradoMoneyCurrencies()).split(' '));
 
-  function currencyKnown(currency) {
-    return withTexts(['0', currency], (a, c) => wasm._letrado_spell_money(a, c, 0)) !== 0;
+  const causes = new Map();
+  function cause(code) {
+    if (!causes.has(code)) {
+      causes.set(code, { name: cText(wasm._LetradoCauseName(code)), text: cText(wasm._LetradoCauseText(code)) });
+    }
+    return causes.get(code);
+  }
+  function fail(code, call, verb = 'has no words') {
+    const { name, text } = cause(code);
+    return new SpellError(`letrado: ${call} ${verb}: ${text}`, name);
   }
 
-  // The cause of a NULL from SpellMoney, checked in the order the amount
-  // text, its length, the currency, then what the rounding gives.
-  function moneyTextCause(amount, currency) {
-    if (!/^-?[0-9]+(\.[0-9]+)?$/.test(amount)) return 'malformed-amount';
-    if (amount.length > MAX_AMOUNT_TEXT) return 'amount-too-long';
-    if (!currencyKnown(currency)) return 'unknown-currency';
-    const [integral, fraction = ''] = amount.replace(/^-/, '').split('.');
-    if (integral.replace(/^0+/, '').length >= 39) return 'too-large';
-    if (currency === '' && /[1-9]/.test(fraction)) return 'fraction-without-currency';
-    return 'out-of-memory';
+  // A NUL-terminated UTF-8 copy of a string in the module's memory, kept
+  // from call to call: the same string again (a currency, a form) is not
+  // written again. Short ASCII strings, such as amounts, are written a byte
+  // at a time, which costs less than a call of encodeInto.
+  function inputBuffer(initial) {
+    let capacity = initial;
+    let address = wasm._malloc(capacity);
+    if (address === 0) throw new Error('letrado: no memory for the module\'s input buffers');
+    let view = new Uint8Array(wasm.HEAPU8.buffer, address, capacity);
+    let last = null;
+    return {
+      // The address of the text; 0 when the module's memory ran out, -1 for
+      // a string C would read other than JavaScript holds it (cut at a
+      // U+0000, or with a lone surrogate, which UTF-8 cannot carry).
+      put(text) {
+        if (text === last) return address;
+        const length = text.length;
+        if (view.byteLength === 0) view = new Uint8Array(wasm.HEAPU8.buffer, address, capacity);
+        let i = 0;
+        if (length < capacity) {
+          for (; i < length; i += 1) {
+            const code = text.charCodeAt(i);
+            if (code === 0) return -1;
+            if (code >= 0x80) break;
+            view[i] = code;
+          }
+        }
+        if (i === length) {
+          view[length] = 0;
+        } else {
+          if (text.includes('\0') || /\p{Cs}/u.test(text)) return -1;
+          if (length * 3 + 1 > capacity) {
+            const grown = wasm._malloc(length * 3 + 1);
+            if (grown === 0) return 0;
+            wasm._free(address);
+            address = grown;
+            capacity = length * 3 + 1;
+            view = new Uint8Array(wasm.HEAPU8.buffer, address, capacity);
+          }
+          view[utf8Encoder.encodeInto(text, view).written] = 0;
+        }
+        last = text;
+        return address;
+      },
+    };
+  }
+  const amountInput = inputBuffer(128);
+  const currencyInput = inputBuffer(16);
+  const formInput = inputBuffer(256);
+  const chequeInput = inputBuffer(256);
+
+  // The texts' buffer: room for any text but a long cheque layout's, for
+  // which it grows.
+  let outputSize = constant('LETRADO_MONEY_MAX_TEXT_SIZE');
+  let output = wasm._malloc(outputSize);
+  if (output === 0) throw new Error('letrado: no memory for the module\'s text buffer');
+  function growOutput() {
+    const grown = wasm._malloc(outputSize * 2);
+    if (grown === 0) return false;
+    wasm._free(output);
+    output = grown;
+    outputSize *= 2;
+    return true;
   }
 
-  function moneyDoubleCause(amount, currency) {
-    if (Number.isNaN(amount)) return 'not-a-number';
-    if (!Number.isFinite(amount)) return 'infinite';
-    if (!currencyKnown(currency)) return 'unknown-currency';
-    if (Math.abs(amount) >= 1e38) return 'too-large';
-    if (currency === '' && !Number.isInteger(amount)) return 'fraction-without-currency';
-    return 'out-of-memory';
+  // The texts without a form: the library writes Windows-1252 but never a
+  // byte in 0x80-0x9F, so each byte is the Latin-1 code point of the same
+  // number. Node's Buffer has the fastest such decoder; elsewhere the
+  // WHATWG "latin1" decoder (which is Windows-1252's) gives the same.
+  const nodeLatin1 = typeof Buffer === 'function' && typeof Buffer.prototype.latin1Slice === 'function'
+    ? Buffer.prototype.latin1Slice : null;
+  const latin1Decoder = new TextDecoder('latin1');
+  function latin1(length) {
+    if (nodeLatin1 !== null) return nodeLatin1.call(wasm.HEAPU8, output, output + length);
+    return latin1Decoder.decode(wasm.HEAPU8.subarray(output, output + length));
   }
 
   // TranslateNumberToWords(amount, places): the core's own form.
@@ -169,49 +187,139 @@ export function bindLetrado(wasm) {
     if (!Number.isInteger(places)) {
       throw new TypeError(`letrado: places is a whole number, not ${describe(places)}`);
     }
-    // Any whole number of places: above 20 acts as 20, below 0 as 0, as the
-    // library clamps its int; only the int's own range is cut here, so that
+    // Any whole number of places: the library clamps its int (above 20 acts
+    // as 20, below 0 as 0); only the int's own range is cut here, so that
     // 2^32 + 2 places is not read as 2.
-    const clamped = Math.min(Math.max(places, INT32_MIN), INT32_MAX);
-    const address = wasm._letrado_translate(amount, clamped);
-    if (address === 0) {
-      throw fail(`spell(${amount}, ${places})`, translateCause(amount, clamped));
-    }
-    return decode(address, false);
+    const clamped = places < INT32_MIN ? INT32_MIN : places > INT32_MAX ? INT32_MAX : places;
+    const length = wasm._LetradoSpellInto(output, outputSize, amount, clamped);
+    if (length < 0) throw fail(-length, `spell(${amount}, ${places})`);
+    return latin1(length);
   }
 
-  // SpellMoney / SpellMoneyDouble: the words printed on cheques and
-  // invoices, with the currency.
+  // The option bits of spellMoney's options object; its form (a template,
+  // or null) is left in optionsForm.
+  let optionsForm = null;
+  function moneyOptions(options) {
+    optionsForm = null;
+    if (options === undefined) return 0;
+    if (options === null || typeof options !== 'object') {
+      throw new TypeError(`letrado: spellMoney() takes its options as an object, not ${describe(options)}`);
+    }
+    let bits = 0;
+    for (const name in options) {
+      const value = options[name];
+      if (name === 'form') {
+        if (value === undefined || value === null) continue;
+        if (typeof value !== 'string') {
+          throw new TypeError(`letrado: the form is a name (${formNames}) or a template, not ${describe(value)}`);
+        }
+        optionsForm = Object.hasOwn(forms, value) ? forms[value] : value;
+        continue;
+      }
+      if (!Object.hasOwn(optionBits, name)) {
+        throw new TypeError(`letrado: spellMoney() has no option "${name}" (${Object.keys(optionBits).join(', ')}, form)`);
+      }
+      if (value !== undefined && typeof value !== 'boolean') {
+        throw new TypeError(`letrado: the option ${name} is true or false, not ${describe(value)}`);
+      }
+      if (value) bits |= optionBits[name];
+    }
+    return bits;
+  }
+
+  function moneyError(code, amount, currency, options) {
+    const form = options?.form;
+    const call = `spellMoney(${describe(amount)}, ${describe(currency)}${form == null ? '' : `, { form: ${describe(form)} }`})`;
+    const error = fail(code, call);
+    if (typeof form === 'string' && !Object.hasOwn(forms, form) && !form.includes('{') && error.reason.startsWith('form-')) {
+      return new SpellError(`${error.message} (the named forms: ${formNames})`, error.reason);
+    }
+    return error;
+  }
+
+  // SpellMoney / SpellMoneyDouble, or their forms: the words printed on
+  // cheques and invoices, with the currency. The library's own words are
+  // asked for in Windows-1252 and decoded as Latin-1; a form may hold any
+  // character, so its text is asked for in UTF-8.
   function spellMoney(amount, currency, options) {
     if (typeof currency !== 'string') {
       throw new TypeError(`letrado: the currency is an ISO 4217 code as a string, not ${describe(currency)}`);
     }
-    const bits = optionBits(options);
-    const utf8 = (bits & MONEY_UTF8) !== 0;
-    // A NUL would end the C text early and name another amount or code.
-    const call = `spellMoney(${describe(amount)}, ${describe(currency)})`;
-    if (currency.includes('\0')) throw fail(call, 'unknown-currency');
+    let bits = moneyOptions(options) & ~UTF8;
+    const form = optionsForm;
+    let formAt = 0;
+    if (form !== null) {
+      bits |= UTF8;
+      formAt = formInput.put(form);
+      if (formAt <= 0) throw moneyError(formAt < 0 ? MALFORMED : OUT_OF_MEMORY, amount, currency, options);
+    }
+    const currencyAt = currencyInput.put(currency);
+    if (currencyAt <= 0) throw moneyError(currencyAt < 0 ? MALFORMED : OUT_OF_MEMORY, amount, currency, options);
+    let length;
     if (typeof amount === 'number') {
-      const address = withTexts([currency], (c) => wasm._letrado_spell_money_double(amount, c, bits));
-      if (address === 0) {
-        throw fail(call, moneyDoubleCause(amount, currency));
+      length = wasm._LetradoSpellMoneyDoubleInto(output, outputSize, amount, currencyAt, bits, formAt);
+    } else {
+      let text;
+      if (typeof amount === 'string') text = amount;
+      else if (typeof amount === 'bigint') text = amount.toString();
+      else {
+        throw new TypeError(
+          `letrado: spellMoney() takes the amount as a string, number or bigint, not ${describe(amount)}`);
       }
-      return decode(address, utf8);
+      const amountAt = amountInput.put(text);
+      if (amountAt <= 0) throw moneyError(amountAt < 0 ? MALFORMED : OUT_OF_MEMORY, amount, currency, options);
+      length = wasm._LetradoSpellMoneyInto(output, outputSize, amountAt, currencyAt, bits, formAt);
     }
-    let text;
-    if (typeof amount === 'string') text = amount;
-    else if (typeof amount === 'bigint') text = amount.toString();
-    else {
-      throw new TypeError(
-        `letrado: spellMoney() takes the amount as a string, number or bigint, not ${describe(amount)}`);
-    }
-    if (text.includes('\0')) throw fail(call, 'malformed-amount');
-    const address = withTexts([text, currency], (a, c) => wasm._letrado_spell_money(a, c, bits));
-    if (address === 0) {
-      throw fail(call, moneyTextCause(text, currency));
-    }
-    return decode(address, utf8);
+    if (length < 0) throw moneyError(-length, amount, currency, options);
+    if (form === null) return latin1(length);
+    return utf8.decode(wasm.HEAPU8.subarray(output, output + length));
   }
 
-  return { spell, spellMoney };
+  function whole(name, value) {
+    if (!Number.isInteger(value)) {
+      throw new TypeError(`letrado: chequeLines()'s ${name} is a whole number, not ${describe(value)}`);
+    }
+    // The library refuses any width or count out of its range; the int's
+    // range is kept here so that none wraps into it.
+    return value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value;
+  }
+
+  // ChequeLines: the text laid out on the cheque's lines, filled so that
+  // nothing can be added, as an array of lines.
+  function chequeLines(text, options) {
+    if (typeof text !== 'string') {
+      throw new TypeError(`letrado: chequeLines() takes the text as a string, not ${describe(text)}`);
+    }
+    if (options === null || typeof options !== 'object') {
+      throw new TypeError(`letrado: chequeLines() takes its options as an object with a width, not ${describe(options)}`);
+    }
+    for (const name in options) {
+      if (!CHEQUE_OPTIONS.includes(name)) {
+        throw new TypeError(`letrado: chequeLines() has no option "${name}" (${CHEQUE_OPTIONS.join(', ')})`);
+      }
+    }
+    const { width, lines = 1, firstWidth = width, fill = '*' } = options;
+    const widthInt = whole('width', width);
+    const linesInt = whole('lines', lines);
+    const firstInt = whole('firstWidth', firstWidth);
+    // One character, or '' for no fill (the library's 0, which a U+0000
+    // would silently be).
+    if (typeof fill !== 'string' || [...fill].length > 1 || fill === '\0') {
+      throw new TypeError(`letrado: chequeLines()'s fill is one character other than U+0000, or '' for none, not ${describe(fill)}`);
+    }
+    const fillCode = fill === '' ? 0 : fill.codePointAt(0);
+    const call = () => `chequeLines(${describe(text)}, { width: ${width}, lines: ${lines}, firstWidth: ${firstWidth}, fill: ${describe(fill)} })`;
+    const textAt = chequeInput.put(text);
+    if (textAt <= 0) throw fail(textAt < 0 ? MALFORMED : OUT_OF_MEMORY, call(), 'has no lines');
+    for (;;) {
+      const length = wasm._LetradoChequeLinesInto(output, outputSize, textAt, UTF8, firstInt, widthInt, linesInt, fillCode);
+      if (length >= 0) return utf8.decode(wasm.HEAPU8.subarray(output, output + length)).split('\n');
+      // The library bounds every layout (widths and lines), so the buffer
+      // stops growing.
+      if (-length !== BUFFER_TOO_SMALL) throw fail(-length, call(), 'has no lines');
+      if (!growOutput()) throw fail(OUT_OF_MEMORY, call(), 'has no lines');
+    }
+  }
+
+  return { spell, spellMoney, chequeLines, currencies, forms: Object.freeze({ ...forms }), SpellError };
 }

@@ -1,4 +1,18 @@
 /**
+ * An upper-case ISO 4217 code the library knows. The package's own copy of
+ * this file lists them, from the library's LetradoMoneyCurrencies, as it is
+ * made; `currencies` has the same list at run time.
+ */
+export type Currency = string;
+
+/**
+ * Why a call gave no text: the library's name of the cause
+ * (LetradoCauseName), such as 'malformed-amount' or 'unknown-currency'; the
+ * package's own copy of this file lists them all.
+ */
+export type SpellErrorReason = string;
+
+/**
  * The integral part in Spanish words and the fraction as digits over a
  * power of ten, exactly as the library's `TranslateNumberToWords` gives it:
  *
@@ -12,21 +26,39 @@
  */
 export function spell(amount: number, places?: number): string;
 
+/**
+ * The name of one of the library's forms, such as 'sunat' or 'm-cte' (its
+ * LETRADO_FORM_SUNAT, LETRADO_FORM_M_CTE); the package's own copy of this
+ * file lists them, and `forms` gives their templates.
+ */
+export type FormName = string;
+
 export interface SpellMoneyOptions {
-  /** The whole text in upper case, accents kept. */
+  /** The whole text in upper case, accents kept (the form's own text too). */
   upper?: boolean;
-  /** The cents as " con <words> <cents noun>" instead of " NN/100". */
+  /** The cents as " con <words> <cents noun>" instead of " NN/100" (not with a form). */
   centsInWords?: boolean;
-  /** Ask the library for UTF-8 instead of Windows-1252; the string returned is the same. */
+  /** Accepted for older callers: the text is always asked for in UTF-8, and the string is the same. */
   utf8?: boolean;
+  /** Every «mil» whose count is one as «un mil» (1500: «un mil quinientos»). */
+  unMil?: boolean;
+  /** á é í ó ú ü ñ without their accent, in upper and lower case: the text is plain ASCII. */
+  ascii?: boolean;
+  /**
+   * The layout: a named form, or a template with `{words}` and any of
+   * `{noun}`, `{cents}`, `{cents words}`, and `[...]` for a part left out
+   * when the fraction is zero ('SON {words} CON {cents}/100 {noun}').
+   */
+  form?: FormName | (string & {});
 }
 
 /**
  * The words printed on cheques and invoices, with the currency, as the
- * library's `SpellMoney` gives them:
+ * library's `SpellMoney` (or `SpellMoneyForm`, with a form) gives them:
  *
  *     spellMoney('123456.78', 'MXN')  // 'ciento veintitrés mil cuatrocientos cincuenta y seis pesos 78/100 M.N.'
  *     spellMoney(31.21, 'GBP', { centsInWords: true })  // 'treinta y una libras con veintiún peniques'
+ *     spellMoney('118.50', 'PEN', { form: 'sunat', upper: true })  // 'CIENTO DIECIOCHO CON 50/100 SOLES'
  *
  * A string is passed exactly (-?digits, optionally .digits); a bigint as
  * its decimal digits; a number through `SpellMoneyDouble`, standing for the
@@ -37,22 +69,42 @@ export interface SpellMoneyOptions {
  */
 export function spellMoney(
   amount: string | number | bigint,
-  currency: string,
+  currency: Currency | '',
   options?: SpellMoneyOptions,
 ): string;
 
-export type SpellErrorReason =
-  | 'not-a-number'
-  | 'infinite'
-  | 'overflow'
-  | 'too-large'
-  | 'malformed-amount'
-  | 'amount-too-long'
-  | 'unknown-currency'
-  | 'fraction-without-currency'
-  | 'out-of-memory';
+export interface ChequeLinesOptions {
+  /** The most characters (Unicode code points) on each line, 1 to 1000. */
+  width: number;
+  /** How many lines the cheque has, 1 to 20 (1 unless given). */
+  lines?: number;
+  /** The first line's width, when a label before it makes it shorter (`width` unless given). */
+  firstWidth?: number;
+  /** The printable ASCII character that fills each line to its width, after a blank ('*' unless given); '' for none. */
+  fill?: string;
+}
 
-/** The library gave no text (its NULL); `reason` says why. */
+/**
+ * The text laid out on the cheque's lines by the library's `ChequeLines`:
+ * words never broken, each line filled so that nothing can be added, and
+ * every unused line all fill (with a fill, always `lines` lines):
+ *
+ *     chequeLines('MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.', { width: 40, firstWidth: 30, lines: 2 })
+ *     // ['MIL DOSCIENTOS TREINTA Y *****', 'CUATRO PESOS 56/100 M.N. ***************']
+ *
+ * Throws `SpellError` when the text cannot be laid out (a word longer than
+ * its line, more lines needed than there are) and `TypeError` for
+ * arguments of the wrong type.
+ */
+export function chequeLines(text: string, options: ChequeLinesOptions): string[];
+
+/** The codes the library knows, in its own order. */
+export const currencies: readonly Currency[];
+
+/** The named forms' templates, by name. */
+export const forms: Readonly<Record<FormName, string>>;
+
+/** The library gave no text (its NULL); `reason` names the cause. */
 export class SpellError extends Error {
   readonly name: 'SpellError';
   readonly reason: SpellErrorReason;

@@ -8,7 +8,8 @@
   puts it in platlib and only on that platform;
 - METADATA names letrado VERSION, the MIT licence and Python >= 3.8;
 - the licence is the repository's LICENSE byte for byte;
-- each library is of PLATFORM's machine: ELF x86-64 for linux_x86_64, a PE
+- each library is of PLATFORM's machine: ELF x86-64 for
+  manylinux_2_17_x86_64 and linux_x86_64 (the wheel made from the sdist), a PE
   of machine i386 (0x14c) for win32 and AMD64 (0x8664) for win_amd64, and
   a DLL.
 
@@ -18,8 +19,9 @@ import struct
 import sys
 import zipfile
 
-MODULES = ["__init__.py", "_native.py", "_version.py", "py.typed"]
+MODULES = ["__init__.py", "_errors.py", "_header.py", "_native.py", "_version.py", "py.typed"]
 LIBRARIES = {
+    "manylinux_2_17_x86_64": ["libletrado.so.1", "libletrado_money.so.1"],
     "linux_x86_64": ["libletrado.so.1", "libletrado_money.so.1"],
     "win32": ["letrado.dll", "letrado_money.dll"],
     "win_amd64": ["letrado.dll", "letrado_money.dll"],
@@ -30,7 +32,7 @@ IMAGE_FILE_DLL = 0x2000
 
 
 def library_faults(name, data, platform):
-    if platform == "linux_x86_64":
+    if "linux" in platform:
         if data[:4] != b"\x7fELF":
             return ["%s is not an ELF file" % name]
         elf_class, = struct.unpack_from("B", data, 4)

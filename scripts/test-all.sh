@@ -7,9 +7,10 @@
 # native comes first), then the Windows ZIP and the Debian package, each
 # checked from its contents alone, and the WebAssembly module, npm package
 # and page under Node and headless Chromium (compared with the native library);
-# the Python wheels and the NuGet package, after which the guides' commands
-# that make and use the packages are run as written; last, the layout of the
-# C and C++ files in git (clang-format).
+# the Python wheels and the NuGet package, the PHP and PostgreSQL extensions
+# (against the real PHP and a PostgreSQL server of their own), after which
+# the guides' commands that make and use the packages are run as written;
+# last, the layout of the C and C++ files in git (clang-format).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,11 +27,21 @@ scripts/package-windows.sh
 echo "=== Debian package ==="
 scripts/package-deb.sh
 
-echo "=== Python wheels ==="
-scripts/package-python.sh
+echo "=== Python wheels and sdist ==="
+scripts/package-python.sh --windows
 
 echo "=== NuGet package ==="
 scripts/package-nuget.sh
+
+# run-tests.php and pg_regress end with no line CI reads: each script
+# prints "php: N passed, N failed" or "postgresql: ...".
+echo "=== PHP extension ==="
+scripts/test-php.sh
+scripts/package-php.sh
+
+echo "=== PostgreSQL extension ==="
+scripts/test-postgresql.sh
+scripts/package-postgresql.sh
 
 echo "=== the package guides' commands, as written, with the packages just made ==="
 tests/docs/run-package-guides.sh
@@ -45,12 +56,20 @@ build/bench/letrado_bench --benchmark_filter='corpus/cheque_2/' --benchmark_min_
 echo "=== the command against a plain reader (at most 2.0 times) ==="
 bench/command_bench.sh --check || echo "warning: the command took more than 2.0 times the plain reader in this run"
 
+# A timing too: reported, not counted.
+echo "=== the Python package against a bare ctypes call (at most 1.5 times) ==="
+python3 bench/python_bench.py --libraries build/native --count 5000 --rounds 5 --check |
+  grep 'times the bare call' || echo "warning: the Python package took more than 1.5 times a bare ctypes call in this run"
+
 echo "=== Windows benchmark builds and runs under Wine ==="
 cmake --preset bench-win32 --fresh
 cmake --build --preset bench-win32
 (cd build/bench-win32 &&
   WINEPREFIX="$PWD/wineprefix" ../../cmake/wine-run.sh letrado_wine_bench.exe letrado.dll 1) |
   grep "^corpus/cheque_2"
+
+echo "=== the PostgreSQL extension against to_char (at most 3 times) ==="
+bench/postgresql_bench.sh --check || echo "warning: letrado_spell_money took more than 3 times to_char in this run"
 
 echo "=== money forms' benchmark runs, natively and under Wine ==="
 build/bench/letrado_money_bench 1

@@ -3,14 +3,17 @@
  * tests that compare the WebAssembly module with it byte for byte.
  *
  * Reads one call a line from standard input and writes one line for it:
- *   T BITS PLACES              TranslateNumberToWords
- *   M AMOUNT CURRENCY OPTIONS  SpellMoney
- *   D BITS CURRENCY OPTIONS    SpellMoneyDouble
- * BITS is the double's 64 bits in hex; AMOUNT and CURRENCY are their bytes
- * in hex, "-" for an empty text; PLACES and OPTIONS are decimal. The
- * answer is "=" and the text's bytes as the call gave them, or "!" alone
- * for a NULL result:
+ *   T BITS PLACES                        TranslateNumberToWords
+ *   M AMOUNT CURRENCY OPTIONS FORM       SpellMoneyForm
+ *   D BITS CURRENCY OPTIONS FORM         SpellMoneyDoubleForm
+ *   C TEXT OPTIONS FIRST WIDTH LINES FILL  ChequeLines
+ * BITS is the double's 64 bits in hex; AMOUNT, CURRENCY, FORM and TEXT are
+ * their bytes in hex, "-" for an empty text (FORM "!" for NULL); the other
+ * fields are decimal. The answer is "=" and the text's bytes as the call
+ * gave them, or "!" alone for a NULL result:
  *   T 405ee00000000000 2   ->  =ciento veintitr\xE9s 00 / 100
+ * so that each answer stays on one line, a LF in a text (between a cheque
+ * layout's lines) is written as the two bytes \n, and a backslash as \\.
  * A line it cannot read stops it with exit status 2.
  */
 #include <stdint.h>
@@ -67,7 +70,16 @@ static void WriteResult(HGLOBAL block) {
     fputs("lock failed\n", stderr);
     exit(2);
   }
-  printf("=%s\n", text);
+  putchar('=');
+  for (; *text != '\0'; ++text) {
+    if (*text == '\n' || *text == '\\') {
+      putchar('\\');
+      putchar(*text == '\n' ? 'n' : '\\');
+    } else {
+      putchar(*text);
+    }
+  }
+  putchar('\n');
   GlobalUnlock(block);
   GlobalFree(block);
 }
@@ -77,23 +89,37 @@ int main(void) {
   unsigned long number = 0;
   while (fgets(line, sizeof line, stdin) != NULL) {
     char kind;
-    char first[MaxLine];
-    char second[MaxLine];
+    static char first[MaxLine];
+    static char second[MaxLine];
+    static char fourth[MaxLine];
     long third = 0;
+    long widths[4];
     double amount;
     int fields;
     ++number;
-    fields = sscanf(line, "%c %4095s %4095s %ld", &kind, first, second, &third);
+    fields = sscanf(line, "%c %4095s %4095s %ld %4095s", &kind, first, second, &third, fourth);
     if (kind == 'T' && fields == 3 && DecodeDouble(first, &amount)) {
       WriteResult(TranslateNumberToWords(amount, atoi(second)));
       continue;
     }
-    if (kind == 'M' && fields == 4 && DecodeText(first) && DecodeText(second)) {
-      WriteResult(SpellMoney(first, second, (unsigned)third));
-      continue;
+    if ((kind == 'M' || kind == 'D') && fields == 5 && DecodeText(second) &&
+        (strcmp(fourth, "!") == 0 || DecodeText(fourth))) {
+      const char *form = strcmp(fourth, "!") == 0 ? NULL : fourth;
+      if (kind == 'M' && DecodeText(first)) {
+        WriteResult(SpellMoneyForm(first, second, (unsigned)third, form));
+        continue;
+      }
+      if (kind == 'D' && DecodeDouble(first, &amount)) {
+        WriteResult(SpellMoneyDoubleForm(amount, second, (unsigned)third, form));
+        continue;
+      }
     }
-    if (kind == 'D' && fields == 4 && DecodeDouble(first, &amount) && DecodeText(second)) {
-      WriteResult(SpellMoneyDouble(amount, second, (unsigned)third));
+    if (kind == 'C' &&
+        sscanf(line, "%c %4095s %ld %ld %ld %ld %ld", &kind, first, &third, &widths[0], &widths[1],
+               &widths[2], &widths[3]) == 7 &&
+        DecodeText(first)) {
+      WriteResult(ChequeLines(first, (unsigned)third, (int)widths[0], (int)widths[1],
+                              (int)widths[2], (int)widths[3]));
       continue;
     }
     fprintf(stderr, "line %lu: cannot read this call\n", number);

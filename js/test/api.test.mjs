@@ -1,14 +1,32 @@
-// The package's functions, as an importer gets them from its index.js:
-// the core's texts decoded right, places as the library takes them, every
-// NULL a SpellError with its cause, and wrong arguments refused.
+// The package's functions, as Node's import gets them: the texts decoded
+// right, places as the library takes them, forms and cheque lines, every
+// NULL a SpellError with the library's cause, and wrong arguments refused.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
 
-import { importPackageFile } from './support.mjs';
+import { buildPath, loadModule, loadPackage, rawCalls } from './support.mjs';
 
-const { spell, spellMoney, SpellError } = await importPackageFile('index.js');
-const { decodeCp1252 } = await importPackageFile('bind.js');
+const { spell, spellMoney, chequeLines, currencies, forms, SpellError } = await loadPackage();
+const raw = rawCalls(await loadModule());
+
+// The library's cause for the same call, by its number, and what the
+// package must make of it.
+function expectSpellError(run, reason, call, code, verb = 'has no words') {
+  assert.throws(run, (e) => {
+    assert.ok(e instanceof SpellError && e instanceof Error, `${call}: a SpellError, not ${e}`);
+    assert.equal(e.name, 'SpellError');
+    assert.equal(e.reason, reason, call);
+    if (code !== undefined) {
+      assert.equal(raw.causeName(code), reason, `${call}: the library's name of its cause`);
+      assert.equal(e.message, `letrado: ${call} ${verb}: ${raw.causeText(code)}`);
+    }
+    return true;
+  });
+}
 
 describe('spell', () => {
   test('gives the core\'s texts, accents decoded', () => {
@@ -44,23 +62,19 @@ describe('spell', () => {
     }
   });
 
-  test('throws SpellError naming the cause of each NULL', () => {
+  test('throws SpellError with the library\'s cause of each NULL', () => {
     const rows = [
-      [NaN, 2, 'not-a-number', /not a number/],
-      [Infinity, 2, 'infinite', /infinite/],
-      [-Infinity, 0, 'infinite', /infinite/],
-      [1e300, 10, 'overflow', /overflows/],
-      [1e40, 0, 'too-large', /10\^39 or more/],
-      [-1.5e39, 2, 'too-large', /10\^39 or more/],
+      [NaN, 2, 'not-a-number'],
+      [Infinity, 2, 'infinite'],
+      [-Infinity, 0, 'infinite'],
+      [1e300, 10, 'scaled-overflow'],
+      [1e40, 0, 'too-large'],
+      [-1.5e39, 2, 'too-large'],
     ];
-    for (const [amount, places, reason, message] of rows) {
-      assert.throws(() => spell(amount, places), (e) => {
-        assert.ok(e instanceof SpellError && e instanceof Error, `${amount}: a SpellError`);
-        assert.equal(e.name, 'SpellError');
-        assert.equal(e.reason, reason, `spell(${amount}, ${places})`);
-        assert.match(e.message, message);
-        return true;
-      });
+    for (const [amount, places, reason] of rows) {
+      const code = raw.translate(amount, places);
+      assert.equal(typeof code, 'number', `spell(${amount}, ${places}): the library gives no text`);
+      expectSpellError(() => spell(amount, places), reason, `spell(${amount}, ${places})`, code);
     }
   });
 
@@ -71,32 +85,31 @@ describe('spell', () => {
   });
 });
 
-// Python's cp1252 codec is the reference: some Node releases decode
-// "windows-1252" as Latin-1, 0x80-0x9F included. The five bytes the code
-// page leaves undefined are the C1 controls of the same number, as in the
-// WHATWG decoder browsers use.
-test('Windows-1252 is decoded as Python\'s cp1252 codec decodes it, every byte', () => {
-  const bytes = Uint8Array.from({ length: 255 }, (_, i) => i + 1);
-  const python = spawnSync('python3', ['-c',
-    'import sys; sys.stdout.buffer.write(bytes(range(1, 256)).decode("cp1252", "replace").encode("utf-8"))']);
-  assert.equal(python.status, 0, String(python.stderr));
-  const expected = Array.from(python.stdout.toString('utf8'),
-    (char, i) => (char === '\uFFFD' ? String.fromCharCode(i + 1) : char)).join('');
-  assert.equal(decodeCp1252(bytes), expected);
-  assert.equal(decodeCp1252([0x80, 0xe9, 0xf3, 0x9f]), '\u20ac\u00e9\u00f3\u0178');
-});
-
 describe('spellMoney', () => {
-  test('gives the money forms\' texts', () => {
+  test('gives the money forms\' texts, with a form named or written out', () => {
     const rows = [
       ['123456.78', 'MXN', {}, 'ciento veintitrés mil cuatrocientos cincuenta y seis pesos 78/100 M.N.'],
       ['1000000', 'MXN', {}, 'un millón de pesos 00/100 M.N.'],
       ['31.21', 'GBP', { centsInWords: true }, 'treinta y una libras con veintiún peniques'],
       ['21', '', undefined, 'veintiuno'],
+      ['118.50', 'PEN', { upper: true, form: 'sunat' }, 'CIENTO DIECIOCHO CON 50/100 SOLES'],
+      ['1', 'PEN', { upper: true, form: 'SON {words} CON {cents}/100 {noun}' }, 'SON UNO CON 00/100 SOLES'],
+      ['2000000', 'COP', { upper: true, form: 'm-cte' }, 'DOS MILLONES DE PESOS M/CTE'],
+      ['1500', 'MXN', { upper: true, unMil: true, form: '({words} {noun} {cents}/100 M.N.)' },
+        '(UN MIL QUINIENTOS PESOS 00/100 M.N.)'],
+      ['1001000000', 'MXN', { unMil: true }, 'un mil un millones de pesos 00/100 M.N.'],
+      ['21000', 'PEN', { upper: true, ascii: true, form: 'sunat' }, 'VEINTIUN MIL CON 00/100 SOLES'],
+      ['12', 'EUR', { form: 'cents-words' }, 'doce euros'],
+      ['-12.5', 'EUR', { form: 'con' }, 'menos doce euros con 50/100'],
+      ['5', 'MXN', { form: '{{{words}}} [[{noun}]]' }, '{cinco} [pesos]'],
+      // A form's own text may hold any character: it is passed in UTF-8.
+      ['5', 'EUR', { form: '{words} {noun} € — «{cents}»' }, 'cinco euros € — «00»'],
+      ['5', 'EUR', { upper: true, form: 'š {words}' }, 'Š CINCO'],
     ];
     for (const [amount, currency, options, expected] of rows) {
-      assert.equal(spellMoney(amount, currency, options), expected, `${amount} ${currency}`);
+      assert.equal(spellMoney(amount, currency, options), expected, `${amount} ${currency} ${JSON.stringify(options)}`);
     }
+    assert.equal(forms.sunat, '{words} con {cents}/100 {noun}');
   });
 
   test('a number, a bigint and a string of the same decimal give the same text', () => {
@@ -108,15 +121,16 @@ describe('spellMoney', () => {
       [-21n, '-21'],
     ];
     for (const [amount, text] of rows) {
-      for (const currency of ['MXN', 'EUR']) {
-        assert.equal(spellMoney(amount, currency), spellMoney(text, currency), `${String(amount)} ${currency}`);
+      for (const [currency, options] of [['MXN', undefined], ['EUR', { form: 'sunat' }]]) {
+        assert.equal(spellMoney(amount, currency, options), spellMoney(text, currency, options),
+          `${String(amount)} ${currency}`);
       }
     }
   });
 
-  test('upper case keeps the accents; UTF-8 asked for gives the same text', () => {
+  test('upper case keeps the accents; utf8 asked for gives the same text', () => {
     for (const amount of ['123456.78', '1000000.01', '21.21']) {
-      for (const options of [{}, { centsInWords: true }]) {
+      for (const options of [{}, { centsInWords: true }, { form: 'con' }]) {
         const text = spellMoney(amount, 'MXN', options);
         assert.equal(spellMoney(amount, 'MXN', { ...options, upper: true }), text.toUpperCase(), amount);
         assert.equal(spellMoney(amount, 'MXN', { ...options, utf8: true }), text, amount);
@@ -125,31 +139,61 @@ describe('spellMoney', () => {
     }
   });
 
-  test('throws SpellError naming the cause of each NULL', () => {
+  test('throws SpellError with the library\'s cause of each NULL, naming the call', () => {
+    const latin1 = (text) => Buffer.from(text, 'latin1');
     const rows = [
-      ['1,5', 'MXN', 'malformed-amount'],
-      ['', 'MXN', 'malformed-amount'],
-      [' 1', 'MXN', 'malformed-amount'],
-      ['1e3', 'MXN', 'malformed-amount'],
-      ['12\0', 'MXN', 'malformed-amount'], // the C text would end before the NUL
-      ['1'.repeat(101), 'MXN', 'amount-too-long'],
-      ['1', 'XXX', 'unknown-currency'],
-      ['1', 'mxn', 'unknown-currency'],
-      ['1', 'MXN\0', 'unknown-currency'],
-      ['1' + '0'.repeat(39), 'MXN', 'too-large'],
-      ['1.5', '', 'fraction-without-currency'],
-      [NaN, 'MXN', 'not-a-number'],
-      [-Infinity, 'MXN', 'infinite'],
-      [1e40, 'USD', 'too-large'],
+      ['1,5', 'MXN', undefined, 'malformed-amount'],
+      ['', 'MXN', undefined, 'malformed-amount'],
+      ['1e3', 'MXN', undefined, 'malformed-amount'],
+      ['1'.repeat(101), 'MXN', undefined, 'amount-too-long'],
+      ['1', 'XXX', undefined, 'unknown-currency'],
+      ['1', 'mxn', undefined, 'unknown-currency'],
+      ['1' + '0'.repeat(39), 'MXN', undefined, 'too-large'],
+      ['1.5', '', undefined, 'fraction-without-currency'],
+      [NaN, 'MXN', undefined, 'not-a-number'],
+      [-Infinity, 'MXN', undefined, 'infinite'],
+      [1e40, 'USD', undefined, 'too-large'],
+      ['5', 'MXN', { form: '[{words}] {noun}' }, 'form-words'],
+      ['5', 'MXN', { form: '{words} {nombre}' }, 'form-unknown-field'],
+      ['5', 'CLP', { form: 'fraction' }, 'form-currency'],
+      ['5', 'MXN', { centsInWords: true, form: 'con' }, 'form-cents-words'],
     ];
-    for (const [amount, currency, reason] of rows) {
-      assert.throws(() => spellMoney(amount, currency), (e) => {
-        assert.ok(e instanceof SpellError, `${JSON.stringify(amount)}: a SpellError`);
-        assert.equal(e.reason, reason, `spellMoney(${JSON.stringify(amount)}, ${JSON.stringify(currency)})`);
-        return true;
-      });
+    for (const [amount, currency, options, reason] of rows) {
+      const form = options?.form === undefined ? null : latin1(forms[options.form] ?? options.form);
+      const bits = (options?.centsInWords ? 2 : 0) | (form === null ? 0 : 4);
+      const code = typeof amount === 'number'
+        ? raw.moneyDouble(amount, latin1(currency), bits, form)
+        : raw.money(latin1(amount), latin1(currency), bits, form);
+      assert.equal(typeof code, 'number', `${amount} ${currency}: the library gives no text`);
+      const call = `spellMoney(${typeof amount === 'number' ? amount : JSON.stringify(amount)}, ${JSON.stringify(currency)}`
+        + `${form === null ? '' : `, { form: ${JSON.stringify(options.form)} }`})`;
+      expectSpellError(() => spellMoney(amount, currency, options), reason, call, code);
     }
-    assert.equal(spellMoney('12', 'MXN').length > 0, true, 'what the NUL would have cut it to is spelled');
+  });
+
+  test('a string C would read otherwise is refused as malformed, never cut short', () => {
+    // Each would name another amount, code or form at its U+0000, and a
+    // lone surrogate has no UTF-8.
+    const rows = [
+      ['12\0', 'MXN', undefined],
+      ['1', 'MXN\0', undefined],
+      ['1', 'MXN', { form: '{words} {noun}\0 M.N.' }],
+      ['1', 'MXN', { form: '{words} {noun} \uD800' }],
+    ];
+    for (const [amount, currency, options] of rows) {
+      expectSpellError(() => spellMoney(amount, currency, options), 'malformed-amount', JSON.stringify([amount, currency]));
+    }
+    assert.ok(spellMoney('12', 'MXN').length > 0, 'what the NUL would have cut it to is spelled');
+    assert.ok(spellMoney('1', 'MXN', { form: '{words} {noun}' }).length > 0);
+  });
+
+  test('a form that is neither a name nor a template names the forms', () => {
+    assert.throws(() => spellMoney('1', 'MXN', { form: 'sunnat' }), (e) => {
+      assert.ok(e instanceof SpellError);
+      assert.match(e.reason, /^form-/);
+      assert.match(e.message, new RegExp(`\\(the named forms: ${Object.keys(forms).join(', ')}\\)$`));
+      return true;
+    });
   });
 
   test('refuses arguments of the wrong type and unknown options', () => {
@@ -160,9 +204,86 @@ describe('spellMoney', () => {
       ['1', 'MXN', 'upper'],
       ['1', 'MXN', { upperCase: true }],
       ['1', 'MXN', { upper: 'yes' }],
+      ['1', 'MXN', { form: 3 }],
     ];
     for (const [amount, currency, options] of rows) {
       assert.throws(() => spellMoney(amount, currency, options), TypeError, JSON.stringify([amount, currency, options]));
     }
   });
+});
+
+describe('chequeLines', () => {
+  const text = 'MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.';
+  test('lays the text out on the cheque\'s lines', () => {
+    const rows = [
+      [{ width: 60 }, [`${text} **********`]],
+      [{ width: 40, firstWidth: 30, lines: 2 }, ['MIL DOSCIENTOS TREINTA Y *****', 'CUATRO PESOS 56/100 M.N. ***************']],
+      [{ width: 60, lines: 2, fill: '-' }, [`${text} ----------`, '-'.repeat(60)]],
+      [{ width: 60, lines: 2, fill: '' }, [text]],
+      // Widths count characters, not UTF-8 bytes: «VEINTIÚN MIL» is 12.
+      [{ width: 12, lines: 2 }, ['VEINTIÚN MIL', 'PESOS ******'], 'VEINTIÚN MIL PESOS'],
+    ];
+    for (const [options, expected, given = text] of rows) {
+      assert.deepEqual(chequeLines(given, options), expected, JSON.stringify(options));
+    }
+    const cheque = chequeLines(spellMoney('1234.56', 'MXN', { upper: true }), { width: 40, firstWidth: 30, lines: 2 });
+    assert.deepEqual(cheque, ['MIL DOSCIENTOS TREINTA Y *****', 'CUATRO PESOS 56/100 M.N. ***************']);
+  });
+
+  test('throws SpellError with the library\'s cause when the text cannot be laid out', () => {
+    const bytes = Buffer.from(text);
+    const rows = [
+      [text, { width: 20, lines: 2 }, [20, 20, 2, 42], 'cheque-too-many-lines'],
+      ['ABCDEFGHIJKLMNOPQRSTUVWXYZ', { width: 10 }, [10, 10, 1, 42], 'cheque-word-too-long'],
+      [`${text} `, { width: 60 }, [60, 60, 1, 42], 'cheque-text'],
+      [text, { width: 1001 }, [1001, 1001, 1, 42], 'cheque-layout'],
+      [text, { width: 60, lines: 21 }, [60, 60, 21, 42], 'cheque-layout'],
+      [text, { width: 60, fill: 'é' }, [60, 60, 1, 0xe9], 'cheque-layout'],
+    ];
+    for (const [given, options, [first, width, lines, fill], reason] of rows) {
+      const code = raw.cheque(given === text ? bytes : Buffer.from(given), 4, first, width, lines, fill);
+      assert.equal(typeof code, 'number', `${JSON.stringify(options)}: the library gives no lines`);
+      assert.throws(() => chequeLines(given, options), (e) => {
+        assert.ok(e instanceof SpellError, JSON.stringify(options));
+        assert.equal(e.reason, reason, JSON.stringify(options));
+        assert.equal(raw.causeName(code), reason);
+        assert.ok(e.message.endsWith(`has no lines: ${raw.causeText(code)}`), e.message);
+        return true;
+      });
+    }
+    expectSpellError(() => chequeLines('UNO\0DOS', { width: 10 }), 'malformed-amount', 'a NUL in the text');
+  });
+
+  test('refuses arguments of the wrong type', () => {
+    const rows = [[5, { width: 10 }], [text, undefined], [text, {}], [text, { width: 10.5 }], [text, { width: '10' }],
+      [text, { width: 10, lines: null }], [text, { width: 10, fill: '**' }], [text, { width: 10, fill: '\0' }],
+      [text, { width: 10, fill: 42 }], [text, { width: 10, colour: 'red' }]];
+    for (const [given, options] of rows) {
+      assert.throws(() => chequeLines(given, options), TypeError, JSON.stringify([given, options]));
+    }
+  });
+});
+
+test('the package\'s facts are the header\'s: currencies, named forms, version', async () => {
+  const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+  const header = await readFile(path.join(root, 'include/letrado_money.h'), 'utf8');
+  const named = Object.fromEntries([...header.matchAll(/^#define LETRADO_FORM_(\w+) "(.*)"$/gm)]
+    .map(([, name, template]) => [name.toLowerCase().replace(/_/g, '-'), template]));
+  assert.deepEqual(forms, named);
+  assert.ok(currencies.length >= 19 && currencies.includes('MXN'), currencies.join(' '));
+  for (const code of currencies) assert.ok(spellMoney('1', code).length > 0, code);
+
+  // The types the package ships list the same codes, forms and causes.
+  const types = await readFile(path.join(buildPath('LETRADO_PACKAGE_DIR'), 'index.d.ts'), 'utf8');
+  const union = (name) => [...new RegExp(`export type ${name} =\\n((?:  \\| '[^']+'\\n?)+);`).exec(types)[1]
+    .matchAll(/'([^']+)'/g)].map((m) => m[1]);
+  assert.deepEqual(union('Currency'), [...currencies]);
+  assert.deepEqual(union('FormName'), Object.keys(named));
+  const count = Number(/^#define LETRADO_CAUSE_COUNT ([0-9]+)$/m.exec(header)[1]);
+  assert.deepEqual(union('SpellErrorReason'), Array.from({ length: count - 1 }, (_, i) => raw.causeName(i + 1)));
+  assert.equal(await readFile(path.join(buildPath('LETRADO_PACKAGE_DIR'), 'index.d.cts'), 'utf8'), types);
+
+  const version = /^#define LETRADO_VERSION "(.*)"$/m.exec(await readFile(path.join(root, 'include/letrado.h'), 'utf8'))[1];
+  const require = createRequire(import.meta.url);
+  assert.equal(require(path.join(buildPath('LETRADO_PACKAGE_DIR'), 'package.json')).version, version);
 });

@@ -4,44 +4,22 @@
 // imports the package's index.js shows that the .wasm is fetched from
 // beside it. A screenshot of the page is kept among the test's artefacts.
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import { mkdir, mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises';
+import { copyFile, mkdir, mkdtemp, readFile, rm, stat, symlink, writeFile } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { promisify } from 'node:util';
 import { after, before, describe, test } from 'node:test';
 
-import { buildPath, importPackageFile } from './support.mjs';
+import { buildPath, element, loadPackage, runChromium, testTool } from './support.mjs';
 
-const chromium = buildPath('LETRADO_CHROMIUM');
 const webDir = buildPath('LETRADO_WEB_DIR');
 const packageDir = buildPath('LETRADO_PACKAGE_DIR');
 const artefacts = buildPath('LETRADO_ARTEFACTS');
-const { spell, spellMoney } = await importPackageFile('index.js');
+const { spell, spellMoney, SpellError } = await loadPackage();
 const scratch = await mkdtemp(path.join(os.tmpdir(), 'letrado-chromium-'));
-
-async function runChromium(args) {
-  const profile = await mkdtemp(path.join(scratch, 'profile-'));
-  const flags = ['--headless', '--disable-gpu', '--no-first-run', `--user-data-dir=${profile}`,
-    '--virtual-time-budget=10000', ...args];
-  // Chromium refuses to run as root inside its sandbox.
-  if (process.getuid?.() === 0) flags.unshift('--no-sandbox');
-  const { stdout } = await promisify(execFile)(chromium, flags, { maxBuffer: 1 << 24, timeout: 60000 });
-  return stdout;
-}
-
-function element(dom, id) {
-  const match = dom.match(new RegExp(`<([a-z0-9]+)([^>]*\\bid="${id}"[^>]*)>([\\s\\S]*?)</\\1>`));
-  assert.ok(match, `element #${id} in the dumped page`);
-  return { attributes: match[2], text: decodeEntities(match[3]) };
-}
-
-function decodeEntities(html) {
-  return html.replace(/&(amp|lt|gt|quot|#39|nbsp);/g, (_, name) =>
-    ({ amp: '&', lt: '<', gt: '>', quot: '"', '#39': "'", nbsp: '\u00a0' })[name]);
-}
+const chromium = (args) => runChromium(scratch, args);
 
 // What the page shows for a query, and what the package gives for the same
 // request: the page is the package's code and module.
@@ -102,7 +80,7 @@ describe('the page', () => {
     ['from a static server', () => `${origin}/index.html`]]) {
     test(`shows the words for the amount in the query string, ${where}`, async () => {
       for (const [query, expected] of PAGE_ROWS) {
-        const dom = await runChromium(['--dump-dom', `${base()}?${query}`]);
+        const dom = await chromium(['--dump-dom', `${base()}?${query}`]);
         assert.match(dom, /data-ready="true"/, `${query}: the module loaded`);
         const words = element(dom, 'words');
         assert.equal(words.text, expected(), query);
@@ -114,11 +92,26 @@ describe('the page', () => {
 
   test('names the cause instead of words for an amount that has none', async () => {
     const base = pathToFileURL(path.join(webDir, 'index.html')).href;
-    for (const [query, cause] of [['amount=1e40&form=core', /10\^39 or more/], ['amount=12abc&form=core', /Not a number/],
-      ['amount=1,5&form=MXN', /not a decimal amount/], ['amount=2.5&form=bare', /bare number/]]) {
-      const dom = await runChromium(['--dump-dom', `${base}?${query}`]);
+    // The page shows the package's message: the library's cause text.
+    const cause = (call) => {
+      try {
+        call();
+      } catch (e) {
+        if (e instanceof SpellError) return e.message.replace(/^.* has no words: /, '');
+        throw e;
+      }
+      throw new Error('a text, not an error');
+    };
+    const rows = [
+      ['amount=1e40&form=core', `No words for this amount: ${cause(() => spell(1e40, 2))}`],
+      ['amount=12abc&form=core', 'Not a number: 12abc'], // the page's own check
+      ['amount=1,5&form=MXN', `No words for this amount: ${cause(() => spellMoney('1,5', 'MXN'))}`],
+      ['amount=2.5&form=bare', `No words for this amount: ${cause(() => spellMoney('2.5', ''))}`],
+    ];
+    for (const [query, message] of rows) {
+      const dom = await chromium(['--dump-dom', `${base}?${query}`]);
       assert.equal(element(dom, 'words').text, '', query);
-      assert.match(element(dom, 'error').text, cause, query);
+      assert.equal(element(dom, 'error').text, message, query);
     }
   });
 
@@ -143,7 +136,7 @@ describe('the page', () => {
     const shot = path.join(artefacts, 'page.png');
     await rm(shot, { force: true });
     const query = 'amount=123456.78&form=MXN&cents=1';
-    await runChromium([`--screenshot=${shot}`, '--window-size=900,760', '--hide-scrollbars',
+    await chromium([`--screenshot=${shot}`, '--window-size=900,760', '--hide-scrollbars',
       `${pathToFileURL(path.join(webDir, 'index.html')).href}?${query}`]);
     const png = await readFile(shot);
     assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'a PNG');
@@ -165,8 +158,48 @@ try {
 }
 await fetch('/release');
 </script></body></html>`);
-  const dom = await runChromium(['--dump-dom', `${origin}/scratch/package.html`]);
+  const dom = await chromium(['--dump-dom', `${origin}/scratch/package.html`]);
   const out = JSON.parse(element(dom, 'out').text);
   assert.deepEqual(out, { text: spell(1001000000.05), error: 'infinite' });
   assert.equal(out.text, 'mil millones un millón 05 / 100');
+});
+
+// A small app bundled by esbuild, as a user's build would make it, in both
+// ways the guide gives: 'letrado/inline' (the module inside the bundle) and
+// 'letrado' with letrado.wasm copied beside the bundle as an asset.
+test('an app bundled by esbuild spells in the browser, either way', async (t) => {
+  const tools = await testTool('esbuild', '0.28.2');
+  if (tools.skip) return t.skip(tools.skip);
+  const app = path.join(scratch, 'app');
+  await mkdir(path.join(app, 'node_modules'), { recursive: true });
+  await symlink(packageDir, path.join(app, 'node_modules/letrado'));
+  for (const [entry, name] of [['letrado/inline', 'inline'], ['letrado', 'asset']]) {
+    await writeFile(path.join(app, `${name}.js`), `
+import { spellMoney, chequeLines, SpellError } from '${entry}';
+let reason = '';
+try { spellMoney('1,5', 'MXN'); } catch (e) { reason = e instanceof SpellError ? e.reason : String(e); }
+document.getElementById('out').textContent = JSON.stringify({
+  text: spellMoney('2000000', 'COP', { form: 'm-cte', upper: true }),
+  lines: chequeLines(spellMoney('1234.56', 'MXN', { upper: true }), { width: 40, firstWidth: 30, lines: 2 }),
+  reason,
+});
+`);
+    execFileSync(path.join(tools.dir, 'node_modules/.bin/esbuild'), [`${name}.js`, '--bundle', '--format=esm',
+      '--platform=browser', `--outfile=dist-${name}/app.js`], { cwd: app, stdio: 'pipe' });
+    const bundle = await readFile(path.join(app, `dist-${name}/app.js`), 'utf8');
+    assert.doesNotMatch(bundle, /["']node:/, `${entry}: no node: import in the bundle`);
+    if (name === 'asset') await copyFile(path.join(packageDir, 'letrado.wasm'), path.join(app, `dist-${name}/letrado.wasm`));
+    await writeFile(path.join(app, `dist-${name}/index.html`), `<!DOCTYPE html>
+<html><body><pre id="out">loading</pre><img src="/hold" alt="">
+<script type="module">
+try { await import('./app.js'); } catch (e) { document.getElementById('out').textContent = JSON.stringify({ failed: String(e) }); }
+await fetch('/release');
+</script></body></html>`);
+    const dom = await chromium(['--dump-dom', `${origin}/scratch/app/dist-${name}/index.html`]);
+    assert.deepEqual(JSON.parse(element(dom, 'out').text), {
+      text: 'DOS MILLONES DE PESOS M/CTE',
+      lines: ['MIL DOSCIENTOS TREINTA Y *****', 'CUATRO PESOS 56/100 M.N. ***************'],
+      reason: 'malformed-amount',
+    }, entry);
+  }
 });

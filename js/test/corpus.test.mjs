@@ -2,13 +2,20 @@
 // varied calls: every text equal, every NULL a NULL.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { buildPath, importPackageFile, loadModule, randomStream, rawCalls } from './support.mjs';
 
+// The native program is the native build's (LETRADO_NATIVE_CORPUS); a tree
+// set up by the README's first command has not built it.
+const nativeCorpus = process.env.LETRADO_NATIVE_CORPUS ?? '';
+const missing = !existsSync(nativeCorpus) && `the native corpus program ${nativeCorpus || '(LETRADO_NATIVE_CORPUS)'} `
+  + 'is not built: run `cmake --preset native && cmake --build --preset native --target letrado_corpus`, then this test again';
+
 const wasm = await loadModule();
 const calls = rawCalls(wasm);
-const { bindLetrado, decodeCp1252 } = await importPackageFile('bind.js');
+const { bindLetrado } = await importPackageFile('bind.js');
 const letrado = bindLetrado(wasm);
 const random = randomStream(20261224);
 
@@ -22,7 +29,8 @@ function randomDouble() {
   bitsView.setUint32(4, random.uint32());
   return bitsView.getFloat64(0);
 }
-const hex = (text) => (text === '' ? '-' : Buffer.from(text, 'latin1').toString('hex'));
+const hex = (text) => (text === '' ? '-' : Buffer.from(text, 'utf8').toString('hex'));
+const formHex = (form) => (form === null ? '!' : hex(form));
 
 // Amounts for the core: each family probes a part of the rounding or the
 // wording, in both signs.
@@ -61,7 +69,11 @@ const TRANSLATE_FAMILIES = [
 // Every currency the library knows, the bare number, and codes it does not.
 const CURRENCIES = ['', 'MXN', 'USD', 'EUR', 'ARS', 'COP', 'CLP', 'PEN', 'GBP', 'UYU', 'BOB', 'PYG', 'GTQ', 'CRC',
   'DOP', 'CUP', 'VES', 'NIO', 'HNL', 'PAB', 'XXX', 'mxn', 'MX', 'MXNN'];
-const MONEY_OPTIONS = [0, 1, 2, 3, 4, 5, 6, 7, 8, 16, 0x80000000];
+const MONEY_OPTIONS = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 24, 25, 28, 32, 0x80000000];
+// The named forms, templates of its own, and ones the library refuses.
+const FORMS = [null, null, null, '', ...Object.values(letrado.forms), 'SON {words} CON {cents}/100 {noun}',
+  '({words} {noun} {cents}/100 M.N.)', '{words} {noun} con {cents words}', '{{{words}}} [[{noun}]]', 'SON {words}',
+  '{words} {noun} € «{cents}»', '[{words}] {noun}', '{words} {words}', '{words} {noun} {cents', '{palabras}'];
 
 function decimalText() {
   // Rounding's edges: halfway cents and runs of nines that carry.
@@ -75,6 +87,11 @@ function decimalText() {
 }
 const MALFORMED = ['', '-', '.5', '5.', '+1', '1e3', '1,5', ' 1', '1 ', '0x10', '1.2.3', '--1', 'uno', '1\u00e9', '9'.repeat(101)];
 
+// Cheque texts: the library's own kind, and texts it refuses.
+const CHEQUE_TEXTS = ['MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.', 'VEINTIÚN MIL PESOS', 'UNO', 'ÑANDÚ € PESOS',
+  'UNO DOS TRES CUATRO CINCO SEIS SIETE OCHO NUEVE DIEZ ONCE DOCE TRECE CATORCE'];
+const REFUSED_CHEQUE_TEXTS = ['A  B', ' A', 'A ', 'A\nB', ''];
+
 function corpus() {
   const lines = [];
   const run = [];
@@ -85,36 +102,67 @@ function corpus() {
     run.push(() => calls.translate(amount, places));
     viaPackage.push(() => letrado.spell(amount, places));
   }
+  const bytesOf = (form) => (form === null ? null : Buffer.from(form));
   for (let i = 0; i < 40000; i += 1) {
     const amount = random.unit() < 0.05 ? random.pick(MALFORMED) : decimalText();
     const currency = random.pick(CURRENCIES);
     const options = random.pick(MONEY_OPTIONS);
-    lines.push(`M ${hex(amount)} ${hex(currency)} ${options}`);
-    run.push(() => calls.money(Buffer.from(amount, 'latin1'), Buffer.from(currency), options));
-    viaPackage.push(packageMoney(amount, currency, options));
+    const form = random.pick(FORMS);
+    lines.push(`M ${hex(amount)} ${hex(currency)} ${options} ${formHex(form)}`);
+    run.push(() => calls.money(Buffer.from(amount), Buffer.from(currency), options, bytesOf(form)));
+    viaPackage.push(packageMoney(amount, currency, options, form));
   }
   for (let i = 0; i < 40000; i += 1) {
     const [amount] = TRANSLATE_FAMILIES[i % TRANSLATE_FAMILIES.length]();
     const currency = random.pick(CURRENCIES);
     const options = random.pick(MONEY_OPTIONS);
-    lines.push(`D ${doubleBits(amount)} ${hex(currency)} ${options}`);
-    run.push(() => calls.moneyDouble(amount, Buffer.from(currency), options));
-    viaPackage.push(packageMoney(amount, currency, options));
+    const form = random.pick(FORMS);
+    lines.push(`D ${doubleBits(amount)} ${hex(currency)} ${options} ${formHex(form)}`);
+    run.push(() => calls.moneyDouble(amount, Buffer.from(currency), options, bytesOf(form)));
+    viaPackage.push(packageMoney(amount, currency, options, form));
+  }
+  for (let i = 0; i < 10000; i += 1) {
+    const text = random.pick(random.unit() < 0.1 ? REFUSED_CHEQUE_TEXTS : CHEQUE_TEXTS);
+    const options = random.pick([4, 4, 4, 4, 4, 0, 1]);
+    // Widths and counts mostly in range, and some just out of it.
+    const width = random.unit() < 0.1 ? random.pick([0, -1, 1001]) : 1 + random.below(70);
+    const first = random.unit() < 0.5 ? width : random.pick([0, 1 + random.below(70)]);
+    const count = random.unit() < 0.1 ? random.pick([0, 21]) : 1 + random.below(4);
+    const fill = random.pick([42, 42, 45, 0, 0, 32, 127, 0xe9]);
+    lines.push(`C ${hex(text)} ${options} ${first} ${width} ${count} ${fill}`);
+    run.push(() => calls.cheque(Buffer.from(text), options, first, width, count, fill));
+    // The package always passes UTF-8, and a fill as a character.
+    viaPackage.push(options !== 4 || fill === 32 || fill === 127 ? null : () => letrado.chequeLines(text,
+      { width, firstWidth: first, lines: count, fill: fill === 0 ? '' : String.fromCharCode(fill) }));
   }
   return { lines, run, viaPackage };
 }
 
-// The package's call for the same money call, or null for option bits it
-// has no names for.
-function packageMoney(amount, currency, options) {
-  if (options > 7) return null;
-  const named = { upper: (options & 1) !== 0, centsInWords: (options & 2) !== 0, utf8: (options & 4) !== 0 };
+// The package's call for the same money call, or null where it would not
+// make the same call: option bits it has no names for, or a form in
+// Windows-1252 (it passes every form in UTF-8).
+function packageMoney(amount, currency, options, form) {
+  if (options > 31) return null;
+  if (form !== null && (options & 4) === 0) return null;
+  const named = {
+    upper: (options & 1) !== 0, centsInWords: (options & 2) !== 0, unMil: (options & 8) !== 0, ascii: (options & 16) !== 0,
+  };
+  if (form !== null) named.form = form;
   return () => letrado.spellMoney(amount, currency, named);
 }
 
 const { lines, run, viaPackage } = corpus();
 
-test('the module gives the native library\'s bytes on every call of the corpus', (t) => {
+// The native program's way of writing a text on one line.
+const oneLine = (bytes) => bytes.toString('latin1').replace(/[\\\n]/g, (c) => (c === '\n' ? '\\n' : '\\\\'));
+// The texts Windows-1252 was asked for with no form of the caller's: the
+// library's own words, which the package decodes as Latin-1.
+const ownWords = (line) => {
+  const [kind, , , options, form] = line.split(' ');
+  return kind === 'T' || ((kind === 'M' || kind === 'D') && (Number(options) & 4) === 0 && (form === '!' || form === '-'));
+};
+
+test('the module gives the native library\'s bytes on every call of the corpus', { skip: missing }, (t) => {
   const native = spawnSync(buildPath('LETRADO_NATIVE_CORPUS'), {
     input: `${lines.join('\n')}\n`,
     maxBuffer: 1 << 28,
@@ -129,13 +177,16 @@ test('the module gives the native library\'s bytes on every call of the corpus',
   const counts = {};
   for (let i = 0; i < lines.length; i += 1) {
     const bytes = run[i]();
-    const answer = bytes === null ? '!' : `=${bytes.toString('latin1')}`;
+    const answer = typeof bytes === 'number' ? '!' : `=${oneLine(bytes)}`;
     const kind = lines[i][0];
     counts[kind] ??= { calls: 0, texts: 0 };
     counts[kind].calls += 1;
-    if (bytes !== null) {
+    if (typeof bytes !== 'number') {
       texts += 1;
       counts[kind].texts += 1;
+      if (ownWords(lines[i]) && bytes.some((byte) => byte >= 0x80 && byte < 0xa0) && mismatches.length < 10) {
+        mismatches.push(`call ${i} (${lines[i]}): a byte in 0x80-0x9F, which Latin-1 would not decode as Windows-1252`);
+      }
     }
     if (answer !== answers[i] && mismatches.length < 10) {
       mismatches.push(`call ${i} (${lines[i]}): module ${JSON.stringify(answer)}, native ${JSON.stringify(answers[i])}`);
@@ -160,20 +211,23 @@ test('the package gives each text of the corpus decoded, and each NULL a SpellEr
   for (let i = 0; i < lines.length && wrong.length < 10; i += 1) {
     if (viaPackage[i] === null) continue;
     const bytes = run[i]();
-    const utf8 = lines[i][0] !== 'T' && (Number(lines[i].split(' ')[3]) & 4) !== 0;
+    const [kind] = lines[i].split(' ');
+    const utf8 = kind === 'C' || (kind !== 'T' && (Number(lines[i].split(' ')[3]) & 4) !== 0);
     let given;
     try {
       given = viaPackage[i]();
     } catch (e) {
-      // Memory does not run out here: any NULL has a cause in the amount,
-      // the currency or the options.
-      if (!(e.name === 'SpellError' && bytes === null && e.reason !== 'out-of-memory')) {
+      // The package's error names the library's cause of the same call.
+      if (!(e.name === 'SpellError' && typeof bytes === 'number' && e.reason === calls.causeName(bytes))) {
         wrong.push(`call ${i} (${lines[i]}): ${e.name} ${e.reason ?? ''} ${e.message}`);
       }
       continue;
     }
-    const expected = bytes === null ? null : utf8 ? bytes.toString('utf8') : decodeCp1252(bytes);
-    if (given !== expected) wrong.push(`call ${i} (${lines[i]}): ${JSON.stringify(given)}, not ${JSON.stringify(expected)}`);
+    let expected = typeof bytes === 'number' ? null : bytes.toString(utf8 ? 'utf8' : 'latin1');
+    if (kind === 'C' && expected !== null) expected = expected.split('\n');
+    if (JSON.stringify(given) !== JSON.stringify(expected)) {
+      wrong.push(`call ${i} (${lines[i]}): ${JSON.stringify(given)}, not ${JSON.stringify(expected)}`);
+    }
   }
   assert.deepEqual(wrong, []);
 });

@@ -1,6 +1,6 @@
 // Nothing a call allocates outlives it: the heap in use is the same after
-// thousands of calls as before them, for the glue's calls and for the
-// package's functions, texts and errors alike.
+// thousands of calls as before them, for the package's functions, texts,
+// forms, cheque lines and errors alike.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -40,22 +40,41 @@ function round() {
       }
     }
   }
+  for (const form of ['sunat', '{words} {noun} € {cents}', '[{words}]', 'x'.repeat(300)]) {
+    for (const amount of ['21000', 1.5, '1.5']) {
+      try {
+        letrado.spellMoney(amount, 'PEN', { form, upper: true });
+      } catch (e) {
+        if (e.name !== 'SpellError') throw e;
+      }
+    }
+  }
+  // Texts that grow the input and output buffers, then short ones again.
+  const long = Array.from({ length: 300 }, (_, i) => (i % 2 ? 'VEINTIÚN' : 'MIL')).join(' ');
+  for (const [text, options] of [[long, { width: 1000, lines: 20 }], ['UNO DOS', { width: 3, lines: 2 }],
+    [long, { width: 5 }], ['UNO', { width: 10, fill: '' }]]) {
+    try {
+      letrado.chequeLines(text, options);
+    } catch (e) {
+      if (e.name !== 'SpellError') throw e;
+    }
+  }
   assert.throws(() => letrado.spellMoney('1\0', 'MXN'), { name: 'SpellError' });
   assert.throws(() => letrado.spellMoney('1', 'MXN', { cents: true }), TypeError);
 }
 
 test('the heap in use is the same after 20 rounds of calls as after the first', () => {
-  round(); // the glue's text buffer grows to the longest text once
+  round(); // the package's buffers grow to the longest texts once
   const before = wasm._letrado_heap_in_use();
   for (let i = 0; i < 20; i += 1) round();
   assert.equal(wasm._letrado_heap_in_use(), before, 'bytes in use after the rounds');
 });
 
-test('a call that gives a text holds no memory beyond the glue\'s one buffer', () => {
-  // The glue frees each block before it returns: between two calls the
-  // heap holds the buffer and nothing of the block (its header and text).
+test('a call that gives a text holds no memory beyond the package\'s kept buffers', () => {
+  // The library writes into the package's buffer: between two calls the
+  // heap holds nothing of a call.
   const idle = wasm._letrado_heap_in_use();
-  const address = wasm._letrado_translate(7, 0);
-  assert.notEqual(address, 0);
-  assert.equal(wasm._letrado_heap_in_use(), idle, 'bytes in use just after a call');
+  assert.ok(letrado.spellMoney('123456.78', 'MXN', { form: 'sunat' }).length > 0);
+  assert.ok(letrado.spell(7, 0).length > 0);
+  assert.equal(wasm._letrado_heap_in_use(), idle, 'bytes in use just after the calls');
 });

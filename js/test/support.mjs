@@ -1,8 +1,13 @@
 // What the tests share: the build's paths (from the environment ctest
-// sets), the module loaded raw, and the glue's calls as bytes.
-import { readFile } from 'node:fs/promises';
+// sets), the module loaded raw, the library's calls as bytes, and headless
+// Chromium.
+import assert from 'node:assert/strict';
+import { execFile, execFileSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import { mkdir, mkdtemp, readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { promisify } from 'node:util';
 
 export function buildPath(name) {
   const value = process.env[name];
@@ -22,16 +27,30 @@ export async function importPackageFile(name) {
   return import(pathToFileURL(path.join(buildPath('LETRADO_PACKAGE_DIR'), name)));
 }
 
-// The glue's calls, each giving the text's bytes as a Buffer, or null for
-// the library's NULL.
+// The package's functions as Node's import gets them (inline.js).
+export async function loadPackage() {
+  return importPackageFile('inline.js');
+}
+
+// A C string's bytes in the module's memory.
+export function cString(wasm, address) {
+  const heap = wasm.HEAPU8;
+  return Buffer.from(heap.subarray(address, heap.indexOf(0, address)));
+}
+
+// The library's buffer calls, each giving the text's bytes as a Buffer, or
+// the library's cause (a number) for its NULL. Texts are given as bytes;
+// a form of null is the library's NULL.
 export function rawCalls(wasm) {
-  function bytesAt(address) {
-    if (address === 0) return null;
-    const heap = wasm.HEAPU8;
-    return Buffer.from(heap.subarray(address, heap.indexOf(0, address)));
+  const size = 1 << 16;
+  const output = wasm._malloc(size);
+  function result(length) {
+    if (length < 0) return -length;
+    return Buffer.from(wasm.HEAPU8.subarray(output, output + length));
   }
   function withTexts(texts, call) {
     const addresses = texts.map((bytes) => {
+      if (bytes === null) return 0;
       const address = wasm._malloc(bytes.length + 1);
       wasm.HEAPU8.set(bytes, address);
       wasm.HEAPU8[address + bytes.length] = 0;
@@ -40,15 +59,19 @@ export function rawCalls(wasm) {
     try {
       return call(...addresses);
     } finally {
-      addresses.forEach((address) => wasm._free(address));
+      addresses.forEach((address) => address !== 0 && wasm._free(address));
     }
   }
   return {
-    translate: (amount, places) => bytesAt(wasm._letrado_translate(amount, places)),
-    money: (amount, currency, options) =>
-      bytesAt(withTexts([amount, currency], (a, c) => wasm._letrado_spell_money(a, c, options))),
-    moneyDouble: (amount, currency, options) =>
-      bytesAt(withTexts([currency], (c) => wasm._letrado_spell_money_double(amount, c, options))),
+    translate: (amount, places) => result(wasm._LetradoSpellInto(output, size, amount, places)),
+    money: (amount, currency, options, form = null) => result(withTexts([amount, currency, form],
+      (a, c, f) => wasm._LetradoSpellMoneyInto(output, size, a, c, options, f))),
+    moneyDouble: (amount, currency, options, form = null) => result(withTexts([currency, form],
+      (c, f) => wasm._LetradoSpellMoneyDoubleInto(output, size, amount, c, options, f))),
+    cheque: (text, options, firstWidth, width, lines, fill) => result(withTexts([text],
+      (t) => wasm._LetradoChequeLinesInto(output, size, t, options, firstWidth, width, lines, fill))),
+    causeName: (code) => cString(wasm, wasm._LetradoCauseName(code)).toString('latin1'),
+    causeText: (code) => cString(wasm, wasm._LetradoCauseText(code)).toString('latin1'),
   };
 }
 
@@ -69,4 +92,50 @@ export function randomStream(seed) {
     unit: () => next() / 4294967296,
     pick: (list) => list[next() % list.length],
   };
+}
+
+// Headless Chromium run once with these arguments and a profile of its own
+// in the folder scratch; gives what it writes (the page's DOM for
+// --dump-dom).
+export async function runChromium(scratch, args) {
+  const profile = await mkdtemp(path.join(scratch, 'profile-'));
+  const flags = ['--headless', '--disable-gpu', '--no-first-run', `--user-data-dir=${profile}`,
+    '--virtual-time-budget=10000', ...args];
+  // Chromium refuses to run as root inside its sandbox.
+  if (process.getuid?.() === 0) flags.unshift('--no-sandbox');
+  const { stdout } = await promisify(execFile)(buildPath('LETRADO_CHROMIUM'), flags,
+    { maxBuffer: 1 << 24, timeout: 60000 });
+  return stdout;
+}
+
+// The element of a dumped page with this id: its attributes and its text.
+export function element(dom, id) {
+  const match = dom.match(new RegExp(`<([a-z0-9]+)([^>]*\\bid="${id}"[^>]*)>([\\s\\S]*?)</\\1>`));
+  assert.ok(match, `element #${id} in the dumped page`);
+  return { attributes: match[2], text: decodeEntities(match[3]) };
+}
+
+function decodeEntities(html) {
+  return html.replace(/&(amp|lt|gt|quot|#39|nbsp);/g, (_, name) =>
+    ({ amp: '&', lt: '<', gt: '>', quot: '"', '#39': "'", nbsp: '\u00a0' })[name]);
+}
+
+// A tool from npm that a test runs (TypeScript, esbuild), at this version,
+// installed once into a folder of the build's own, never into the package:
+// gives that folder, or, when npm cannot fetch it (no network), the
+// message to skip the test with.
+export async function testTool(name, version) {
+  const dir = path.join(buildPath('LETRADO_ARTEFACTS'), '..', 'test-tools', `${name}-${version}`);
+  const installed = path.join(dir, 'node_modules', name, 'package.json');
+  if (existsSync(installed) && JSON.parse(readFileSync(installed, 'utf8')).version === version) return { dir };
+  await mkdir(dir, { recursive: true });
+  await writeFile(path.join(dir, 'package.json'), JSON.stringify({ name: `letrado-test-${name}`, private: true }));
+  try {
+    execFileSync('npm', ['install', '--no-audit', '--no-fund', `${name}@${version}`],
+      { cwd: dir, stdio: 'pipe', timeout: 240000 });
+  } catch (e) {
+    return { skip: `npm could not install ${name}@${version} into ${dir} `
+      + `(${String(e.stderr ?? e).trim().split('\n').pop()}); run this test where the npm registry is reachable` };
+  }
+  return { dir };
 }

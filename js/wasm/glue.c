@@ -1,75 +1,63 @@
 /*
- * glue.c - the library's exports as WebAssembly functions that give text.
+ * glue.c - what the WebAssembly module adds to the library's own exports.
  *
- * Each letrado_* function makes the same call as its export and, instead
- * of the block, gives the address of the text in the glue's own buffer:
+ * The package calls the library's buffer calls (LetradoSpellInto,
+ * LetradoSpellMoneyInto, LetradoSpellMoneyDoubleInto,
+ * LetradoChequeLinesInto) and its causes and list (LetradoCauseName,
+ * LetradoCauseText, LetradoMoneyCurrencies) directly: they are exported as
+ * they are. This file gives the two things those calls cannot:
  *
- *   letrado_translate(123456.78, 2)
- *     -> "ciento veintitr\xE9s mil cuatrocientos cincuenta y seis 78 / 100"
- *   letrado_translate(NAN, 2)  -> 0 (the export's NULL)
+ *   letrado_constants()
+ *     The header's limits, option bits, named forms and version as one
+ *     static text, a line each, NAME=VALUE, with VALUE as the header
+ *     writes it:
+ *       "LETRADO_MONEY_UPPER=1u\n...LETRADO_FORM_MX={words} {noun} {cents}/100 M.N.\n..."
+ *     so that the package takes every such fact from the header the
+ *     library was built with, never from a copy of its own.
  *
- * The block is freed before the function returns, so nothing the caller
- * does or forgets can leak it. The buffer is the glue's: it holds the
- * NUL-terminated bytes of the last text until the next call, and grows to
- * the longest text asked for so far, never shrinking. A result of 0 is the
- * export's NULL, or the buffer could not grow (out of memory); no text is
- * ever given in part.
- *
- * WebAssembly runs one call at a time per module instance, so one buffer
- * serves every call.
+ *   letrado_heap_in_use()
+ *     The bytes the module's heap has handed out and not had back: what
+ *     the tests watch to see that no call leaves anything behind.
  */
 #include <emscripten.h>
 #include <malloc.h>
-#include <stdlib.h>
-#include <string.h>
+#include <stddef.h>
 
 #include "letrado.h"
 #include "letrado_money.h"
 
-static char *text_buffer;
-static size_t text_capacity;
+#define LETRADO_SPELLED(value) #value
+#define LETRADO_NUMBER(name) #name "=" LETRADO_SPELLED(name) "\n"
+#define LETRADO_TEXT(name) #name "=" name "\n"
 
-/* Copies the block's text into the buffer and frees the block. */
-static const char *TakeText(HGLOBAL block) {
-  const char *text;
-  const char *result = NULL;
-  size_t size;
-  if (block == NULL) return NULL;
-  text = (const char *)GlobalLock(block);
-  if (text != NULL) {
-    size = strlen(text) + 1;
-    if (size > text_capacity) {
-      char *grown = (char *)realloc(text_buffer, size);
-      if (grown != NULL) {
-        text_buffer = grown;
-        text_capacity = size;
-      }
-    }
-    if (size <= text_capacity) {
-      memcpy(text_buffer, text, size);
-      result = text_buffer;
-    }
-    GlobalUnlock(block);
-  }
-  GlobalFree(block);
-  return result;
-}
+/* One entry a line, as the header names it. */
+/* clang-format off */
+static const char constants[] =
+    LETRADO_NUMBER(LETRADO_MONEY_UPPER)
+    LETRADO_NUMBER(LETRADO_MONEY_CENTS_WORDS)
+    LETRADO_NUMBER(LETRADO_MONEY_UTF8)
+    LETRADO_NUMBER(LETRADO_MONEY_UN_MIL)
+    LETRADO_NUMBER(LETRADO_MONEY_ASCII)
+    LETRADO_NUMBER(LETRADO_MONEY_MAX_AMOUNT_LENGTH)
+    LETRADO_NUMBER(LETRADO_MONEY_MAX_INTEGRAL_DIGITS)
+    LETRADO_NUMBER(LETRADO_MONEY_MAX_FORM_LENGTH)
+    LETRADO_NUMBER(LETRADO_MONEY_MAX_TEXT_SIZE)
+    LETRADO_NUMBER(LETRADO_CHEQUE_MAX_WIDTH)
+    LETRADO_NUMBER(LETRADO_CHEQUE_MAX_LINES)
+    LETRADO_NUMBER(LETRADO_CAUSE_MALFORMED_AMOUNT)
+    LETRADO_NUMBER(LETRADO_CAUSE_BUFFER_TOO_SMALL)
+    LETRADO_NUMBER(LETRADO_CAUSE_OUT_OF_MEMORY)
+    LETRADO_NUMBER(LETRADO_CAUSE_COUNT)
+    LETRADO_TEXT(LETRADO_FORM_FRACTION)
+    LETRADO_TEXT(LETRADO_FORM_MX)
+    LETRADO_TEXT(LETRADO_FORM_ME)
+    LETRADO_TEXT(LETRADO_FORM_CON)
+    LETRADO_TEXT(LETRADO_FORM_SUNAT)
+    LETRADO_TEXT(LETRADO_FORM_M_CTE)
+    LETRADO_TEXT(LETRADO_FORM_CENTS_WORDS)
+    LETRADO_TEXT(LETRADO_VERSION);
+/* clang-format on */
 
-EMSCRIPTEN_KEEPALIVE const char *letrado_translate(double amount, int places) {
-  return TakeText(TranslateNumberToWords(amount, places));
-}
+EMSCRIPTEN_KEEPALIVE const char *letrado_constants(void) { return constants; }
 
-EMSCRIPTEN_KEEPALIVE const char *letrado_spell_money(const char *amount, const char *currency,
-                                                     unsigned options) {
-  return TakeText(SpellMoney(amount, currency, options));
-}
-
-EMSCRIPTEN_KEEPALIVE const char *letrado_spell_money_double(double amount,
-                                                            const char *currency,
-                                                            unsigned options) {
-  return TakeText(SpellMoneyDouble(amount, currency, options));
-}
-
-/* The bytes the module's heap has handed out and not had back: what the
- * tests watch to see that no call leaves anything behind. */
 EMSCRIPTEN_KEEPALIVE size_t letrado_heap_in_use(void) { return mallinfo().uordblks; }

@@ -6,7 +6,7 @@
 # folder, with neither LETRADO_LIBRARY nor LD_LIBRARY_PATH set: the package
 # must find its own libraries.
 #
-#   python/tests/run-in-venvs.sh build/package/letrado-VERSION-py3-none-linux_x86_64.whl
+#   python/tests/run-in-venvs.sh build/package/letrado-VERSION-py3-none-manylinux_2_17_x86_64.whl
 #
 # No package index is reachable, so pytest is Debian's (python3-pytest):
 # each venv reads Debian's dist-packages through a .pth file, after its own

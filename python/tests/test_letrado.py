@@ -28,7 +28,7 @@ def test_comes_from_the_installed_wheel_with_its_own_libraries():
 
 def test_the_docstring_examples_hold():
     failures, tried = doctest.testmod(letrado)
-    assert tried >= 7
+    assert tried >= 12
     assert failures == 0
 
 
@@ -73,19 +73,23 @@ def test_spell_has_two_places_unless_given():
     assert letrado.spell(2500.5) == "dos mil quinientos 50 / 100"
 
 
+def test_spell_has_two_places_unless_given():
+    assert letrado.spell(2500.5) == "dos mil quinientos 50 / 100"
+
+
 NO_WORDS = [
     # amount, places, cause
-    (math.nan, 2, "not a number (NaN)"),
-    (-math.nan, 0, "not a number (NaN)"),
-    (math.inf, 2, "an infinity"),
-    (-math.inf, 0, "an infinity"),
-    (10**39, 0, "10^39 or more"),
-    (-1.5e39, 2, "10^39 or more"),
-    (1e300, 10, "10^39 or more"),
-    (10**400, 2, "10^39 or more"),  # beyond the doubles
+    (math.nan, 2, "not-a-number"),
+    (-math.nan, 0, "not-a-number"),
+    (math.inf, 2, "infinite"),
+    (-math.inf, 0, "infinite"),
+    (-1.5e39, 2, "too-large"),
+    (2.0**130, 0, "too-large"),  # an int a double holds, beyond words
+    (10**39, 0, "too-large"),  # no double holds it
+    (10**400, 2, "too-large"),  # beyond the doubles
     # Ints are spelled only when a double holds them: never a neighbour.
-    (2**53 + 1, 0, "an int that no double holds exactly (spell_money takes it exactly)"),
-    (-(10**38) - 1, 0, "an int that no double holds exactly (spell_money takes it exactly)"),
+    (2**53 + 1, 0, "inexact-int"),
+    (-(10**38) - 1, 0, "inexact-int"),
 ]
 
 
@@ -94,7 +98,7 @@ def test_spell_raises_naming_the_cause(amount, places, cause):
     with pytest.raises(letrado.SpellError) as raised:
         letrado.spell(amount, places)
     assert raised.value.cause == cause
-    assert cause in str(raised.value)
+    assert raised.value.cause in set(letrado.Cause)
     assert isinstance(raised.value, ValueError)
 
 
@@ -109,9 +113,19 @@ def test_spell_raises_naming_the_cause(amount, places, cause):
         lambda: letrado.spell_money(True, "MXN"),
         lambda: letrado.spell_money([1], "MXN"),
         lambda: letrado.spell_money("1", b"MXN"),
+        lambda: letrado.spell_money("1", "MXN", form=b"mx"),
+        lambda: letrado.spell_money("1", "MXN", True),
+        lambda: letrado.spell_money("1", "MXN", None, True),
+        lambda: letrado.cheque_lines(b"MIL PESOS", 20),
+        lambda: letrado.cheque_lines("MIL PESOS", 20.0),
+        lambda: letrado.cheque_lines("MIL PESOS", 20, lines="2"),
+        lambda: letrado.cheque_lines("MIL PESOS", 20, first_width=False),
+        lambda: letrado.cheque_lines("MIL PESOS", 20, fill=42),
     ],
     ids=["str amount", "Decimal amount", "bool amount", "float places", "bool places",
-         "bool money", "list money", "bytes currency"],
+         "bool money", "list money", "bytes currency", "bytes form", "positional upper",
+         "positional cents_in_words", "bytes text",
+         "float width", "str lines", "bool first width", "int fill"],
 )
 def test_wrong_types_are_type_errors(call):
     with pytest.raises(TypeError):
@@ -134,6 +148,26 @@ MONEY = [
     ("0.285", "MXN", {}, "cero pesos 29/100 M.N."),
     (Decimal("0.285"), "MXN", {}, "cero pesos 29/100 M.N."),
     (0.285, "MXN", {}, "cero pesos 29/100 M.N."),
+    # Named forms and templates, by name and written out.
+    ("118.50", "PEN", {"upper": True, "form": "sunat"}, "CIENTO DIECIOCHO CON 50/100 SOLES"),
+    (Decimal("118.50"), "PEN", {"upper": True, "form": "{words} con {cents}/100 {noun}"},
+     "CIENTO DIECIOCHO CON 50/100 SOLES"),
+    (21000, "PEN", {"upper": True, "ascii": True, "form": "sunat"}, "VEINTIUN MIL CON 00/100 SOLES"),
+    ("116", "VES", {"upper": True, "form": "con"}, "CIENTO DIECISÉIS BOLÍVARES CON 00/100"),
+    ("2000000.50", "COP", {"form": "m-cte"}, "dos millones de pesos con 50/100 M/CTE"),
+    ("2000000", "COP", {"upper": True, "form": "m-cte"}, "DOS MILLONES DE PESOS M/CTE"),
+    (1500, "MXN", {"upper": True, "un_mil": True, "form": "({words} {noun} {cents}/100 M.N.)"},
+     "(UN MIL QUINIENTOS PESOS 00/100 M.N.)"),
+    ("1001000000", "MXN", {"un_mil": True}, "un mil un millones de pesos 00/100 M.N."),
+    (12, "CRC", {"form": "{words} {noun} con {cents words}"}, "doce colones con cero céntimos"),
+    (12.0, "EUR", {"form": "cents-words"}, "doce euros"),
+    (-12.5, "EUR", {"form": "con"}, "menos doce euros con 50/100"),
+    ("31.21", "GBP", {"form": "sunat"}, "treinta y una con 21/100 libras"),
+    (21, "", {"form": "SON {words}"}, "SON veintiuno"),
+    (5, "MXN", {"form": "{{{words}}} [[{noun}]]"}, "{cinco} [pesos]"),
+    ("12", "MXN", {"form": ""}, "doce pesos 00/100 M.N."),  # an empty form: SpellMoney's own
+    # Text in the form and the words beyond Latin-1: the UTF-8 comes back whole.
+    (7, "EUR", {"form": "{words} {noun} — €"}, "siete euros — €"),
 ]
 
 
@@ -143,108 +177,96 @@ def test_spell_money(amount, currency, options, text):
     assert letrado.spell_money(amount, currency, **options) == text
 
 
+def test_every_named_form_is_the_template_it_names():
+    for name, template in letrado.FORMS.items():
+        for amount in ("0.05", "21000", "1000000.50"):
+            assert letrado.spell_money(amount, "EUR", form=name) == \
+                letrado.spell_money(amount, "EUR", form=template), (name, amount)
+
+
 MONEY_NO_WORDS = [
-    # amount, currency, cause
-    ("1,000.50", "MXN", "malformed amount text"),
-    ("1e3", "MXN", "malformed amount text"),
-    (" 12", "MXN", "malformed amount text"),
-    ("+12", "MXN", "malformed amount text"),
-    ("12.", "MXN", "malformed amount text"),
-    ("", "MXN", "malformed amount text"),
-    ("12\x00.50", "MXN", "malformed amount text"),  # never cut short at the NUL
-    ("١٢", "MXN", "malformed amount text"),  # digits, but not ASCII ones
-    ("12", "XXX", "unknown currency"),
-    ("12", "mxn", "unknown currency"),
-    ("12", "MX\x00N", "unknown currency"),
-    ("12", "MXÑ", "unknown currency"),
-    ("1.5", "", "a fractional amount with the bare number"),
-    (1.5, "", "a fractional amount with the bare number"),
-    (Decimal("NaN"), "MXN", "not a number (NaN)"),
-    (Decimal("-Infinity"), "MXN", "an infinity"),
-    (math.nan, "MXN", "not a number (NaN)"),
-    (math.inf, "", "an infinity"),
-    (10**39, "MXN", "10^39 or more"),
-    (-(10**39), "", "10^39 or more"),
-    (1e39 * 10, "USD", "10^39 or more"),
-    (1e39, "USD", "10^39 or more"),  # its shortest digits: 10^39 itself
-    (Decimal("1E+39"), "MXN", "10^39 or more"),
-    ("9" * 39 + ".995", "MXN", "10^39 or more"),  # the cents carry into 10^39
-    ("0" * 100 + "1", "MXN", "amount text longer than 100 characters"),
+    # amount, currency, options, cause
+    ("1,000.50", "MXN", {}, "malformed-amount"),
+    ("1e3", "MXN", {}, "malformed-amount"),
+    (" 12", "MXN", {}, "malformed-amount"),
+    ("", "MXN", {}, "malformed-amount"),
+    ("١٢", "MXN", {}, "malformed-amount"),  # digits, but not ASCII ones
+    ("1\udc80", "MXN", {}, "malformed-amount"),  # a lone surrogate goes as its bytes
+    ("0" * 100 + "1", "MXN", {}, "amount-too-long"),
+    (10**5000, "MXN", {}, "amount-too-long"),  # more digits than str() gives
+    (Decimal("1E+100000"), "MXN", {}, "amount-too-long"),
+    (Decimal("1E-100000"), "MXN", {}, "amount-too-long"),
+    ("12", "XXX", {}, "unknown-currency"),
+    ("12", "mxn", {}, "unknown-currency"),
+    ("12", "MXÑ", {}, "unknown-currency"),
+    ("1.5", "", {}, "fraction-without-currency"),
+    (1.5, "", {}, "fraction-without-currency"),
+    (Decimal("NaN"), "MXN", {}, "not-a-number"),
+    (Decimal("sNaN"), "MXN", {}, "not-a-number"),
+    (Decimal("-Infinity"), "MXN", {}, "infinite"),
+    (math.nan, "MXN", {}, "not-a-number"),
+    (math.inf, "", {}, "infinite"),
+    (10**39, "MXN", {}, "too-large"),
+    (-(10**39), "", {}, "too-large"),
+    (1e39, "USD", {}, "too-large"),  # its shortest digits: 10^39 itself
+    (Decimal("1E+39"), "MXN", {}, "too-large"),
+    ("9" * 39 + ".995", "MXN", {}, "too-large"),  # the cents carry into 10^39
+    # Forms the library refuses, with its cause.
+    (5, "MXN", {"form": "[{words}] {noun}"}, "form-words"),
+    (5, "MXN", {"form": "sunatt"}, "form-words"),  # neither a name nor a template
+    (5, "MXN", {"form": "{words} {plural}"}, "form-unknown-field"),
+    (5, "MXN", {"form": "{words} " + "x" * 200}, "form-too-long"),
+    (5, "MXN", {"form": "{words} \udc80"}, "form-encoding"),
+    (5, "MXN", {"form": "{words} à", "ascii": True}, "form-encoding"),
+    (5, "CLP", {"form": "fraction"}, "form-currency"),
+    (5, "MXN", {"form": "con", "cents_in_words": True}, "form-cents-words"),
+    # U+0000 in any str: refused as malformed, never cut short at it.
+    ("12\x00.50", "MXN", {}, "malformed-amount"),
+    ("12", "MX\x00N", {}, "malformed-amount"),
+    ("12", "MXN", {"form": "{words}\x00 {noun}"}, "malformed-amount"),
 ]
 
 
-@pytest.mark.parametrize("amount, currency, cause", MONEY_NO_WORDS,
-                         ids=["%r %r" % r[:2] for r in MONEY_NO_WORDS])
-def test_spell_money_raises_naming_the_cause(amount, currency, cause):
+def _shown(amount):
+    if isinstance(amount, int) and amount.bit_length() > 1000:
+        return "int of %d bits" % amount.bit_length()  # repr() refuses it
+    return repr(amount)[:40]
+
+
+@pytest.mark.parametrize("amount, currency, options, cause", MONEY_NO_WORDS,
+                         ids=["%s %r %s" % (_shown(r[0]), r[1], r[2]) for r in MONEY_NO_WORDS])
+def test_spell_money_raises_naming_the_cause(amount, currency, options, cause):
     with pytest.raises(letrado.SpellError) as raised:
-        letrado.spell_money(amount, currency)
+        letrado.spell_money(amount, currency, **options)
     assert raised.value.cause == cause
-    assert cause in str(raised.value)
+    assert raised.value.currency == currency
+    assert raised.value.amount is amount
 
 
-def test_calls_from_many_threads_at_once_agree():
-    expected = letrado.spell(123456.78), letrado.spell_money("123456.78", "MXN")
-    results = []
+def test_currencies_are_the_librarys_and_each_has_words():
+    assert len(set(letrado.CURRENCIES)) == len(letrado.CURRENCIES) > 10
+    assert {"MXN", "USD", "EUR", "PEN", "VES", "VED"} <= set(letrado.CURRENCIES)
+    for code in letrado.CURRENCIES:
+        assert letrado.spell_money("1", code), code
 
-    def work():
-        for _ in range(200):
-            results.append((letrado.spell(123456.78), letrado.spell_money("123456.78", "MXN")))
 
-    threads = [threading.Thread(target=work) for _ in range(8)]
+def test_calls_from_many_threads_at_once_each_get_their_own_text():
+    # Every thread writes into a buffer of its own: a shared one would hand
+    # one thread's words to another.
+    amounts = ["%d.%02d" % (n * 1000 + 7, n) for n in range(8)]
+    expected = {a: (letrado.spell(float(a)), letrado.spell_money(a, "MXN")) for a in amounts}
+    wrong = []
+
+    def work(amount):
+        for _ in range(500):
+            got = letrado.spell(float(amount)), letrado.spell_money(amount, "MXN")
+            if got != expected[amount]:
+                wrong.append((amount, got))
+
+    threads = [threading.Thread(target=work, args=(a,)) for a in amounts]
     for thread in threads:
         thread.start()
     for thread in threads:
         thread.join()
-    assert len(results) == 1600
-    assert set(results) == {expected}
-
-
-class _FailingLibrary:
-    """A library as letrado._native gives it, whose calls all return NULL
-    but for the amounts and currencies in ``spells``: memory running out,
-    as the wrapper sees it."""
-
-    def __init__(self, spells=()):
-        spells = set(spells)
-
-        class Handle:
-            @staticmethod
-            def TranslateNumberToWords(amount, places):
-                return None
-
-            @staticmethod
-            def SpellMoney(amount, currency, options):
-                return b"words" if (amount, currency) in spells else None
-
-            @staticmethod
-            def SpellMoneyDouble(amount, currency, options):
-                return None
-
-        self.handle = Handle()
-
-    @staticmethod
-    def take_text(block):
-        return block
-
-
-@pytest.mark.parametrize(
-    "call, spells, cause",
-    [
-        (lambda: letrado.spell(1234.56), (), "out of memory"),
-        (lambda: letrado.spell_money("12", "MXN"), (), "out of memory"),
-        (lambda: letrado.spell_money(12.5, "USD"), (), "out of memory"),
-        (lambda: letrado.spell_money("12", ""), (), "out of memory"),
-        # The bare number's zero has words, the currency's none.
-        (lambda: letrado.spell_money("12", "MXN"), [(b"0", b"")], "unknown currency"),
-        # Zero has words in the currency: not the currency's fault.
-        (lambda: letrado.spell_money("12", "MXN"), [(b"0", b"MXN"), (b"0", b"")], "out of memory"),
-    ],
-    ids=["spell", "money text", "money float", "bare number", "unknown currency", "known currency"],
-)
-def test_a_null_that_the_arguments_do_not_explain_is_out_of_memory(monkeypatch, call, spells, cause):
-    failing = _FailingLibrary(spells)
-    monkeypatch.setattr(letrado._native, "core", lambda: failing)
-    monkeypatch.setattr(letrado._native, "money", lambda: failing)
-    with pytest.raises(letrado.SpellError) as raised:
-        call()
-    assert raised.value.cause == cause
+    assert wrong == []
+    assert len(set(expected.values())) == len(amounts)

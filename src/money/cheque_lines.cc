@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "money/character_bytes.h"
+#include "money/text_encoding.h"
 
 namespace {
 
@@ -10,13 +10,23 @@ constexpr unsigned KnownOptions = LETRADO_MONEY_UTF8;
 
 bool IsWidth(int width) { return width >= 1 && width <= LETRADO_CHEQUE_MAX_WIDTH; }
 
+// The bytes of the character at `at` in a NUL-terminated text, 0 for none
+// (the NUL, or bytes that code no character).
+std::size_t CharacterBytes(const char* at, bool utf8) {
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(at);
+  if (bytes[0] == 0) return 0;
+  if (!utf8) return IsUndefinedIn1252(bytes[0]) ? 0 : 1;
+  unsigned point;
+  return static_cast<std::size_t>(ReadUtf8(bytes, 4, &point));
+}
+
 int LineWidth(const ChequeLayout& layout, int index) {
   return index == 0 ? layout.firstWidth : layout.width;
 }
 
 // Puts the word text[begin..end) of `characters` characters after those
 // already laid out: on the current line after a blank when it fits there,
-// else at the start of the next line.
+// else at the start of the next line; or gives the cause it has no place.
 int PlaceWord(std::size_t begin, std::size_t end, std::size_t characters, ChequeLayout* layout) {
   if (layout->used == 0) {
     // The first word has the first line, however long it is.
@@ -54,12 +64,13 @@ int LayOutChequeLines(const char* text, unsigned options, int firstWidth, int wi
   }
   if (text == nullptr || text[0] == '\0') return LETRADO_CAUSE_CHEQUE_TEXT;
   const bool utf8 = (options & LETRADO_MONEY_UTF8) != 0;
-  *layout = {};
+  // The lines are written as words reach them: none is read before.
   layout->text = text;
   layout->firstWidth = firstWidth;
   layout->width = width;
   layout->lines = lines;
   layout->fill = static_cast<char>(fill);
+  layout->used = 0;
 
   // Word by word; once a word has no place the rest is only checked.
   int placing = LETRADO_CAUSE_NONE;

@@ -29,7 +29,7 @@
 //      neither 0 nor printable ASCII.
 //   3. LETRADO_CAUSE_CHEQUE_TEXT: a null or empty text, a blank at its
 //      start or end or after another, a CR or LF, or a byte sequence that
-//      is no character of the encoding (see character_bytes.h: in
+//      is no character of the encoding (see text_encoding.h: in
 //      Windows-1252 the bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D). The whole
 //      text is checked, past the point where its layout fails too.
 //   4. LETRADO_CAUSE_CHEQUE_WORD_TOO_LONG or _TOO_MANY_LINES, for the first

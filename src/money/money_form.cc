@@ -2,45 +2,12 @@
 
 #include <cstring>
 
+#include "money/text_encoding.h"
+
 namespace {
 
 constexpr bool IsControl(unsigned char byte) {
   return (byte >= 0x01 && byte <= 0x1F) || byte == 0x7F;
-}
-
-// The five bytes Windows-1252 leaves undefined.
-constexpr bool IsUndefinedIn1252(unsigned char byte) {
-  return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
-}
-
-// The length of the UTF-8 sequence at `at` (at most `left` bytes) and its
-// code point, or 0 for one that is not valid: overlong, a surrogate, above
-// U+10FFFF, cut short or with a stray continuation byte.
-constexpr int ReadUtf8(const unsigned char* at, std::size_t left, unsigned* point) {
-  const unsigned lead = at[0];
-  int count = 0;
-  unsigned value = 0;
-  unsigned least = 0;
-  if (lead < 0x80) {
-    *point = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    count = 2, value = lead & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    count = 3, value = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    count = 4, value = lead & 0x07, least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (static_cast<std::size_t>(count) > left) return 0;
-  for (int i = 1; i < count; ++i) {
-    if ((at[i] & 0xC0) != 0x80) return 0;
-    value = value << 6 | (at[i] & 0x3F);
-  }
-  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-  *point = value;
-  return count;
 }
 
 constexpr int CheckEncoding(const unsigned char* form, std::size_t length, bool utf8, bool ascii) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "hardening/run_program.h"
+#include "letrado_money.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -92,6 +93,11 @@ long EmptyLines(const std::string& output) {
   return empty;
 }
 
+// The library's cause as the command names it.
+std::string Cause(int cause) {
+  return std::string(LetradoCauseName(cause)) + " (" + LetradoCauseText(cause) + ")";
+}
+
 const char* const Words123456 = "ciento veintitrés mil cuatrocientos cincuenta y seis 78 / 100";
 const char* const Words123456Cp1252 =
     "ciento veintitr\xE9s mil cuatrocientos cincuenta y seis 78 / 100";
@@ -123,6 +129,9 @@ TEST(Command, SpellsItsArguments) {
       {{"--encoding", "cp1252", "1000000", "0"}, "un mill\xF3n\n"},
       {{"--encoding=CP1252", "123456.78"}, std::string(Words123456Cp1252) + "\n"},
       {{"--encoding", "utf-8", "123456.78"}, std::string(Words123456) + "\n"},
+      // The same value twice is no contradiction; "utf8" and "utf-8" are one.
+      {{"--places", "0", "--places=0", "21"}, "veintiuno\n"},
+      {{"--encoding", "utf8", "--encoding=UTF-8", "123456.78"}, std::string(Words123456) + "\n"},
   };
   for (const auto& row : rows) {
     const ProgramRun run = RunArguments(row.arguments);
@@ -204,6 +213,12 @@ TEST(Command, RejectsBadArgumentsWithAReason) {
       {{"--encoding", "latin1", "1"}, 2, "bad --encoding \"latin1\": use utf-8 or cp1252"},
       {{"--frobnicate", "1"}, 2, "unknown option \"--frobnicate\""},
       {{"1", "2", "3"}, 2, "too many arguments"},
+      {{"--places", "2", "--places", "3", "1"},
+       2,
+       "option --places given twice with different values"},
+      {{"--encoding=utf8", "--encoding", "cp1252", "1"},
+       2,
+       "option --encoding given twice with different values"},
   };
   for (const auto& row : rows) {
     const ProgramRun run = RunArguments(row.arguments);
@@ -231,9 +246,15 @@ TEST(Command, ShowsHelpAndVersion) {
   EXPECT_EQ(help.errors, "");
   EXPECT_EQ(RunArguments({"-h"}).output, help.output);
 
-  const ProgramRun version = RunArguments({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.output, "letrado " LETRADO_EXPECTED_VERSION "\n");
+  // The help is a summary that fits a screen; the manual page has the rest.
+  EXPECT_LE(Count(help.output, '\n'), 40) << help.output;
+  EXPECT_NE(help.output.find("letrado(1)"), std::string::npos) << help.output;
+
+  for (const char* option : {"--version", "-v"}) {
+    const ProgramRun version = RunArguments({option, "1"});
+    EXPECT_EQ(version.status, 0) << option;
+    EXPECT_EQ(version.output, "letrado " LETRADO_EXPECTED_VERSION "\n") << option;
+  }
 }
 
 // ASCII text as UTF-16LE with its byte order mark, as PowerShell 5 writes
@@ -546,23 +567,24 @@ TEST(Command, ReportsAFailedWrite) {
 // The library gives no text for amounts it cannot spell, and the command
 // names the cause.
 TEST(Command, NamesWhyAnAmountCannotBeSpelled) {
+  const std::string NotANumber = Cause(LETRADO_CAUSE_NOT_A_NUMBER);
+  const std::string Infinite = Cause(LETRADO_CAUSE_INFINITE);
+  const std::string TooLarge = Cause(LETRADO_CAUSE_TOO_LARGE);
+  const std::string Overflow = Cause(LETRADO_CAUSE_SCALED_OVERFLOW);
   const struct {
     std::vector<std::string> arguments;
-    const char* message;
+    std::string message;
   } rows[] = {
-      {{"nan"}, "letrado: \"nan\": cannot be spelled: not a number\n"},
-      {{"-NaN", "0"}, "letrado: \"-NaN\": cannot be spelled: not a number\n"},
-      {{"inf"}, "letrado: \"inf\": cannot be spelled: infinite\n"},
-      {{"--", "-infinity", "0"}, "letrado: \"-infinity\": cannot be spelled: infinite\n"},
+      {{"nan"}, "letrado: \"nan\": cannot be spelled at 2 places: " + NotANumber + "\n"},
+      {{"-NaN", "0"}, "letrado: \"-NaN\": cannot be spelled at 0 places: " + NotANumber + "\n"},
+      {{"inf"}, "letrado: \"inf\": cannot be spelled at 2 places: " + Infinite + "\n"},
+      {{"--", "-infinity", "0"},
+       "letrado: \"-infinity\": cannot be spelled at 0 places: " + Infinite + "\n"},
       {{"1.0000000000000001e39", "0"},
-       "letrado: \"1.0000000000000001e39\": cannot be spelled: too large to "
-       "spell (10^39 or more)\n"},
-      {{"1e300", "2"},
-       "letrado: \"1e300\": cannot be spelled: too large to spell (10^39 or "
-       "more)\n"},
-      {{"1e300", "10"},
-       "letrado: \"1e300\": cannot be spelled: the amount times 10^places "
-       "overflows\n"},
+       "letrado: \"1.0000000000000001e39\": cannot be spelled at 0 places: " + TooLarge + "\n"},
+      {{"1e300", "2"}, "letrado: \"1e300\": cannot be spelled at 2 places: " + TooLarge + "\n"},
+      {{"1e300", "1"}, "letrado: \"1e300\": cannot be spelled at 1 place: " + TooLarge + "\n"},
+      {{"1e300", "10"}, "letrado: \"1e300\": cannot be spelled at 10 places: " + Overflow + "\n"},
   };
   for (const auto& row : rows) {
     const ProgramRun run = RunArguments(row.arguments);
@@ -574,12 +596,11 @@ TEST(Command, NamesWhyAnAmountCannotBeSpelled) {
   const ProgramRun batch = RunBatch("nan\n21 0\n-inf 0\n1e40 0\n1e300 10\n1 0\n");
   EXPECT_EQ(batch.output, "\nveintiuno\n\n\n\nun\n");
   EXPECT_EQ(batch.errors,
-            "letrado: line 1: \"nan\": cannot be spelled: not a number\n"
-            "letrado: line 3: \"-inf 0\": cannot be spelled: infinite\n"
-            "letrado: line 4: \"1e40 0\": cannot be spelled: too large to "
-            "spell (10^39 or more)\n"
-            "letrado: line 5: \"1e300 10\": cannot be spelled: the amount "
-            "times 10^places overflows\n");
+            "letrado: line 1: \"nan\": cannot be spelled at 2 places: " + NotANumber +
+                "\nletrado: line 3: \"-inf 0\": cannot be spelled at 0 places: " + Infinite +
+                "\nletrado: line 4: \"1e40 0\": cannot be spelled at 0 places: " + TooLarge +
+                "\nletrado: line 5: \"1e300 10\": cannot be spelled at 10 places: " + Overflow +
+                "\n");
   EXPECT_EQ(batch.status, 1);
 }
 

@@ -31,11 +31,21 @@ ProgramRun RunCommand(const std::vector<std::string>& arguments, const std::stri
   return run;
 }
 
+// The library's cause as the command names it.
+std::string Cause(int cause) {
+  return std::string(LetradoCauseName(cause)) + " (" + LetradoCauseText(cause) + ")";
+}
+
+std::string MalformedIn(const std::string& currency) {
+  return "cannot be spelled in " + currency + ": " + Cause(LETRADO_CAUSE_MALFORMED_AMOUNT);
+}
+
 long Count(const std::string& text, char c) {
   return static_cast<long>(std::count(text.begin(), text.end(), c));
 }
 
-// The money forms' examples, byte for byte, and the options' spellings.
+// The money forms' examples, byte for byte, the forms', and the options'
+// spellings.
 TEST(MoneyCommand, SpellsTheExamples) {
   const struct {
     std::vector<std::string> arguments;
@@ -69,6 +79,36 @@ TEST(MoneyCommand, SpellsTheExamples) {
       {{"--currency", "", "21"}, "veintiuno"},
       {{"--currency", "", "21000"}, "veintiún mil"},
       {{"--currency", "", "1001000000"}, "mil un millones"},
+      // The named forms, templates and the options --un-mil and --ascii: the
+      // examples of the forms, byte for byte in meaning.
+      {{"--currency", "PEN", "--upper", "--form", "sunat", "118.50"},
+       "CIENTO DIECIOCHO CON 50/100 SOLES"},
+      {{"--currency", "PEN", "--upper", "--form", "SON {words} CON {cents}/100 {noun}", "1"},
+       "SON UNO CON 00/100 SOLES"},
+      {{"--currency", "PEN", "--upper", "--form=sunat", "21000"}, "VEINTIÚN MIL CON 00/100 SOLES"},
+      {{"--currency", "VES", "--upper", "--form", "con", "116"},
+       "CIENTO DIECISÉIS BOLÍVARES CON 00/100"},
+      {{"--currency", "COP", "--upper", "--form", "m-cte", "2000000"},
+       "DOS MILLONES DE PESOS M/CTE"},
+      {{"--currency", "COP", "--form", "m-cte", "2000000.50"},
+       "dos millones de pesos con 50/100 M/CTE"},
+      {{"--currency", "MXN", "--upper", "--un-mil", "--form", "({words} {noun} {cents}/100 M.N.)",
+        "1500"},
+       "(UN MIL QUINIENTOS PESOS 00/100 M.N.)"},
+      {{"--currency", "MXN", "--un-mil", "1001000000"}, "un mil un millones de pesos 00/100 M.N."},
+      {{"--currency", "CRC", "--form", "{words} {noun} con {cents words}", "12"},
+       "doce colones con cero céntimos"},
+      {{"--currency", "EUR", "--form", "cents-words", "12"}, "doce euros"},
+      {{"--currency", "GBP", "--form", "sunat", "31.21"}, "treinta y una con 21/100 libras"},
+      {{"--currency", "", "--form", "SON {words}", "21"}, "SON veintiuno"},
+      {{"--currency", "EUR", "--form", "con", "--", "-12.5"}, "menos doce euros con 50/100"},
+      {{"--currency", "GBP", "--un-mil", "--form", "sunat", "1000"}, "un mil con 00/100 libras"},
+      {{"--currency", "MXN", "--form", "{{{words}}} [[{noun}]]", "5"}, "{cinco} [pesos]"},
+      {{"--currency", "PEN", "--upper", "--ascii", "--form", "sunat", "21000"},
+       "VEINTIUN MIL CON 00/100 SOLES"},
+      {{"--currency", "MXN", "--ascii", "21000"}, "veintiun mil pesos 00/100 M.N."},
+      {{"--currency", "MXN", "--form", "me", "--encoding", "cp1252", "1000000"},
+       "un mill\xF3n de pesos 00/100 M.E."},
       // The options' other spellings and places.
       {{"--currency=EUR", "--cents=words", "21.01"}, "veintiún euros con un céntimo"},
       {{"--currency=", "21"}, "veintiuno"},
@@ -100,6 +140,7 @@ TEST(MoneyCommand, SpellsTheExamples) {
 // A refused amount gets an empty line, one message naming the cause and
 // exit 1; a usage error no line and exit 2.
 TEST(MoneyCommand, NamesWhyItRefuses) {
+  const std::string Malformed = MalformedIn("MXN");
   const std::string hundredAndOne = std::string(98, '0') + "1.5";
   const struct {
     std::vector<std::string> arguments;
@@ -108,60 +149,80 @@ TEST(MoneyCommand, NamesWhyItRefuses) {
   } rows[] = {
       {{"--currency", "MXN", "1,000.50"},
        1,
-       "letrado: bad amount \"1,000.50\": thousands separators are not accepted (write "
-       "1000.50)\n"},
+       "letrado: \"1,000.50\": " + Malformed +
+           "; thousands separators are not accepted (write 1000.50)\n"},
       {{"--currency", "MXN", "1234,50"},
        1,
-       "letrado: bad amount \"1234,50\": use \".\" as the decimal point, not \",\"\n"},
+       "letrado: \"1234,50\": " + Malformed + "; use \".\" as the decimal point, not \",\"\n"},
       {{"--currency", "MXN", "0x1.8p+3"},
        1,
-       "letrado: bad amount \"0x1.8p+3\": a hexadecimal amount is not taken with --currency "
-       "(write it in decimal)\n"},
-      {{"--currency", "MXN", "--", "-0X10"}, 1, "letrado: bad amount \"-0X10\": a hexadecimal"},
-      {{"--currency", "MXN", "12", "2"},
+       "letrado: \"0x1.8p+3\": " + Malformed +
+           "; a hexadecimal amount is not taken with --currency (write it in decimal)\n"},
+      {{"--currency", "MXN", "--", "-0X10"},
        1,
-       "letrado: a places field \"2\" is not taken with --currency (the currency sets the "
-       "places)\n"},
-      {{"--currency", "MXN", "1", "000"},
-       1,
-       "letrado: a places field \"000\" is not taken with --currency (the currency sets the "
-       "places); were thousands written with a blank? write 1000, not 1 000\n"},
-      {{"--currency", "MXN", "12,5", "2"}, 1, "letrado: bad amount \"12,5\": use \".\""},
+       "letrado: \"-0X10\": " + Malformed + "; a hexadecimal"},
       {{"--currency", "MXN", hundredAndOne},
        1,
-       "bad amount \"" + hundredAndOne.substr(0, 60) +
-           "... (101 bytes)\": more than 100 characters (the sign and leading zeros count)\n"},
+       "letrado: \"" + hundredAndOne.substr(0, 60) +
+           "... (101 bytes)\": cannot be spelled in MXN: " + Cause(LETRADO_CAUSE_AMOUNT_TOO_LONG) +
+           "\n"},
       {{"--currency", "", "12.5"},
        1,
-       "letrado: \"12.5\": cannot be spelled: the bare number (--currency \"\") has no words "
-       "for a fraction\n"},
-      {{"--currency", "", "-0.01"}, 1, "has no words for a fraction\n"},
+       "letrado: \"12.5\": cannot be spelled as the bare number: " +
+           Cause(LETRADO_CAUSE_FRACTION_WITHOUT_CURRENCY) + "\n"},
+      {{"--currency", "", "-0.01"}, 1, Cause(LETRADO_CAUSE_FRACTION_WITHOUT_CURRENCY) + "\n"},
       {{"--currency", "EUR", "1" + std::string(39, '0')},
        1,
        "letrado: \"1" + std::string(39, '0') +
-           "\": cannot be spelled: too large to spell (10^39 or more)\n"},
+           "\": cannot be spelled in EUR: " + Cause(LETRADO_CAUSE_TOO_LARGE) + "\n"},
       {{"--currency", "EUR", std::string(39, '9') + ".995"},
        1,
-       "cannot be spelled: too large to spell (10^39 or more once rounded to the currency's "
-       "places)\n"},
-      {{"--currency", "CLP", std::string(39, '9') + ".5"}, 1, "once rounded"},
+       "cannot be spelled in EUR: " + Cause(LETRADO_CAUSE_TOO_LARGE) + "\n"},
+      {{"--currency", "CLP", std::string(39, '9') + ".5"}, 1, Cause(LETRADO_CAUSE_TOO_LARGE)},
       {{"--currency", "", std::string(39, '9') + ".0"}, 0, ""},
-      {{"--currency", "MXN", "+5"}, 1, "bad amount \"+5\": no \"+\" sign with --currency"},
-      {{"--currency", "MXN", "1e6"}, 1, "bad amount \"1e6\": no exponent with --currency"},
-      {{"--currency", "MXN", ".5"}, 1, "bad amount \".5\": no digit before the \".\" (write 0.5)"},
+      {{"--currency", "MXN", "+5"}, 1, Malformed + "; no \"+\" sign with --currency"},
+      {{"--currency", "MXN", "1e6"}, 1, Malformed + "; no exponent with --currency"},
+      {{"--currency", "MXN", ".5"}, 1, Malformed + "; no digit before the \".\" (write 0.5)"},
       {{"--currency", "MXN", "--", "-.5"}, 1, "no digit before the \".\" (write -0.5)"},
-      {{"--currency", "MXN", "7."}, 1, "bad amount \"7.\": no digit after the \".\" (write 7)"},
-      {{"--currency", "MXN", "inf"}, 1, "bad amount \"inf\": not an amount of money"},
-      {{"--currency", "MXN", "nan"}, 1, "bad amount \"nan\": not an amount of money"},
-      {{"--currency", "MXN", " 5"}, 1, "bad amount \" 5\""},
-      {{"--currency", "MXN", ""}, 1, "bad amount \"\": empty amount"},
-      {{"--currency", "MXN", "1.2.3"}, 1, "bad amount \"1.2.3\": more than one \".\""},
+      {{"--currency", "MXN", "7."}, 1, Malformed + "; no digit after the \".\" (write 7)"},
+      {{"--currency", "MXN", "inf"}, 1, Malformed + "; not an amount of money"},
+      {{"--currency", "MXN", "nan"}, 1, Malformed + "; not an amount of money"},
+      {{"--currency", "MXN", " 5"}, 1, "letrado: \" 5\": " + Malformed},
+      {{"--currency", "MXN", ""}, 1, "letrado: \"\": " + Malformed + "; empty amount"},
+      {{"--currency", "MXN", "1.2.3"}, 1, Malformed + "; more than one \".\""},
+      // The forms and options the library refuses for the currency.
+      {{"--currency", "CLP", "--form", "fraction", "5"},
+       2,
+       "the form does not go with this currency or these options: " +
+           Cause(LETRADO_CAUSE_FORM_CURRENCY)},
+      {{"--currency", "MXN", "--cents", "words", "--form", "con", "5"},
+       2,
+       Cause(LETRADO_CAUSE_FORM_CENTS_WORDS)},
+      {{"--currency", "MXN", "--form", "[{words}] {noun}", "5"},
+       2,
+       Cause(LETRADO_CAUSE_FORM_WORDS)},
+      {{"--currency", "MXN", "--form", "{words} {nombre}", "5"},
+       2,
+       Cause(LETRADO_CAUSE_FORM_UNKNOWN_FIELD)},
+      {{"--currency", "MXN", "--form", "peru", "5"},
+       2,
+       "bad --form \"peru\": not a form's name nor a template (a template holds {words}; the "
+       "names are fraction, mx, me, con, sunat, m-cte, cents-words); try"},
+      {{"--currency", "MXN", "--form", "mx", "--form", "me", "5"},
+       2,
+       "option --form given twice with different values"},
+      {{"--form", "mx", "5"}, 2, "--form needs --currency CODE"},
+      {{"--un-mil", "5"}, 2, "--un-mil needs --currency CODE"},
+      {{"--ascii", "5"}, 2, "--ascii needs --currency CODE"},
+      {{"--currency", "MXN", "--ascii=1", "5"}, 2, "option --ascii takes no value"},
       // Usage errors.
       {{"--currency", "mxn", "1"},
        2,
-       "letrado: unknown currency \"mxn\" (codes are upper case: \"MXN\"); try \"letrado "
-       "--help\"\n"},
-      {{"--currency", "XYZ", "1"}, 2, "letrado: unknown currency \"XYZ\"; try"},
+       "letrado: unknown currency \"mxn\": " + Cause(LETRADO_CAUSE_UNKNOWN_CURRENCY) +
+           " (codes are upper case: \"MXN\"); try \"letrado --help\"\n"},
+      {{"--currency", "XYZ", "1"},
+       2,
+       "letrado: unknown currency \"XYZ\": " + Cause(LETRADO_CAUSE_UNKNOWN_CURRENCY) + "; try"},
       {{"--currency", "MX\x1B", "1"}, 2, "unknown currency \"MX\\x1B\""},
       {{"--currency"}, 2, "option --currency needs a value"},
       {{"--currency", "MXN", "--cents", "digits", "1"}, 2, "bad --cents \"digits\": use words"},
@@ -175,6 +236,23 @@ TEST(MoneyCommand, NamesWhyItRefuses) {
       {{"--currency", "MXN", "1", "2", "3"},
        2,
        "too many arguments (expected AMOUNT with --currency, got 3)"},
+      // A places field is a usage error, as --places is: the currency sets them.
+      {{"--currency", "MXN", "12", "2"},
+       2,
+       "letrado: a places field \"2\" is not taken with --currency (the currency sets the "
+       "places); try \"letrado --help\"\n"},
+      {{"--currency", "MXN", "1", "000"},
+       2,
+       "letrado: a places field \"000\" is not taken with --currency (the currency sets the "
+       "places); were thousands written with a blank? write 1000, not 1 000; try"},
+      {{"--currency", "MXN", "12,5", "2"}, 2, "a places field \"2\" is not taken"},
+      // An option given twice must say the same thing twice.
+      {{"--currency", "MXN", "--currency", "USD", "1"},
+       2,
+       "letrado: option --currency given twice with different values; try"},
+      {{"--currency", "MXN", "--encoding", "utf-8", "--encoding", "cp1252", "1"},
+       2,
+       "option --encoding given twice with different values"},
   };
   for (const auto& row : rows) {
     const ProgramRun run = RunCommand(row.arguments);
@@ -225,26 +303,27 @@ TEST(MoneyCommand, AnswersEachInputLine) {
            std::string(39, '0') + "\n" + std::string(39, '9') + ".995\n" + std::string(101, '1') +
            "\n1001000000\n",
        "\nveintiún euros 01/100\n\n\n\n\n\n\n\n\n\n\n\nmil un millones de euros 00/100\n",
-       {"letrado: line 1: \"1,000.50\": bad amount \"1,000.50\": thousands separators",
-        "letrado: line 3: \"1234,50\": bad amount \"1234,50\": use \".\" as the decimal point",
-        "letrado: line 4: \"0x10\": bad amount \"0x10\": a hexadecimal amount",
+       {"letrado: line 1: \"1,000.50\": " + MalformedIn("EUR") + "; thousands separators",
+        "letrado: line 3: \"1234,50\": " + MalformedIn("EUR") + "; use \".\" as the decimal point",
+        "letrado: line 4: \"0x10\": " + MalformedIn("EUR") + "; a hexadecimal amount",
         "letrado: line 5: \"1 2\": a places field \"2\" is not taken with --currency",
         "letrado: line 6: \"1 000\": a places field \"000\" is not taken with --currency (the "
         "currency sets the places); were thousands written with a blank?",
         "letrado: line 7: \"12 345 678\": more than one field (expected AMOUNT alone with "
         "--currency); were thousands written with a blank?",
         "letrado: line 8: \"\": empty line (expected AMOUNT)",
-        "letrado: line 9: \"+5\": bad amount \"+5\": no \"+\" sign",
-        "letrado: line 10: \"1e39\": bad amount \"1e39\": no exponent", "letrado: line 11: \"1000",
-        "cannot be spelled: too large to spell (10^39 or more)\n", "letrado: line 12: \"9999",
-        "(10^39 or more once rounded to the currency's places)\n", "letrado: line 13: \"1111",
-        "more than 100 characters"}},
+        "letrado: line 9: \"+5\": " + MalformedIn("EUR") + "; no \"+\" sign",
+        "letrado: line 10: \"1e39\": " + MalformedIn("EUR") + "; no exponent",
+        "letrado: line 11: \"1000",
+        "cannot be spelled in EUR: " + Cause(LETRADO_CAUSE_TOO_LARGE) + "\n",
+        "letrado: line 12: \"9999", "letrado: line 13: \"1111",
+        Cause(LETRADO_CAUSE_AMOUNT_TOO_LONG)}},
       {"the bare number",
        {"--currency", ""},
        "-21\n12.00\n12.5\n1001000000\n",
        "menos veintiuno\ndoce\n\nmil un millones\n",
-       {"letrado: line 3: \"12.5\": cannot be spelled: the bare number (--currency \"\") has no "
-        "words for a fraction\n"}},
+       {"letrado: line 3: \"12.5\": cannot be spelled as the bare number: " +
+        Cause(LETRADO_CAUSE_FRACTION_WITHOUT_CURRENCY) + "\n"}},
       {"cp1252 bytes",
        {"--currency", "USD", "--encoding", "cp1252"},
        "2500000000\n1\n",
@@ -254,7 +333,7 @@ TEST(MoneyCommand, AnswersEachInputLine) {
        {"--currency", "MXN"},
        Utf16Le("1000000\r\n12,50\r\n21000\r\n"),
        "un millón de pesos 00/100 M.N.\n\nveintiún mil pesos 00/100 M.N.\n",
-       {"letrado: line 2: \"12,50\": bad amount"}},
+       {"letrado: line 2: \"12,50\": " + MalformedIn("MXN")}},
       {"a line too long",
        {"--currency", "MXN"},
        std::string(5000, '1') + "\n1\n",
@@ -278,6 +357,76 @@ TEST(MoneyCommand, AnswersEachInputLine) {
           << "row \"" << row.name << "\": stderr \"" << run.errors << "\" lacks \"" << message
           << "\"";
     }
+  }
+}
+
+// The words laid out on a cheque's lines by ChequeLines, in either form:
+// every answer is exactly --lines lines, and a refused amount, or words
+// that do not fit, as many empty lines and one message.
+TEST(MoneyCommand, LaysTheWordsOutOnChequeLines) {
+  const std::string words = "MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.";
+  const std::vector<std::string> mxn = {"--currency", "MXN", "--upper"};
+  const auto with = [&mxn](std::vector<std::string> more) {
+    std::vector<std::string> arguments = mxn;
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+  };
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string output;
+    int status;
+    std::string message;
+  } rows[] = {
+      {with({"--width", "60", "1234.56"}), "", words + " **********\n", 0, ""},
+      {with({"--width", "40", "--first-width", "30", "--lines", "2", "1234.56"}), "",
+       "MIL DOSCIENTOS TREINTA Y *****\nCUATRO PESOS 56/100 M.N. ***************\n", 0, ""},
+      {with({"--width=60", "--lines=2", "--fill=-", "1234.56"}), "",
+       words + " ----------\n" + std::string(60, '-') + "\n", 0, ""},
+      {with({"--width", "20", "--lines", "2", "1234.56"}), "", "\n\n", 1,
+       "letrado: \"1234.56\": cannot be laid out on the cheque lines: " +
+           Cause(LETRADO_CAUSE_CHEQUE_TOO_MANY_LINES) + "\n"},
+      {with({"--width", "3", "--lines", "20", "1"}), "", std::string(20, '\n'), 1,
+       "cannot be laid out on the cheque lines: " + Cause(LETRADO_CAUSE_CHEQUE_WORD_TOO_LONG)},
+      // In batch mode each amount is exactly --lines lines.
+      {with({"--width", "30", "--lines", "3"}), "1\n12,5\n1000000\n",
+       "UN PESO 00/100 M.N. **********\n" + std::string(30, '*') + "\n" + std::string(30, '*') +
+           "\n\n\n\nUN MILLÓN DE PESOS 00/100 M.N.\n" + std::string(30, '*') + "\n" +
+           std::string(30, '*') + "\n",
+       1, "letrado: line 2: \"12,5\": " + MalformedIn("MXN")},
+      // The core form too.
+      {{"--width", "24", "--lines", "2", "1234.56"},
+       "",
+       "mil doscientos treinta y\ncuatro 56 / 100 ********\n",
+       0,
+       ""},
+      {{"--width", "12", "--fill", "#", "--places", "0"},
+       "21\nabc\n",
+       "veintiuno ##\n\n",
+       1,
+       "letrado: line 2: \"abc\": bad amount"},
+      // Usage errors: the library's bounds, and the options that need --width.
+      {with({"--width", "0", "1"}), "", "", 2,
+       "the cheque lines are not laid out so: " + Cause(LETRADO_CAUSE_CHEQUE_LAYOUT)},
+      {with({"--width", "40", "--lines", "99999999999", "1"}), "", "", 2,
+       Cause(LETRADO_CAUSE_CHEQUE_LAYOUT)},
+      {with({"--width", "40", "--fill", " ", "1"}), "", "", 2, Cause(LETRADO_CAUSE_CHEQUE_LAYOUT)},
+      {with({"--width", "40", "--fill", "**", "1"}), "", "", 2, "bad --fill \"**\": one character"},
+      {with({"--width", "-5", "1"}), "", "", 2, "bad --width \"-5\": a whole number"},
+      {with({"--lines", "2", "1"}), "", "", 2, "--lines needs --width W"},
+      {with({"--first-width", "2", "1"}), "", "", 2, "--first-width needs --width W"},
+      {{"--fill", "*", "1"}, "", "", 2, "--fill needs --width W"},
+      {with({"--width", "40", "--width", "41", "1"}), "", "", 2,
+       "option --width given twice with different values"},
+  };
+  for (const auto& row : rows) {
+    const ProgramRun run = RunCommand(row.arguments, row.input);
+    const std::string name = "row \"" + Joined(row.arguments) + "\"";
+    EXPECT_EQ(run.output, row.output) << name;
+    EXPECT_EQ(run.status, row.status) << name << ": " << run.errors;
+    EXPECT_NE(run.errors.find(row.message), std::string::npos)
+        << name << ": stderr \"" << run.errors << "\"";
+    EXPECT_EQ(Count(run.errors, '\n'), row.status == 0 ? 0 : 1) << name << ": " << run.errors;
   }
 }
 

@@ -1,105 +1,112 @@
-// The money form's request with stand-in spellers: the text handed over
-// exactly as typed, and the causes that only a failing library shows (an
-// unknown code, memory running out, the rounding past 10^39), which the
-// built command cannot be made to meet on demand.
+// The money form's request with a stand-in library: the text handed over
+// exactly as typed, the library's cause named for every refusal, and what
+// only the command can see (a NUL in a field, a places field, the forms'
+// names).
 
 #include "money_request.h"
 
 #include <gtest/gtest.h>
 
-#include <new>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "letrado_money.h"
+
 namespace letrado_cli {
 namespace {
 
-// Knows the codes in `known`; spells every amount as "[amount|code]", but
-// fails for the amounts in `failing` and, once `memoryLeft` calls have
-// been made, for every call. Records what it was asked.
-struct StandInSpeller {
+std::string Cause(int cause) {
+  return std::string(LetradoCauseName(cause)) + " (" + LetradoCauseText(cause) + ")";
+}
+
+// Knows the codes in `known`; spells every amount of digits as
+// "[amount|code]", gives the malformed cause for any other, and fails
+// with no cause (as when memory runs out) for the amounts in `failing`.
+// Records what it was asked to spell.
+struct StandIn {
   std::set<std::string> known = {"", "MXN", "CLP"};
   std::set<std::string> failing;
-  int memoryLeft = 1000;
-  std::vector<std::string> asked;
+  std::vector<std::string> spelled;
 
-  MoneySpeller Speller() {
-    return [this](const char* amount, const char* currency, unsigned, std::string* words) {
-      asked.push_back(amount);
-      if (memoryLeft-- <= 0 || known.count(currency) == 0 || failing.count(amount) != 0) {
-        return false;
-      }
-      *words = std::string("[") + amount + "|" + currency + "]";
-      return true;
-    };
+  int CauseOf(const std::string& amount, const MoneySettings& settings) const {
+    if (known.count(settings.currency) == 0) return LETRADO_CAUSE_UNKNOWN_CURRENCY;
+    if (amount.empty() || amount.find_first_not_of("0123456789.-") != std::string::npos) {
+      return LETRADO_CAUSE_MALFORMED_AMOUNT;
+    }
+    return LETRADO_CAUSE_NONE;
+  }
+
+  MoneyLibrary Library() {
+    return {[this](const char* amount, const MoneySettings& settings, std::string* words) {
+              spelled.push_back(amount);
+              if (CauseOf(amount, settings) != 0 || failing.count(amount) != 0) return false;
+              *words = std::string("[") + amount + "|" + settings.currency + "]";
+              return true;
+            },
+            [this](const char* amount, const MoneySettings& settings) {
+              return CauseOf(amount, settings);
+            }};
   }
 };
 
-TEST(CheckCurrency, NamesAnUnknownCode) {
+TEST(CheckMoneySettings, NamesAnUnknownCode) {
+  const std::string unknown = ": " + Cause(LETRADO_CAUSE_UNKNOWN_CURRENCY);
   const struct {
     const char* code;
     bool known;
-    const char* reason;
+    std::string reason;
   } rows[] = {
       {"MXN", true, ""},
       {"", true, ""},
-      {"mxn", false, "unknown currency \"mxn\" (codes are upper case: \"MXN\")"},
-      {"Clp", false, "unknown currency \"Clp\" (codes are upper case: \"CLP\")"},
-      {"XYZ", false, "unknown currency \"XYZ\""},
-      {"xyz", false, "unknown currency \"xyz\""},
-      {"MXN ", false, "unknown currency \"MXN \""},
+      {"mxn", false, "unknown currency \"mxn\"" + unknown + " (codes are upper case: \"MXN\")"},
+      {"Clp", false, "unknown currency \"Clp\"" + unknown + " (codes are upper case: \"CLP\")"},
+      {"XYZ", false, "unknown currency \"XYZ\"" + unknown},
+      {"xyz", false, "unknown currency \"xyz\"" + unknown},
+      {"MXN ", false, "unknown currency \"MXN \"" + unknown},
   };
   for (const auto& row : rows) {
-    StandInSpeller speller;
+    StandIn library;
     std::string reason;
-    EXPECT_EQ(CheckCurrency({row.code, 0}, speller.Speller(), &reason), row.known)
+    MoneySettings settings;
+    settings.currency = row.code;
+    EXPECT_EQ(CheckMoneySettings(settings, library.Library(), &reason), row.known)
         << "row \"" << row.code << "\"";
     EXPECT_EQ(reason, row.reason) << "row \"" << row.code << "\"";
   }
 }
 
-TEST(CheckCurrency, BlamesMemoryWhenNothingIsSpelled) {
-  StandInSpeller speller;
-  speller.memoryLeft = 0;
-  std::string reason;
-  EXPECT_THROW(CheckCurrency({"MXN", 0}, speller.Speller(), &reason), std::bad_alloc);
-}
-
-TEST(MoneyNullCause, NamesWhatTheTextAndOneMoreCallShow) {
-  const std::string nines(39, '9');
+// The names of the library's forms give their templates; a text with "{"
+// is a template, handed over as it is; anything else is refused with the
+// names.
+TEST(FormNamed, GivesTheLibrarysTemplates) {
   const struct {
-    const char* name;
-    std::string text;
-    const char* currency;
-    bool ninesSpelled;  // whether memory is there for the 39 nines alone
-    const char* cause;
+    const char* value;
+    const char* form;
   } rows[] = {
-      {"a fraction with the bare number", "12.5", "", true,
-       "the bare number (--currency \"\") has no words for a fraction"},
-      {"a negative fraction with the bare number", "-0.01", "", true,
-       "the bare number (--currency \"\") has no words for a fraction"},
-      {"40 integral digits", "1" + std::string(39, '0'), "MXN", true,
-       "too large to spell (10^39 or more)"},
-      {"40 digits with the bare number", "-1" + std::string(39, '0') + ".000", "", true,
-       "too large to spell (10^39 or more)"},
-      {"39 nines rounded up", nines + ".995", "MXN", true,
-       "too large to spell (10^39 or more once rounded to the currency's places)"},
-      {"39 nines, no memory", nines + ".995", "MXN", false, "out of memory"},
-      {"39 nines after leading zeros", "-000" + nines + ".5", "CLP", true,
-       "too large to spell (10^39 or more once rounded to the currency's places)"},
-      {"39 nines and a zero fraction", nines + ".00", "MXN", true, "out of memory"},
-      {"38 nines and a fraction", std::string(38, '9') + ".999", "MXN", true, "out of memory"},
-      {"leading zeros do not make it large", std::string(60, '0') + "1", "MXN", true,
-       "out of memory"},
-      {"a whole amount with the bare number", "12.00", "", true, "out of memory"},
-      {"an ordinary amount", "123456.78", "MXN", true, "out of memory"},
+      {"fraction", LETRADO_FORM_FRACTION},
+      {"mx", LETRADO_FORM_MX},
+      {"me", LETRADO_FORM_ME},
+      {"con", LETRADO_FORM_CON},
+      {"sunat", LETRADO_FORM_SUNAT},
+      {"m-cte", LETRADO_FORM_M_CTE},
+      {"cents-words", LETRADO_FORM_CENTS_WORDS},
+      {"SON {words}", "SON {words}"},
+      {"{", "{"},
   };
   for (const auto& row : rows) {
-    StandInSpeller speller;
-    if (!row.ninesSpelled) speller.failing.insert(nines);
-    EXPECT_EQ(MoneyNullCause(row.text, {row.currency, 0}, speller.Speller()), row.cause)
-        << "row \"" << row.name << "\"";
+    std::string form;
+    std::string error;
+    EXPECT_TRUE(FormNamed(row.value, &form, &error)) << "row \"" << row.value << "\"";
+    EXPECT_EQ(form, row.form) << "row \"" << row.value << "\"";
+  }
+  for (const char* value : {"", "SUNAT", "peru", "words}", " mx"}) {
+    std::string form = "unchanged";
+    std::string error;
+    EXPECT_FALSE(FormNamed(value, &form, &error)) << "row \"" << value << "\"";
+    EXPECT_EQ(form, "unchanged");
+    EXPECT_NE(error.find("fraction, mx, me, con, sunat, m-cte, cents-words"), std::string::npos)
+        << error;
   }
 }
 
@@ -115,34 +122,55 @@ TEST(AnswerMoneyLine, HandsOverTheTypedText) {
       {"12.00", "12.00"},         {longest, longest},
   };
   for (const auto& row : rows) {
-    StandInSpeller speller;
+    StandIn library;
     std::string words;
     std::string error;
-    EXPECT_TRUE(AnswerMoneyLine(row.line, {"MXN", 0}, speller.Speller(), &words, &error))
+    MoneySettings settings;
+    settings.currency = "MXN";
+    EXPECT_TRUE(AnswerMoneyLine(row.line, settings, library.Library(), &words, &error))
         << "row \"" << row.line << "\": " << error;
-    EXPECT_EQ(speller.asked, std::vector<std::string>{row.text}) << "row \"" << row.line << "\"";
+    EXPECT_EQ(library.spelled, std::vector<std::string>{row.text}) << "row \"" << row.line << "\"";
     EXPECT_EQ(words, "[" + row.text + "|MXN]") << "row \"" << row.line << "\"";
   }
 }
 
-// A refused line never reaches the library, and a failed call is
-// reported with its cause, never as words.
-TEST(AnswerMoneyLine, RefusesWithoutAskingAndReportsAFailedCall) {
-  for (const char* line : {"1,000.50", "0x10", "1 2", "", "1e3", "+1", "5 000 000"}) {
-    StandInSpeller speller;
+// Every refusal names the library's cause with the currency given, and a
+// malformed amount the command's guess at what was meant; a places field,
+// a NUL and a line of the wrong shape are never spelled.
+TEST(AnswerMoneyLine, NamesTheLibrarysCause) {
+  const std::string malformed =
+      "cannot be spelled in MXN: " + Cause(LETRADO_CAUSE_MALFORMED_AMOUNT);
+  const struct {
+    std::string line;
+    std::string reason;
+    bool spelled;
+  } rows[] = {
+      {"1,000.50", malformed + "; thousands separators are not accepted (write 1000.50)", true},
+      {"0x10", malformed + "; a hexadecimal amount is not taken with --currency", true},
+      {"+1", malformed + "; no \"+\" sign with --currency", true},
+      {"1e3", malformed + "; no exponent with --currency", true},
+      {std::string("5\0", 2), malformed + "; unexpected characters \"\\x00\"", false},
+      {"1 2", "a places field \"2\" is not taken with --currency (the currency sets the places)",
+       false},
+      {"1,5 2", malformed + "; use \".\" as the decimal point", false},
+      {"", "empty line (expected AMOUNT)", false},
+      {"5 000 000",
+       "more than one field (expected AMOUNT alone with --currency); were thousands written",
+       false},
+      {"13", "cannot be spelled in MXN: " + Cause(LETRADO_CAUSE_OUT_OF_MEMORY), true},
+  };
+  for (const auto& row : rows) {
+    StandIn library;
+    library.failing.insert("13");
     std::string words = "unchanged";
     std::string error;
-    EXPECT_FALSE(AnswerMoneyLine(line, {"MXN", 0}, speller.Speller(), &words, &error))
-        << "row \"" << line << "\"";
-    EXPECT_TRUE(speller.asked.empty()) << "row \"" << line << "\"";
-    EXPECT_FALSE(error.empty()) << "row \"" << line << "\"";
+    MoneySettings settings;
+    settings.currency = "MXN";
+    EXPECT_FALSE(AnswerMoneyLine(row.line, settings, library.Library(), &words, &error))
+        << "row \"" << row.line << "\"";
+    EXPECT_EQ(error.rfind(row.reason, 0), 0u) << "row \"" << row.line << "\": " << error;
+    EXPECT_EQ(library.spelled.size(), row.spelled ? 1u : 0u) << "row \"" << row.line << "\"";
   }
-  StandInSpeller speller;
-  speller.failing.insert("5");
-  std::string words;
-  std::string error;
-  EXPECT_FALSE(AnswerMoneyLine("5", {"MXN", 0}, speller.Speller(), &words, &error));
-  EXPECT_EQ(error, "cannot be spelled: out of memory");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Windows-1252 to UTF-8: every byte of the code page, and the names of the
-// output encodings.
+// The library's words to UTF-8, as Latin-1: every byte, and the names of
+// the output encodings.
 //
 // Buffered output: pieces handed on whole, and nothing more after the first
 // failed write.
@@ -16,37 +16,31 @@ namespace {
 
 std::string Byte(int value) { return std::string(1, static_cast<char>(value)); }
 
-// The characters of 0x80..0x9F, written as UTF-8 in this source; the five
-// undefined bytes are the C1 controls of the same number.
-const char* const SpecialCharacters[32] = {
-    "€", "\u0081", "‚",      "ƒ", "„",      "…",      "†", "‡",      "ˆ", "‰", "Š",
-    "‹", "Œ",      "\u008D", "Ž", "\u008F", "\u0090", "‘", "’",      "“", "”", "•",
-    "–", "—",      "˜",      "™", "š",      "›",      "œ", "\u009D", "ž", "Ÿ",
-};
-
-TEST(Cp1252ToUtf8, KeepsAscii) {
+TEST(Latin1ToUtf8, KeepsAscii) {
   for (int byte = 0; byte < 0x80; ++byte) {
-    EXPECT_EQ(Cp1252ToUtf8(Byte(byte)), Byte(byte)) << "byte 0x" << std::hex << byte;
+    EXPECT_EQ(Latin1ToUtf8(Byte(byte)), Byte(byte)) << "byte 0x" << std::hex << byte;
   }
 }
 
-TEST(Cp1252ToUtf8, GivesTheSpecialsOf0x80To0x9F) {
+// 0x80..0x9F, which the library never writes, are the C1 controls of the
+// same number, as Latin-1 has them: no byte is lost.
+TEST(Latin1ToUtf8, GivesTheC1ControlsOf0x80To0x9F) {
   for (int byte = 0x80; byte < 0xA0; ++byte) {
-    EXPECT_EQ(Cp1252ToUtf8(Byte(byte)), SpecialCharacters[byte - 0x80])
-        << "byte 0x" << std::hex << byte;
+    const std::string expected = {'\xC2', static_cast<char>(byte)};
+    EXPECT_EQ(Latin1ToUtf8(Byte(byte)), expected) << "byte 0x" << std::hex << byte;
   }
 }
 
-TEST(Cp1252ToUtf8, GivesLatin1From0xA0) {
+TEST(Latin1ToUtf8, GivesLatin1From0xA0) {
   const std::string latin1 =
       "\u00A0¡¢£¤¥¦§¨©ª«¬\u00AD®¯°±²³´µ¶·¸¹º»¼½¾¿ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝ"
       "Þßàáâãäåæçèéêëìíîïðñòóôõö÷øùúûüýþÿ";
   std::string converted;
-  for (int byte = 0xA0; byte <= 0xFF; ++byte) converted += Cp1252ToUtf8(Byte(byte));
+  for (int byte = 0xA0; byte <= 0xFF; ++byte) converted += Latin1ToUtf8(Byte(byte));
   EXPECT_EQ(converted, latin1);
 }
 
-TEST(Cp1252ToUtf8, ConvertsTheLibrarysWords) {
+TEST(Latin1ToUtf8, ConvertsTheLibrarysWords) {
   const struct {
     const char* cp1252;
     const char* utf8;
@@ -55,10 +49,10 @@ TEST(Cp1252ToUtf8, ConvertsTheLibrarysWords) {
       {"ciento veintitr\xE9s mil", "ciento veintitrés mil"},
       {"un mill\xF3n", "un millón"},
       {"dos trillones 00 / 100", "dos trillones 00 / 100"},
-      {"\x80\xE9\x99", "€é™"},
+      {"\xA1\xE9\xBF", "¡é¿"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(Cp1252ToUtf8(row.cp1252), row.utf8) << "row \"" << row.utf8 << "\"";
+    EXPECT_EQ(Latin1ToUtf8(row.cp1252), row.utf8) << "row \"" << row.utf8 << "\"";
   }
 }
 
@@ -74,7 +68,12 @@ TEST(ParseOutputEncoding, KnowsTheTwoNames) {
       {"utf-16", std::nullopt},           {"cp1252 ", std::nullopt},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(ParseOutputEncoding(row.name), row.expected) << "row \"" << row.name << "\"";
+    OutputEncoding encoding = OutputEncoding::Utf8;
+    const bool known = ParseOutputEncoding(row.name, &encoding);
+    EXPECT_EQ(known, row.expected.has_value()) << "row \"" << row.name << "\"";
+    if (known) {
+      EXPECT_EQ(encoding, *row.expected) << "row \"" << row.name << "\"";
+    }
   }
 }
 
@@ -167,7 +166,7 @@ TEST(OutputWriter, WritesTextInEitherEncoding) {
     EXPECT_TRUE(output.WriteText(everyByte, OutputEncoding::Utf8));  // 255 bytes: alone
     EXPECT_TRUE(output.WriteText(everyByte, OutputEncoding::Cp1252));
   }
-  EXPECT_EQ(sink.handed, (std::vector<std::string>{"millón", Cp1252ToUtf8(everyByte), everyByte}));
+  EXPECT_EQ(sink.handed, (std::vector<std::string>{"millón", Latin1ToUtf8(everyByte), everyByte}));
 }
 
 }  // namespace

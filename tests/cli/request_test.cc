@@ -1,14 +1,15 @@
 // Reading AMOUNT and PLACES fields: the accepted forms, correct rounding of
 // hard decimal cases, exact hexadecimal bits, and the errors with reasons.
 //
-// The cause of a null result, worked out from the amount and places by the
-// library's own rounding.
+// The cause of a null result named with the library's own cause.
 //
 // Batch answering: one output line per input line, in order, with messages
 // for the lines that cannot be read. The speller here is a stand-in that
 // echoes what it was asked, so these rows check the routing, not the words.
 
 #include "request.h"
+
+#include "letrado_money.h"
 
 #include <gtest/gtest.h>
 
@@ -96,10 +97,10 @@ const AmountCase ValidAmounts[] = {
 TEST(ParseAmount, GivesTheNearestDouble) {
   for (const AmountCase& row : ValidAmounts) {
     std::string error;
-    const std::optional<double> amount = ParseAmount(row.text, &error);
-    ASSERT_TRUE(amount.has_value()) << "row \"" << row.text << "\": " << error;
-    EXPECT_EQ(Bits(*amount), Bits(row.expected))
-        << "row \"" << row.text << "\": got " << std::hexfloat << *amount << ", want "
+    double amount = 0.0;
+    ASSERT_TRUE(ParseAmount(row.text, &amount, &error)) << "row \"" << row.text << "\": " << error;
+    EXPECT_EQ(Bits(amount), Bits(row.expected))
+        << "row \"" << row.text << "\": got " << std::hexfloat << amount << ", want "
         << row.expected;
   }
 }
@@ -111,10 +112,10 @@ TEST(ParseAmount, ReadsNanInAnyCaseWithItsSign) {
   } rows[] = {{"nan", false}, {"NaN", false}, {"+NAN", false}, {"-nan", true}};
   for (const auto& row : rows) {
     std::string error;
-    const std::optional<double> amount = ParseAmount(row.text, &error);
-    ASSERT_TRUE(amount.has_value()) << "row \"" << row.text << "\": " << error;
-    EXPECT_TRUE(std::isnan(*amount)) << "row \"" << row.text << "\"";
-    EXPECT_EQ(std::signbit(*amount), row.negative) << "row \"" << row.text << "\"";
+    double amount = 0.0;
+    ASSERT_TRUE(ParseAmount(row.text, &amount, &error)) << "row \"" << row.text << "\": " << error;
+    EXPECT_TRUE(std::isnan(amount)) << "row \"" << row.text << "\"";
+    EXPECT_EQ(std::signbit(amount), row.negative) << "row \"" << row.text << "\"";
   }
 }
 
@@ -171,8 +172,9 @@ const BadCase InvalidAmounts[] = {
 TEST(ParseAmount, RejectsWithAReason) {
   for (const BadCase& row : InvalidAmounts) {
     std::string error;
-    const std::optional<double> amount = ParseAmount(row.text, &error);
-    EXPECT_FALSE(amount.has_value()) << "row \"" << row.text << "\" gave " << amount.value_or(0.0);
+    double amount = 0.0;
+    EXPECT_FALSE(ParseAmount(row.text, &amount, &error))
+        << "row \"" << row.text << "\" gave " << amount;
     EXPECT_NE(error.find(row.reasonPart), std::string::npos)
         << "row \"" << row.text << "\": reason \"" << error << "\" lacks \"" << row.reasonPart
         << "\"";
@@ -182,9 +184,10 @@ TEST(ParseAmount, RejectsWithAReason) {
 TEST(ParsePlaces, ReadsZeroToTwenty) {
   for (int places = 0; places <= 20; ++places) {
     std::string error;
-    const std::optional<int> parsed = ParsePlaces(std::to_string(places), &error);
-    ASSERT_TRUE(parsed.has_value()) << "places " << places << ": " << error;
-    EXPECT_EQ(*parsed, places);
+    int parsed = -1;
+    ASSERT_TRUE(ParsePlaces(std::to_string(places), &parsed, &error))
+        << "places " << places << ": " << error;
+    EXPECT_EQ(parsed, places);
   }
 }
 
@@ -217,52 +220,19 @@ TEST(ParsePlaces, RejectsWithAReason) {
   };
   for (const BadCase& row : rows) {
     std::string error;
-    const std::optional<int> places = ParsePlaces(row.text, &error);
-    EXPECT_FALSE(places.has_value()) << "row \"" << row.text << "\" gave " << places.value_or(0);
+    int places = -1;
+    EXPECT_FALSE(ParsePlaces(row.text, &places, &error))
+        << "row \"" << row.text << "\" gave " << places;
     EXPECT_NE(error.find(row.reasonPart), std::string::npos)
         << "row \"" << row.text << "\": reason \"" << error << "\" lacks \"" << row.reasonPart
         << "\"";
   }
 }
 
-const double AboveNearest1e39 = std::nextafter(1e39, Infinity);
-
-TEST(NullResultCause, NamesTheCause) {
-  const struct {
-    const char* name;
-    double amount;
-    int places;
-    const char* cause;
-  } rows[] = {
-      {"nan", std::numeric_limits<double>::quiet_NaN(), 2, "not a number"},
-      {"negative nan", -std::numeric_limits<double>::quiet_NaN(), 0, "not a number"},
-      {"inf", Infinity, 2, "infinite"},
-      {"-inf", -Infinity, 0, "infinite"},
-      {"1e300 with 10 places", 1e300, 10, "the amount times 10^places overflows"},
-      {"the largest double with 1 place", DBL_MAX, 1, "the amount times 10^places overflows"},
-      {"negative, 20 places", -1e290, 20, "the amount times 10^places overflows"},
-      {"places above 20 act as 20", 1e290, 1000, "the amount times 10^places overflows"},
-      {"the largest double, no places", DBL_MAX, 0, "too large to spell (10^39 or more)"},
-      {"1e300 with 2 places", 1e300, 2, "too large to spell (10^39 or more)"},
-      {"just above the double nearest 1e39", AboveNearest1e39, 0,
-       "too large to spell (10^39 or more)"},
-      {"its negative", -AboveNearest1e39, 0, "too large to spell (10^39 or more)"},
-      {"1e39 with 19 places", AboveNearest1e39, 19, "too large to spell (10^39 or more)"},
-      {"the double nearest 1e39 is spelled", 1e39, 0, "out of memory"},
-      {"1e38 with 20 places", 1e38, 20, "out of memory"},
-      {"a cheque amount", 123456.78, 2, "out of memory"},
-      {"zero", 0.0, 0, "out of memory"},
-      {"negative places act as 0", 1e38, -5, "out of memory"},
-  };
-  for (const auto& row : rows) {
-    EXPECT_STREQ(NullResultCause(row.amount, row.places), row.cause)
-        << "row \"" << row.name << "\"";
-  }
-}
-
 // Gives no text for 13 (as the library does when an allocation fails) and
-// for what the library cannot spell; runs out of memory on 666.
-bool EchoSpeller(double amount, int places, std::string* words) {
+// for what the library cannot spell; runs out of memory on 666. The cause
+// of a NULL is the library's own.
+bool EchoSpell(double amount, int places, std::string* words) {
   if (amount == 13.0 || !std::isfinite(amount) || std::fabs(amount) >= 1e39) return false;
   if (amount == 666.0) throw std::bad_alloc();
   if (amount == 1e6) {
@@ -274,6 +244,8 @@ bool EchoSpeller(double amount, int places, std::string* words) {
   *words = text;
   return true;
 }
+
+const CoreLibrary EchoSpeller{EchoSpell, LetradoCoreCause};
 
 std::string ReadBack(std::FILE* file) {
   std::rewind(file);
@@ -489,18 +461,60 @@ TEST(ParseRequest, AsksAboutThousandsOnlyForAGroupOfThree) {
   }
 }
 
+std::string Cause(int cause) {
+  return std::string(LetradoCauseName(cause)) + " (" + LetradoCauseText(cause) + ")";
+}
+
 TEST(RunBatch, NamesTheCauseOfAMissingResult) {
   const BatchRun run = RunOn("nan\n2\n-inf 0\n13\n1e40 0\n1e300 10\n");
   EXPECT_EQ(run.output, "\n0x1p+1|2\n\n\n\n\n");
-  EXPECT_EQ(run.errors,
-            "letrado: line 1: \"nan\": cannot be spelled: not a number\n"
-            "letrado: line 3: \"-inf 0\": cannot be spelled: infinite\n"
-            "letrado: line 4: \"13\": cannot be spelled: out of memory\n"
-            "letrado: line 5: \"1e40 0\": cannot be spelled: too large to "
-            "spell (10^39 or more)\n"
-            "letrado: line 6: \"1e300 10\": cannot be spelled: the amount "
-            "times 10^places overflows\n");
+  EXPECT_EQ(run.errors, "letrado: line 1: \"nan\": cannot be spelled at 2 places: " +
+                            Cause(LETRADO_CAUSE_NOT_A_NUMBER) +
+                            "\n"
+                            "letrado: line 3: \"-inf 0\": cannot be spelled at 0 places: " +
+                            Cause(LETRADO_CAUSE_INFINITE) +
+                            "\n"
+                            "letrado: line 4: \"13\": cannot be spelled at 2 places: " +
+                            Cause(LETRADO_CAUSE_OUT_OF_MEMORY) +
+                            "\n"
+                            "letrado: line 5: \"1e40 0\": cannot be spelled at 0 places: " +
+                            Cause(LETRADO_CAUSE_TOO_LARGE) +
+                            "\n"
+                            "letrado: line 6: \"1e300 10\": cannot be spelled at 10 places: " +
+                            Cause(LETRADO_CAUSE_SCALED_OVERFLOW) + "\n");
   EXPECT_EQ(run.outcome.badLines, 5);
+}
+
+// Each answer laid out on the lines a layout gives, and a refused one as
+// many empty lines, so that the output keeps in step with the input.
+TEST(RunBatch, GivesEveryAnswerTheLinesOfItsLayout) {
+  Layout layout;
+  layout.lines = 2;
+  layout.layOut = [](const std::string& words, std::string* laidOut, std::string* error) {
+    if (words.size() > 8) return Fail(error, "too wide");
+    *laidOut = words + "\n--";
+    return true;
+  };
+  std::size_t offset = 0;
+  const std::string input = "1\n12,5\n1234567\n2\n";
+  LineReader lines([&](char* buffer, std::size_t size) -> long {
+    const std::size_t count = std::min(size, input.size() - offset);
+    std::memcpy(buffer, input.data() + offset, count);
+    offset += count;
+    return static_cast<long>(count);
+  });
+  std::string written;
+  OutputWriter output([&](const char* bytes, std::size_t size) {
+    written.append(bytes, size);
+    return WriteResult{};
+  });
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> errors(std::tmpfile(), std::fclose);
+  const BatchOutcome outcome = RunBatch(lines, output, errors.get(), {}, EchoSpeller, layout);
+  output.Flush();
+  EXPECT_EQ(written, "0x1p+0|2\n--\n\n\n\n\n0x1p+1|2\n--\n");
+  EXPECT_EQ(outcome.badLines, 2);
+  const std::string messages = ReadBack(errors.get());
+  EXPECT_NE(messages.find("line 3: \"1234567\": too wide\n"), std::string::npos) << messages;
 }
 
 TEST(RunBatch, AnswersTheLinesAfterAnAllocationFailure) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hardening/run_program.h"
+#include "letrado_money.h"
 #include "spoken_number.h"
 
 namespace {
@@ -78,7 +79,9 @@ ProgramRun RunCommand(const std::vector<std::string>& arguments, const std::stri
 }
 
 const char* const TooManyDigits = "has more digits than a double holds at ";
-const char* const TooLarge = "too large to spell (10^39 or more)";
+// The library's cause for 10^39 or more, as the command names it.
+const std::string TooLarge = std::string(LetradoCauseName(LETRADO_CAUSE_TOO_LARGE)) + " (" +
+                             LetradoCauseText(LETRADO_CAUSE_TOO_LARGE) + ")";
 
 // Amounts that the nearest double would spell as another amount.
 TEST(TypedAmount, IsSpelledAsTypedOrRefused) {
@@ -86,16 +89,16 @@ TEST(TypedAmount, IsSpelledAsTypedOrRefused) {
     const char* amount;
     int places;
     const char* units;    // what the words must name, or nullptr: refused
-    const char* message;  // for a refusal, what the message must say
+    std::string message;  // for a refusal, what the message must say
   } rows[] = {
-      {"0.285", 2, "29", nullptr},
-      {"1.005", 2, "101", nullptr},
-      {"-1.005", 2, "101", nullptr},
-      {"0.125", 2, "13", nullptr},
-      {"2.675", 2, "268", nullptr},
-      {"1.15", 1, "12", nullptr},
-      {"28.5e-2", 2, "29", nullptr},
-      {"0.0000285e4", 2, "29", nullptr},
+      {"0.285", 2, "29", ""},
+      {"1.005", 2, "101", ""},
+      {"-1.005", 2, "101", ""},
+      {"0.125", 2, "13", ""},
+      {"2.675", 2, "268", ""},
+      {"1.15", 1, "12", ""},
+      {"28.5e-2", 2, "29", ""},
+      {"0.0000285e4", 2, "29", ""},
       {"99999999999999.99", 2, nullptr, "at 2 places; the nearest double would be spelled \""},
       {"12345678901234567.89", 2, nullptr, "at 2 places"},
       {"9007199254740993", 0, nullptr, "novecientos noventa y dos\"\n"},
@@ -104,15 +107,15 @@ TEST(TypedAmount, IsSpelledAsTypedOrRefused) {
       {"1e39", 0, nullptr, TooLarge},
       {"999999999999999999999999999999999999999.5", 0, nullptr, TooLarge},
       // Fifteen digits down to the last place are always named exactly.
-      {"9999999999999.99", 2, "999999999999999", nullptr},
-      {"999999999999999", 0, "999999999999999", nullptr},
-      {"0.00000999999999999999", 20, "999999999999999", nullptr},
-      {"-9999999999999.995", 2, "1000000000000000", nullptr},
+      {"9999999999999.99", 2, "999999999999999", ""},
+      {"999999999999999", 0, "999999999999999", ""},
+      {"0.00000999999999999999", 20, "999999999999999", ""},
+      {"-9999999999999.995", 2, "1000000000000000", ""},
       // Sixteen digits and more are named when a double's steps give them.
-      {"1e15", 0, "1000000000000000", nullptr},
-      {"1e22", 0, "10000000000000000000000", nullptr},
-      {"0.1", 20, "10000000000000000000", nullptr},
-      {"1", 20, "100000000000000000000", nullptr},
+      {"1e15", 0, "1000000000000000", ""},
+      {"1e22", 0, "10000000000000000000000", ""},
+      {"0.1", 20, "10000000000000000000", ""},
+      {"1", 20, "100000000000000000000", ""},
       {"1.005", 20, nullptr, "at 20 places"},
   };
   for (const auto& row : rows) {

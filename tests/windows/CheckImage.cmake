@@ -5,7 +5,9 @@
 #     only; a version resource holding the project's VERSION.
 #   KIND=exe: the file format; imports from KERNEL32.dll, msvcrt.dll,
 #     letrado.dll and letrado_money.dll only, TranslateNumberToWords by name
-#     from letrado.dll and SpellMoney by name from letrado_money.dll.
+#     from letrado.dll and exactly the command's calls by name from
+#     letrado_money.dll (the forms, the cheque lines, the causes and the
+#     currency list).
 # Usage: cmake -DOBJDUMP=... -DFILE=... -DFORMAT=pei-i386 -DKIND=dll
 #              [-DVERSION=1.0.0] -P CheckImage.cmake
 # A companion DLL names its own exports, in ordinal order, and its name:
@@ -133,8 +135,19 @@ else()
   if(NOT dump MATCHES "\tDLL Name: letrado\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n\t[0-9a-f]+\t +[0-9]+  TranslateNumberToWords\n\n")
     fail("does not import exactly TranslateNumberToWords by name from letrado.dll")
   endif()
-  if(NOT dump MATCHES "\tDLL Name: letrado_money\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n\t[0-9a-f]+\t +[0-9]+  SpellMoney\n\n")
-    fail("does not import exactly SpellMoney by name from letrado_money.dll")
+  set(money_calls ChequeLines LetradoCauseName LetradoCauseText LetradoChequeLinesCause
+    LetradoCoreCause LetradoMoneyCause LetradoMoneyCurrencies SpellMoneyForm)
+  set(money_imports "")
+  if(dump MATCHES "\tDLL Name: letrado_money\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n(\t[0-9a-f]+\t +[0-9]+  [A-Za-z]+\n)+")
+    string(REGEX MATCHALL "  [A-Za-z]+\n" names "${CMAKE_MATCH_0}")
+    foreach(name IN LISTS names)
+      string(STRIP "${name}" name)
+      list(APPEND money_imports ${name})
+    endforeach()
+  endif()
+  list(SORT money_imports)
+  if(NOT money_imports STREQUAL money_calls)
+    fail("imports [${money_imports}] by name from letrado_money.dll, not [${money_calls}]")
   endif()
 endif()
 

@@ -5,73 +5,126 @@
     'ciento veintitrés mil cuatrocientos cincuenta y seis 78 / 100'
     >>> letrado.spell_money("123456.78", "MXN")
     'ciento veintitrés mil cuatrocientos cincuenta y seis pesos 78/100 M.N.'
+    >>> letrado.spell_money("118.50", "PEN", form="sunat", upper=True)
+    'CIENTO DIECIOCHO CON 50/100 SOLES'
+    >>> letrado.cheque_lines("MIL PESOS 00/100 M.N.", 30)
+    ['MIL PESOS 00/100 M.N. ********']
 
 spell() is the library's one export, TranslateNumberToWords: the amount is
 a float and is rounded as a double, so 0.285 with 2 places gives 28 (the
-double just below 0.285). spell_money() is the money forms' SpellMoney,
-which takes the amount exactly, as decimal text, an int or a Decimal, and
-rounds it in decimal to the currency's places.
+double just below 0.285). spell_money() is the money forms' SpellMoney and
+SpellMoneyForm, which take the amount exactly, as decimal text, an int or a
+Decimal, and round it in decimal to the currency's places. cheque_lines()
+lays a text out on a cheque's ruled lines (ChequeLines).
 
-Both raise SpellError (a ValueError) when the library has no text for the
-amount, naming the cause, and TypeError for an argument of the wrong type.
-The package carries its own copy of the native library (libletrado.so.1
-and libletrado_money.so.1 on Linux, letrado.dll and letrado_money.dll on
-Windows); it needs no set-up. The library's Windows-1252 text is decoded
-into str.
+Each raises SpellError (a ValueError) when the library has no text, with
+the library's cause (error.cause, one of Cause) and message, and TypeError
+for an argument of the wrong type. The package carries its own copy of the
+native library (libletrado.so.1 and libletrado_money.so.1 on Linux,
+letrado.dll and letrado_money.dll on Windows); it needs no set-up.
+CURRENCIES lists the codes the library knows, FORMS the named forms.
 """
 from __future__ import annotations
 
+import ctypes
 import decimal
-import math
-import re
-from typing import Union
+import types
+from typing import List, Mapping, Optional, Tuple, Union
 
 from . import _native
+from ._errors import Cause, SpellError, as_cause
+from ._header import (
+    CAUSE_BUFFER_TOO_SMALL,
+    CAUSE_CHEQUE_LAYOUT,
+    CAUSE_MALFORMED_AMOUNT,
+    CAUSE_TOO_LARGE,
+    CHEQUE_MAX_LINES,
+    CHEQUE_MAX_WIDTH,
+    MAX_INTEGRAL_DIGITS,
+    MAX_PLACES,
+    MAX_TEXT_SIZE,
+    MONEY_ASCII,
+    MONEY_CENTS_WORDS,
+    MONEY_UN_MIL,
+    MONEY_UPPER,
+    MONEY_UTF8,
+)
+from ._header import FORMS as _FORMS
 from ._version import __version__
 
-__all__ = ["spell", "spell_money", "SpellError", "MAX_PLACES", "__version__"]
+__all__ = [
+    "spell",
+    "spell_money",
+    "cheque_lines",
+    "SpellError",
+    "Cause",
+    "CURRENCIES",
+    "FORMS",
+    "MAX_PLACES",
+    "__version__",
+]
 
-#: Places above this act as this many; below 0 as 0.
-MAX_PLACES = 20
+#: The currency codes the library knows, in its order (LetradoMoneyCurrencies).
+CURRENCIES: Tuple[str, ...] = tuple(_native.currencies().decode("ascii").split())
 
-# Integral parts from 10^39 up have no scale word.
-_WORDLESS = 10**39
-
-# Options of SpellMoney, as letrado_money.h defines them.
-_MONEY_UPPER = 1
-_MONEY_CENTS_WORDS = 2
-
-# The amount text SpellMoney takes, and its longest length.
-_AMOUNT_TEXT = re.compile(r"-?[0-9]+(\.[0-9]+)?")
-_MAX_AMOUNT_TEXT = 100
-
-_ENCODING = "cp1252"
-
-_INEXACT_INT = "an int that no double holds exactly (spell_money takes it exactly)"
+#: The named forms spell_money() takes by name, and their templates.
+FORMS: Mapping[str, str] = types.MappingProxyType(dict(_FORMS))
 
 MoneyAmount = Union[str, int, decimal.Decimal, float]
 
+# Integral parts from 10^39 up have no words.
+_WORDLESS = 10**MAX_INTEGRAL_DIGITS
 
-class SpellError(ValueError):
-    """The library gave no text for the amount.
+# An amount text the library refuses as too long, standing for an int or a
+# Decimal whose own text would be as long or far longer.
+_TOO_LONG_TEXT = b"1" * 1000
 
-    str(error) names the amount and the cause; ``cause`` holds the cause
-    alone, one of: "not a number (NaN)", "an infinity", "10^39 or more",
-    "malformed amount text", "amount text longer than 100 characters",
-    "an int that no double holds exactly (spell_money takes it exactly)",
-    "unknown currency", "a fractional amount with the bare number",
-    "out of memory".
-    """
+# Room for any cheque lines: every line as wide as can be, each character
+# of up to four bytes in UTF-8, a line feed after each, the NUL.
+_CHEQUE_SIZE = CHEQUE_MAX_LINES * (4 * CHEQUE_MAX_WIDTH + 1) + 1
 
-    def __init__(self, amount: object, cause: str) -> None:
-        super().__init__("letrado has no text for %r: %s" % (amount, cause))
-        self.amount = amount
-        self.cause = cause
+_scratch = _native.scratch
+
+# The arguments most calls pass, encoded once.
+_CURRENCY_BYTES = {code: code.encode("ascii") for code in CURRENCIES + ("",)}
+_FORM_BYTES = {name: form.encode("ascii") for name, form in _FORMS.items()}
+_spell_into = _native.spell_into
+_spell_money_into = _native.spell_money_into
+_spell_money_double_into = _native.spell_money_double_into
 
 
-def _check_not_bool(value: object, name: str) -> None:
-    if isinstance(value, bool):
-        raise TypeError("%s must be a number, not bool" % name)
+def _failure(
+    code: int, amount: object, currency: Optional[str], about: str = "", given: str = ""
+) -> SpellError:
+    """The SpellError for the library's cause code, naming amount and
+    currency (and what given adds to them); about adds what the library
+    could not say."""
+    name = (_native.cause_name(code) or b"cause %d" % code).decode("utf-8", "replace")
+    text = (_native.cause_text(code) or b"").decode("utf-8", "replace")
+    if isinstance(amount, int) and amount.bit_length() > 1000:
+        shown = "an int of %d bits" % amount.bit_length()  # repr() may refuse it
+    else:
+        shown = repr(amount)
+    if len(shown) > 60:
+        shown = "%s... (%d characters)" % (shown[:50], len(shown))
+    if currency is not None:
+        shown += " in %r" % currency
+    message = "letrado has no text for %s%s: %s (%s)%s" % (shown, given, text, name, about)
+    return SpellError(amount, as_cause(name), currency, message)
+
+
+def _c_int(value: object, name: str) -> int:
+    """value as a C int: an int clamped to the C int's range, where the
+    library's own bounds refuse it as they would the exact value."""
+    if not isinstance(value, int) or isinstance(value, bool):
+        raise TypeError("%s must be an int, not %s" % (name, type(value).__name__))
+    return min(max(int(value), _native.INT_MIN), _native.INT_MAX)
+
+
+def _utf8(text: str) -> bytes:
+    # A lone surrogate goes as its bytes: the library, not this package,
+    # says that they are not UTF-8.
+    return text.encode("utf-8", "surrogatepass")
 
 
 def spell(amount: float, places: int = 2) -> str:
@@ -88,53 +141,76 @@ def spell(amount: float, places: int = 2) -> str:
         'veintiun mil veintiuno'
 
     Raises SpellError for NaN, an infinity, an integral part of 10^39 or
-    more, an int that no double holds exactly (2**53 + 1; spell_money takes
+    more, an amount whose scaling by 10^places overflows, an int that no
+    double holds exactly (2**53 + 1: Cause.INEXACT_INT; spell_money takes
     it exactly), or when memory runs out; TypeError when amount is not a
     float or an int, or places not an int.
     """
-    _check_not_bool(amount, "amount")
-    if not isinstance(amount, (int, float)):
-        raise TypeError("amount must be a float or an int, not %s" % type(amount).__name__)
-    if not isinstance(places, int) or isinstance(places, bool):
-        raise TypeError("places must be an int, not %s" % type(places).__name__)
-    if isinstance(amount, int):
-        # An int is spelled only when a double holds it exactly: the words
-        # of a rounded neighbour would name another amount.
-        if abs(amount) >= _WORDLESS:
-            raise SpellError(amount, "10^39 or more")
-        value = float(amount)
-        if value != amount:
-            raise SpellError(amount, _INEXACT_INT)
-    else:
+    if type(amount) is float:
         value = amount
-    # The library clamps too; clamping first keeps any Python int in a C int.
-    places = min(max(places, 0), MAX_PLACES)
-    library = _native.core()
-    text = library.take_text(library.handle.TranslateNumberToWords(value, places))
-    if text is None:
-        raise SpellError(amount, _double_cause(value))
-    return text.decode(_ENCODING)
+    elif type(amount) is int or (isinstance(amount, (int, float)) and not isinstance(amount, bool)):
+        value = _double_of(amount)
+    else:
+        raise TypeError("amount must be a float or an int, not %s" % type(amount).__name__)
+    if type(places) is not int or not -1 < places <= MAX_PLACES:
+        places = _c_int(places, "places")
+    buffer, double = _scratch.text_and_double
+    double.value = value
+    length = _spell_into(buffer, MAX_TEXT_SIZE, double, places)
+    if length >= 0:
+        # The core's Windows-1252 bytes: the library writes none in
+        # 0x80-0x9F, where the two differ, so Latin-1 reads them exactly.
+        return buffer.value.decode("latin-1")
+    raise _failure(-length, amount, None, given=" with %d places" % places)
 
 
-def _double_cause(value: float) -> str:
-    """Why the library gave no text for the double value."""
-    if math.isnan(value):
-        return "not a number (NaN)"
-    if math.isinf(value):
-        return "an infinity"
-    # Comparing a float with an int is exact in Python: the double 1e39 lies
-    # below 10^39 and has words.
-    if abs(value) >= _WORDLESS:
-        return "10^39 or more"
-    return "out of memory"
+def _double_of(amount: Union[int, float]) -> float:
+    """The double spell() is given for an int, which must hold it exactly."""
+    if isinstance(amount, float):
+        return float(amount)
+    amount = int(amount)
+    try:
+        value = float(amount)
+    except OverflowError:
+        value = float("nan")
+    if value == amount:
+        return value
+    if abs(amount) >= _WORDLESS:
+        raise _failure(CAUSE_TOO_LARGE, amount, None)
+    raise SpellError(
+        amount,
+        Cause.INEXACT_INT,
+        None,
+        "letrado has no text for %r: no double holds this int exactly, and the words of "
+        "its neighbour would name another amount (%s); spell_money takes it exactly"
+        % (amount, Cause.INEXACT_INT.value),
+    )
+
+
+class _KeywordsOnly:
+    """The default of spell_money's third parameter, which takes nothing:
+    an argument given there is refused, as the options are keywords only.
+    A bare * before them would do the same, but a function with
+    keyword-only parameters takes CPython's general call path, which costs
+    some 60 ns a call, a quarter of what the package adds to the library's
+    own time."""
+
+    def __repr__(self) -> str:
+        return "<the options are keywords only>"
+
+
+_KEYWORDS_ONLY = _KeywordsOnly()
 
 
 def spell_money(
     amount: MoneyAmount,
     currency: str,
-    *,
+    _keywords_only: _KeywordsOnly = _KEYWORDS_ONLY,
     upper: bool = False,
     cents_in_words: bool = False,
+    form: Optional[str] = None,
+    un_mil: bool = False,
+    ascii: bool = False,
 ) -> str:
     """An amount of money in words, with its currency, as cheques print it.
 
@@ -144,8 +220,8 @@ def spell_money(
     decimal its shortest round-trip digits show (``repr``), so 0.285 is
     0.285. It is rounded half up, in decimal, to the currency's places.
 
-    ``currency`` is an upper-case ISO 4217 code ("MXN", "USD", "EUR", ...),
-    or "" for the bare number, which must then be whole.
+    ``currency`` is one of CURRENCIES ("MXN", "USD", "EUR", ...), or "" for
+    the bare number, which must then be whole.
 
         >>> spell_money("1000000", "MXN")
         'un millón de pesos 00/100 M.N.'
@@ -153,99 +229,180 @@ def spell_money(
         'treinta y una libras con veintiún peniques'
         >>> spell_money(21, "")
         'veintiuno'
+        >>> spell_money("2000000.50", "COP", form="m-cte")
+        'dos millones de pesos con 50/100 M/CTE'
+        >>> spell_money(1500, "MXN", form="({words} {noun} {cents}/100 M.N.)", upper=True, un_mil=True)
+        '(UN MIL QUINIENTOS PESOS 00/100 M.N.)'
 
-    ``upper`` gives the whole text in upper case, accents kept;
-    ``cents_in_words`` gives the cents as " con <words> <cents noun>"
-    instead of " NN/100".
+    ``form`` lays the text out: one of FORMS by name ("sunat", "m-cte",
+    ...) or a template of fields ({words}, {noun}, {cents},
+    {cents words}), with a part in [ ] left out when the fraction is zero;
+    None gives the currency's own layout. ``upper`` gives the whole text in
+    upper case, accents kept; ``cents_in_words`` the cents as
+    " con <words> <cents noun>" instead of " NN/100" (not with a form,
+    which says where the cents go); ``un_mil`` "un mil" for every mil whose
+    count is one; ``ascii`` the text without accents (á -> a, ñ -> n).
 
-    Raises SpellError, naming the cause, for malformed or over-long amount
-    text, an unknown currency, a fractional amount with the bare number,
-    NaN, an infinity, a rounded integral part of 10^39 or more, or when
-    memory runs out; TypeError for arguments of other types.
+    Raises SpellError, with the library's cause, for malformed or
+    over-long amount text, an unknown currency, a fractional amount with
+    the bare number, NaN, an infinity, a rounded integral part of 10^39 or
+    more, a form the library refuses, or when memory runs out (and for a
+    str holding U+0000, as malformed, never cut short at it); TypeError
+    for arguments of other types.
     """
-    _check_not_bool(amount, "amount")
-    if not isinstance(currency, str):
-        raise TypeError("currency must be a str, not %s" % type(currency).__name__)
-    options = (_MONEY_UPPER if upper else 0) | (_MONEY_CENTS_WORDS if cents_in_words else 0)
-    currency_bytes = _ascii_or_none(currency)
-    if currency_bytes is None or "\0" in currency:
-        raise SpellError(amount, "unknown currency")
-
-    if isinstance(amount, float):
-        if math.isnan(amount):
-            raise SpellError(amount, "not a number (NaN)")
-        if math.isinf(amount):
-            raise SpellError(amount, "an infinity")
-        library = _native.money()
-        block = library.handle.SpellMoneyDouble(amount, currency_bytes, options)
-        # The decimal the library reads the double as.
-        exact_text = _decimal_text(decimal.Decimal(repr(amount)))
-    else:
-        exact_text = _amount_text(amount)
-        library = _native.money()
-        block = library.handle.SpellMoney(exact_text.encode("ascii"), currency_bytes, options)
-
-    text = library.take_text(block)
-    if text is None:
-        raise SpellError(amount, _money_cause(library, exact_text, currency_bytes))
-    return text.decode(_ENCODING)
-
-
-def _ascii_or_none(text: str) -> Union[bytes, None]:
+    if _keywords_only is not _KEYWORDS_ONLY:
+        raise TypeError("spell_money() takes 2 positional arguments; upper, cents_in_words, "
+                        "form, un_mil and ascii are keywords")
     try:
-        return text.encode("ascii")
-    except UnicodeEncodeError:
-        return None
+        currency_bytes = _CURRENCY_BYTES[currency]
+    except (KeyError, TypeError):
+        currency_bytes = _currency_argument(currency, amount)
+    options = MONEY_UTF8
+    if upper or cents_in_words or un_mil or ascii:
+        options |= (
+            (MONEY_UPPER if upper else 0)
+            | (MONEY_CENTS_WORDS if cents_in_words else 0)
+            | (MONEY_UN_MIL if un_mil else 0)
+            | (MONEY_ASCII if ascii else 0)
+        )
+    form_bytes = None if form is None else _form_argument(form, amount, currency)
+
+    buffer = _scratch.text
+    if type(amount) is str and "\0" not in amount:
+        try:
+            amount_bytes = amount.encode()
+        except UnicodeEncodeError:
+            amount_bytes = _utf8(amount)
+        length = _spell_money_into(buffer, MAX_TEXT_SIZE, amount_bytes, currency_bytes, options, form_bytes)
+    else:
+        argument = amount if type(amount) is float else _amount_argument(amount, currency)
+        if type(argument) is float:
+            double = _scratch.text_and_double[1]
+            double.value = argument
+            length = _spell_money_double_into(
+                buffer, MAX_TEXT_SIZE, double, currency_bytes, options, form_bytes
+            )
+        else:
+            length = _spell_money_into(
+                buffer, MAX_TEXT_SIZE, argument, currency_bytes, options, form_bytes
+            )
+    if length >= 0:
+        return buffer.value.decode()
+    about = ""
+    if form is not None and form not in _FORMS and "{" not in form:
+        about = ": the form is neither a template nor one of the named forms (%s)" % (
+            ", ".join(_FORMS)
+        )
+    raise _failure(-length, amount, currency, about)
 
 
-def _decimal_text(value: decimal.Decimal) -> str:
-    # Fixed-point digits, never an exponent: Decimal("1E+3") is "1000".
-    return format(value, "f")
+def _currency_argument(currency: object, amount: object) -> bytes:
+    """The bytes the library is given for a currency not in CURRENCIES,
+    which it refuses with its own cause unless it is one."""
+    if type(currency) is not str:
+        raise TypeError("currency must be a str, not %s" % type(currency).__name__)
+    if "\0" in currency:
+        raise _failure(CAUSE_MALFORMED_AMOUNT, amount, currency, ": a NUL in the currency")
+    return _utf8(currency)
 
 
-def _amount_text(amount: Union[str, int, decimal.Decimal]) -> str:
-    """The decimal text SpellMoney is given for amount; SpellError when it
-    cannot be one."""
+def _form_argument(form: object, amount: object, currency: str) -> bytes:
+    """The template the library is given for a named form or a template."""
+    if type(form) is not str:
+        raise TypeError("form must be a str or None, not %s" % type(form).__name__)
+    named = _FORM_BYTES.get(form)
+    if named is not None:
+        return named
+    if "\0" in form:
+        raise _failure(CAUSE_MALFORMED_AMOUNT, amount, currency, ": a NUL in the form")
+    return _utf8(form)
+
+
+def _amount_argument(amount: object, currency: str) -> Union[bytes, float]:
+    """What the library is given for amount: the decimal text of a str, an
+    int or a Decimal, or the double of a float."""
     if isinstance(amount, str):
-        # Checked here as well, so that no text with a NUL inside reaches
-        # the library cut short.
-        if not _AMOUNT_TEXT.fullmatch(amount):
-            raise SpellError(amount, "malformed amount text")
-        return amount
+        if "\0" in amount:
+            raise _failure(CAUSE_MALFORMED_AMOUNT, amount, currency, ": a NUL in the amount")
+        return _utf8(str(amount))
+    if isinstance(amount, bool):
+        raise TypeError("amount must be a number, not bool")
+    if isinstance(amount, float):
+        return float(amount)
     if isinstance(amount, int):
-        return str(amount)
+        # str() of an int of thousands of digits is slow, or refused: any
+        # int of more than 300 digits is as too long as its text.
+        if amount.bit_length() > 1000:
+            return _TOO_LONG_TEXT
+        return str(int(amount)).encode("ascii")
     if isinstance(amount, decimal.Decimal):
         if amount.is_nan():
-            raise SpellError(amount, "not a number (NaN)")
+            return float("nan")  # as a double, for the library's cause
         if amount.is_infinite():
-            raise SpellError(amount, "an infinity")
-        return _decimal_text(amount)
+            return float("-inf" if amount.is_signed() else "inf")
+        exponent = amount.as_tuple().exponent
+        if amount.adjusted() > 300 or (isinstance(exponent, int) and exponent < -300):
+            return _TOO_LONG_TEXT
+        # Fixed-point digits, never an exponent: Decimal("1E+3") is "1000".
+        return format(amount, "f").encode("ascii")
     raise TypeError(
         "amount must be a str, an int, a decimal.Decimal or a float, not %s"
         % type(amount).__name__
     )
 
 
-def _has_words_for_zero(library: _native.Library, currency: bytes) -> bool:
-    return library.take_text(library.handle.SpellMoney(b"0", currency, 0)) is not None
+def cheque_lines(
+    text: str,
+    width: int,
+    *,
+    lines: int = 1,
+    first_width: Optional[int] = None,
+    fill: Optional[str] = "*",
+) -> List[str]:
+    """text laid out on a cheque's ruled lines, so that nothing can be added.
 
+    The words (separated by single blanks) are laid on up to ``lines``
+    lines, the first at most ``first_width`` characters (``width`` unless
+    given), the others at most ``width``, and never broken. With ``fill``
+    (a printable ASCII character) each line gets one blank and then the
+    fill up to its width, and unused lines are all fill, so there are
+    always ``lines`` lines; with ``fill`` None or "" only the used lines are
+    given, as they are:
 
-def _money_cause(library: _native.Library, text: str, currency: bytes) -> str:
-    """Why SpellMoney gave no text for the decimal text and currency: what
-    the arguments show, else out of memory."""
-    if not _has_words_for_zero(library, currency):
-        # "0" has words in every currency the library knows, and always as
-        # the bare number: when even that fails, memory ran out.
-        if currency == b"" or not _has_words_for_zero(library, b""):
-            return "out of memory"
-        return "unknown currency"
-    value = decimal.Decimal(text)
-    if currency == b"" and value != value.to_integral_value():
-        return "a fractional amount with the bare number"
-    # A NULL for an integral part of 10^39 - 1 means that rounding the
-    # cents carried it to 10^39.
-    if abs(value) >= _WORDLESS - 1 and (abs(value) >= _WORDLESS or value != value.to_integral_value()):
-        return "10^39 or more"
-    if len(text) > _MAX_AMOUNT_TEXT:
-        return "amount text longer than %d characters" % _MAX_AMOUNT_TEXT
-    return "out of memory"
+        >>> cheque_lines("MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.", 40, lines=2, first_width=30)
+        ['MIL DOSCIENTOS TREINTA Y *****', 'CUATRO PESOS 56/100 M.N. ***************']
+
+    Raises SpellError, with the library's cause, for an empty text, one
+    with a leading, trailing or double blank or a line break, a word longer
+    than its line, a text that needs more lines, widths outside
+    1..1000 or lines outside 1..20, a fill that is not one printable ASCII
+    character (Cause.CHEQUE_LAYOUT), or a text holding U+0000 (malformed);
+    TypeError for arguments of other types.
+    """
+    if not isinstance(text, str):
+        raise TypeError("text must be a str, not %s" % type(text).__name__)
+    width = _c_int(width, "width")
+    lines = _c_int(lines, "lines")
+    first_width = width if first_width is None else _c_int(first_width, "first_width")
+    if fill is None or fill == "":
+        fill_code = 0
+    elif not isinstance(fill, str):
+        raise TypeError("fill must be a str or None, not %s" % type(fill).__name__)
+    elif len(fill) == 1 and fill != "\0":
+        fill_code = ord(fill)
+    else:
+        raise _failure(CAUSE_CHEQUE_LAYOUT, text, None, ": the fill %r is not one character" % fill)
+    if "\0" in text:
+        raise _failure(CAUSE_MALFORMED_AMOUNT, text, None, ": a NUL in the text")
+    text_bytes = _utf8(text)
+    call = (text_bytes, MONEY_UTF8, first_width, width, lines, fill_code)
+    buffer = _scratch.text
+    length = _native.cheque_lines_into(buffer, MAX_TEXT_SIZE, *call)
+    if length == -CAUSE_BUFFER_TOO_SMALL:
+        buffer = ctypes.create_string_buffer(_CHEQUE_SIZE)
+        length = _native.cheque_lines_into(buffer, _CHEQUE_SIZE, *call)
+    if length >= 0:
+        return buffer.value.decode("utf-8").split("\n")
+    raise _failure(-length, text, None, given=" on %d lines of %d characters, the first of %d"
+                   % (lines, width, first_width))
+

@@ -7,3 +7,7 @@ letrado.spell(12.5, 2.0)  # error: float places
 letrado.spell_money(12.5, "MXN", True)  # error: upper is keyword-only
 letrado.spell_money([1], "MXN")  # error: list amount
 count: int = letrado.spell(1.0)  # error: str is not int
+letrado.spell_money(1, "MXN", form=3)  # error: int form
+letrado.cheque_lines("MIL PESOS", 20, 2)  # error: lines is keyword-only
+letrado.cheque_lines("MIL PESOS", "20")  # error: str width
+line: str = letrado.cheque_lines("MIL PESOS", 20)  # error: a list, not a str

@@ -1,18 +1,24 @@
 """A program typed against the installed package: mypy --strict must pass
 it, which it does only when the package's hints reach it (py.typed)."""
 from decimal import Decimal
+from typing import List, Mapping, Tuple
 
 import letrado
 
 
-def cheque(amount: Decimal) -> str:
+def cheque(amount: Decimal) -> List[str]:
     try:
-        return letrado.spell_money(amount, "MXN", upper=True, cents_in_words=False)
+        words = letrado.spell_money(amount, "MXN", upper=True, form="mx", un_mil=True, ascii=False)
+        return letrado.cheque_lines(words, 40, lines=2, first_width=30, fill="*")
     except letrado.SpellError as error:
         cause: str = error.cause
-        return cause
+        return [cause, str(error.amount), str(error.currency)]
 
 
-words: str = letrado.spell(1234.56, 2) + letrado.spell(7) + cheque(Decimal("1.50"))
+words: str = letrado.spell(1234.56, 2) + letrado.spell(7) + cheque(Decimal("1.50"))[0]
 also: str = letrado.spell_money("1", "") + letrado.spell_money(2, "") + letrado.spell_money(3.5, "USD")
-problem: ValueError = letrado.SpellError(1.0, "an infinity")
+problem: ValueError = letrado.SpellError(1.0, letrado.Cause.INFINITE)
+unfilled: List[str] = letrado.cheque_lines("MIL PESOS", 20, fill=None)
+codes: Tuple[str, ...] = letrado.CURRENCIES
+forms: Mapping[str, str] = letrado.FORMS
+same: bool = letrado.SpellError(1e39, "too-large").cause == letrado.Cause.TOO_LARGE

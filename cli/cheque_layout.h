@@ -1,0 +1,74 @@
+/*
+ * cheque_layout.h - the words laid out on a cheque's ruled lines by the
+ * library's ChequeLines: wrapped at blanks, the first line perhaps shorter
+ * (a label is printed before it), and the rest of every line filled so
+ * that nothing can be added to the amount. Either form's words can be laid
+ * out (--width W [--first-width W] [--lines N] [--fill C]).
+ *
+ * ChequeSettings
+ *   The widths in characters, the number of lines and the fill character:
+ *   --first-width defaults to --width, --lines to 1, --fill to '*'.
+ *
+ * ChequeLibrary
+ *   layOut(text, settings, lines): puts ChequeLines' text for the
+ *     Windows-1252 words (the lines joined by "\n") in *lines and gives
+ *     true, or gives false when the library gave no text;
+ *   cause(text, settings): LetradoChequeLinesCause for the same arguments.
+ *
+ * ParseChequeNumber(text, value, error)
+ *   A width or a number of lines as typed: decimal digits only ("40"); a
+ *   sign, a blank or any other character is refused. Whether the number is
+ *   in range is the library's to say (CheckChequeSettings); a number too
+ *   large for an int is put as INT_MAX, which no range holds.
+ *
+ * ParseFill(text, fill, error)
+ *   The fill character: exactly one byte ("*", "-"). Whether it is one
+ *   the library fills with is the library's to say.
+ *
+ * CheckChequeSettings(settings, library, error)
+ *   Whether the library takes the widths, lines and fill, asked with a
+ *   text of one letter, which any width holds. Gives false with the
+ *   library's cause otherwise:
+ *     width 0, lines 21, fill ' '  -> the cheque lines are not laid out so:
+ *                                     cheque-layout (...)
+ *
+ * ChequeLayout(settings, library)
+ *   The Layout (batch.h) of these lines: `settings.lines` output lines an
+ *   answer, refused words named with the library's cause:
+ *     "MIL DOSCIENTOS ... M.N." in 20 and 20 on 2 lines
+ *       -> cannot be laid out on the cheque lines: cheque-too-many-lines
+ *          (...)
+ */
+#ifndef LETRADO_CLI_CHEQUE_LAYOUT_H
+#define LETRADO_CLI_CHEQUE_LAYOUT_H
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "batch.h"
+
+namespace letrado_cli {
+
+struct ChequeSettings {
+  int firstWidth = 0;
+  int width = 0;
+  int lines = 1;
+  int fill = '*';
+};
+
+struct ChequeLibrary {
+  std::function<bool(const std::string& text, const ChequeSettings& settings, std::string* lines)>
+      layOut;
+  std::function<int(const std::string& text, const ChequeSettings& settings)> cause;
+};
+
+bool ParseChequeNumber(std::string_view text, int* value, std::string* error);
+bool ParseFill(std::string_view text, int* fill, std::string* error);
+bool CheckChequeSettings(const ChequeSettings& settings, const ChequeLibrary& library,
+                         std::string* error);
+Layout ChequeLayout(const ChequeSettings& settings, const ChequeLibrary& library);
+
+}  // namespace letrado_cli
+
+#endif

@@ -1,0 +1,87 @@
+/*
+ * numeral.h - an AMOUNT or PLACES field read as a number: its digits taken
+ * apart, the double it names, and the reason a person gets when it is not
+ * a number the command takes.
+ *
+ * Every call here that can refuse a field gives false and puts a one-line
+ * reason in *error (when error is not null); that is how every unit of the
+ * command carries its errors.
+ *
+ * ParseAmount(text, amount, error)
+ *   Takes the whole text of one field and puts the double it names in
+ *   *amount. Accepted, and nothing else:
+ *     - a decimal number: optional "+" or "-", digits with at most one "."
+ *       (digits on at least one side), optional exponent "e"/"E" with an
+ *       optional sign and digits: "-1234.56", "1e6", ".5", "7.";
+ *     - a hexadecimal floating literal: optional sign, "0x"/"0X", hex digits
+ *       with at most one ".", optional binary exponent "p"/"P": "0x1.8p+3"
+ *       is 12, "-0x0p+0" is -0.0;
+ *     - "inf", "infinity", "nan" in any case, with an optional sign.
+ *   Decimal and hexadecimal text is rounded once, to the nearest double (ties
+ *   to even), whatever the locale or C runtime: "0.1" is 0x1.999999999999ap-4
+ *   and "9007199254740993" is 9007199254740992. A number whose magnitude
+ *   rounds past the largest double is an error ("1e400": write inf to mean
+ *   infinity); one too small for the smallest subnormal becomes a zero of its
+ *   sign ("1e-400" is 0, "4.9e-324" is the smallest subnormal).
+ *   Errors: an empty field, "," as a decimal point ("12,50"), thousands
+ *   separators ("1,000.50", "1,000,000", "1.000,50": "thousands separators
+ *   are not accepted"), a second "." ("1.2.3"), any other character ("abc",
+ *   "12x"), a sign or exponent with no digits ("-", "1e").
+ *
+ * ParsePlaces(text, places, error)
+ *   Takes the whole text of a PLACES field: a whole number from 0 to 20,
+ *   written with decimal digits only, without a sign or leading zeros ("0",
+ *   "2", "20"); puts the int in *places, or refuses it ("-1", "+2" and "02"
+ *   are refused, as are "21", "2.0" and "345"). The library clamps places to
+ *   0..20; the command is stricter, so that "1 000" (a thousand written with
+ *   a blank) is not read as the amount 1 with places 0.
+ *
+ * The pieces, for the units that go on from the digits:
+ *
+ * ReadAmountField(text, field, error)
+ *   ParseAmount's reading without the rounding: the sign, and for a decimal
+ *   its Numeral (integral digits, fraction digits, exponent, as written);
+ *   for a hexadecimal literal, an infinity or NaN, the double it names.
+ *
+ * NearestDouble(numeral, magnitude)
+ *   The double nearest a decimal numeral's magnitude, correctly rounded on
+ *   every platform (the i686 C runtime's short path included); false when
+ *   it rounds past the largest double.
+ */
+#ifndef LETRADO_CLI_NUMERAL_H
+#define LETRADO_CLI_NUMERAL_H
+
+#include <string>
+#include <string_view>
+
+namespace letrado_cli {
+
+bool ParseAmount(std::string_view text, double* amount, std::string* error);
+bool ParsePlaces(std::string_view text, int* places, std::string* error);
+
+// The digits of a number as written: integral digits, fraction digits and
+// the exponent (decimal or binary), before any rounding.
+struct Numeral {
+  std::string_view integral;
+  std::string_view fraction;
+  long long exponent = 0;
+};
+
+// An AMOUNT field taken apart: its sign, and either its decimal numeral or
+// the double it names exactly (a hexadecimal literal, an infinity, NaN).
+struct AmountField {
+  bool negative = false;
+  bool decimal = false;
+  Numeral numeral;
+  double value = 0.0;  // with its sign; for a decimal, not yet known
+};
+
+bool ReadAmountField(std::string_view text, AmountField* field, std::string* error);
+bool NearestDouble(const Numeral& numeral, double* magnitude);
+
+// Gives false with `reason` in *error (when error is not null).
+bool Fail(std::string* error, std::string reason);
+
+}  // namespace letrado_cli
+
+#endif

@@ -1,0 +1,55 @@
+dnl The letrado extension, linked with the library's static archive so that
+dnl the one letrado.so is all a server needs.
+dnl
+dnl   phpize && ./configure [--with-letrado-archive=FILE]
+dnl
+dnl It is on by default, as PHP's extension installers (PIE, from the
+dnl composer.json at the root) expect of an extension built with phpize.
+dnl
+dnl Without --with-letrado-archive, configure builds the archive from the
+dnl sources around php/ with scripts/build-static-library.sh, into build/
+dnl at the root: never below php/, whose `make clean` deletes every .a.
+
+PHP_ARG_ENABLE([letrado],
+  [whether to enable the letrado extension],
+  [AS_HELP_STRING([--disable-letrado], [Leave out the letrado extension (amounts in Spanish words)])],
+  [yes])
+
+PHP_ARG_WITH([letrado-archive],
+  [the letrado static archive],
+  [AS_HELP_STRING([--with-letrado-archive=FILE],
+    [libletrado_static.a to link (default: built from the sources around php/)])],
+  [no], [no])
+
+if test "$PHP_LETRADO" != "no"; then
+  letrado_root=`cd "$abs_srcdir/.." && pwd`
+  if test "$PHP_LETRADO_ARCHIVE" = "no" || test "$PHP_LETRADO_ARCHIVE" = "yes"; then
+    AC_MSG_NOTICE([building the letrado static archive])
+    PHP_LETRADO_ARCHIVE=`"$letrado_root/scripts/build-static-library.sh"` ||
+      AC_MSG_ERROR([scripts/build-static-library.sh failed])
+  fi
+  if test ! -f "$PHP_LETRADO_ARCHIVE"; then
+    AC_MSG_ERROR([no letrado static archive at $PHP_LETRADO_ARCHIVE])
+  fi
+
+  dnl gen_stub.php, which make runs when letrado.stub.php is newer than
+  dnl letrado_arginfo.h, downloads a PHP parser into build/PHP-Parser-VERSION
+  dnl unless one is there: Debian's php-parser is pointed at instead.
+  letrado_parser_version=`sed -n 's/^ *\$version = "\(@<:@0-9.@:>@*\)";$/\1/p' "$abs_srcdir/build/gen_stub.php" 2>/dev/null`
+  if test -n "$letrado_parser_version" && test -d /usr/share/php/PhpParser; then
+    mkdir -p "$abs_srcdir/build/PHP-Parser-$letrado_parser_version/lib"
+    ln -sfn /usr/share/php/PhpParser "$abs_srcdir/build/PHP-Parser-$letrado_parser_version/lib/PhpParser"
+  fi
+
+  PHP_ADD_INCLUDE([$letrado_root/include])
+  PHP_ADD_INCLUDE([$letrado_root/src])
+  dnl The archive's C++ needs its runtime; --exclude-libs keeps the
+  dnl library's own symbols (SpellMoney, the stand-in GlobalAlloc, ...) out
+  dnl of the module's exports, so that they cannot clash with another
+  dnl module's copy in the same process.
+  LETRADO_SHARED_LIBADD="$PHP_LETRADO_ARCHIVE -lstdc++ -Wl,--exclude-libs,ALL"
+  PHP_SUBST(LETRADO_SHARED_LIBADD)
+  dnl PHP's own macros (PHP_FUNCTION, PHP_MINIT) name parameters that an
+  dnl extension need not use.
+  PHP_NEW_EXTENSION(letrado, letrado.c, $ext_shared,, [-Wall -Wextra -Wno-unused-parameter -Werror])
+fi

@@ -1,0 +1,446 @@
+/*
+ * letrado.c - the letrado extension for PHP: the library's texts as PHP
+ * strings, its failures as Letrado\SpellError.
+ *
+ * letrado_spell(float $amount, int $places = 2): string
+ *   TranslateNumberToWords' text in UTF-8: letrado_spell(0.25) is
+ *   "cero 25 / 100".
+ * letrado_spell_money(string|int|float $amount, string $currency,
+ *                     int $options = 0, ?string $form = null): string
+ *   A string is the exact decimal SpellMoney takes, an int its decimal
+ *   digits, a float the shortest digits that give it back (SpellMoneyDouble).
+ *   The text is UTF-8 unless $options holds LETRADO_WINDOWS_1252. $form is
+ *   a template, a LETRADO_FORM_* constant or a named form's name ("sunat"):
+ *   letrado_spell_money("118.50", "PEN", LETRADO_UPPER, LETRADO_FORM_SUNAT)
+ *   is "CIENTO DIECIOCHO CON 50/100 SOLES".
+ * letrado_cheque_lines(string $text, int $width, int $lines = 1,
+ *                      ?int $firstWidth = null, string $fill = "*"): array
+ *   ChequeLines on UTF-8 text, one element a line; "" as $fill adds none.
+ * letrado_currencies(): array
+ *   The codes the library knows, in its order.
+ *
+ * A call that gives no text throws Letrado\SpellError (a ValueError) whose
+ * getCause() is the library's name of the cause and whose message is the
+ * library's text of it, with the input: never false nor an empty string.
+ * A wrong type is PHP's own TypeError, and so is a null amount or currency
+ * (which PHP 8.2 would coerce to 0 and "" with a deprecation notice).
+ * Nothing here keeps state between
+ * calls, so the extension is as safe under ZTS as the library (which keeps
+ * none either): every buffer is on the stack or emalloc'd per call.
+ */
+#ifdef HAVE_CONFIG_H
+#  include "config.h"
+#endif
+
+#include "php.h"
+#include "ext/standard/info.h"
+#include "zend_exceptions.h"
+#include "zend_execute.h"
+#include "zend_smart_str.h"
+#include "zend_strtod.h"
+
+#include <extensions/named_forms.h>
+
+#include <letrado.h>
+#include <letrado_money.h>
+
+/* PHP's text is UTF-8, so that is the extension's default, and the option
+ * asks for the library's own bytes instead. It is a bit the library leaves
+ * undefined, and it never reaches the library. */
+#define LETRADO_PHP_WINDOWS_1252 (1u << 30)
+
+#include "letrado_arginfo.h"
+
+static zend_class_entry *letrado_spell_error_ce;
+
+/* The length of the valid UTF-8 sequence at text (at most length bytes
+ * long), or 0 when the bytes there are not one. */
+static size_t Utf8SequenceLength(const unsigned char *text, size_t length) {
+  size_t count = text[0] >= 0xC2 && text[0] <= 0xDF   ? 2
+                 : text[0] >= 0xE0 && text[0] <= 0xEF ? 3
+                 : text[0] >= 0xF0 && text[0] <= 0xF4 ? 4
+                                                      : 0;
+  if (count == 0 || count > length) {
+    return 0;
+  }
+  for (size_t i = 1; i < count; ++i) {
+    if ((text[i] & 0xC0) != 0x80) {
+      return 0;
+    }
+  }
+  return count;
+}
+
+/* Appends an argument to a message, quoted, at most the longest amount
+ * the library takes, with control bytes, quotes and bytes that are not
+ * UTF-8 escaped, so that any input, even a binary one, reads plainly in the
+ * message. */
+static void AppendQuoted(smart_str *message, const char *text, size_t length) {
+  size_t shown =
+      length > LETRADO_MONEY_MAX_AMOUNT_LENGTH ? LETRADO_MONEY_MAX_AMOUNT_LENGTH : length;
+  smart_str_appendc(message, '"');
+  for (size_t i = 0; i < shown;) {
+    const unsigned char *at = (const unsigned char *)text + i;
+    size_t sequence = *at >= 0x80 ? Utf8SequenceLength(at, shown - i) : 0;
+    if (sequence > 0) {
+      smart_str_appendl(message, (const char *)at, sequence);
+      i += sequence;
+    } else if (*at < 0x20 || *at >= 0x7F || *at == '"' || *at == '\\') {
+      smart_str_append_printf(message, "\\x%02X", *at);
+      ++i;
+    } else {
+      smart_str_appendc(message, (char)*at);
+      ++i;
+    }
+  }
+  smart_str_appendc(message, '"');
+  if (shown < length) {
+    smart_str_append_printf(message, "... (%zu bytes)", length);
+  }
+}
+
+/* A double as its shortest round-trip digits, the decimal the library
+ * takes it for: 0.285, 1.0000000000000002e+17, 1e+21. */
+static void AppendDouble(smart_str *message, double value) {
+  if (zend_isnan(value) || zend_isinf(value)) {
+    smart_str_appends(message, zend_isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF");
+    return;
+  }
+  int point;
+  bool negative;
+  char *end;
+  char *digits = zend_dtoa(value, 0, 0, &point, &negative, &end);
+  int count = (int)(end - digits);
+  if (negative) {
+    smart_str_appendc(message, '-');
+  }
+  if (point > 0 && point <= 17) {
+    /* Fixed notation while the digits reach the point. */
+    for (int i = 0; i < (point > count ? point : count); ++i) {
+      if (i == point) {
+        smart_str_appendc(message, '.');
+      }
+      smart_str_appendc(message, i < count ? digits[i] : '0');
+    }
+  } else if (point <= 0 && point > -5) {
+    smart_str_appends(message, "0.");
+    for (int i = point; i < 0; ++i) {
+      smart_str_appendc(message, '0');
+    }
+    smart_str_appendl(message, digits, (size_t)count);
+  } else {
+    smart_str_appendc(message, digits[0]);
+    if (count > 1) {
+      smart_str_appendc(message, '.');
+      smart_str_appendl(message, digits + 1, (size_t)count - 1);
+    }
+    smart_str_append_printf(message, "e%+d", point - 1);
+  }
+  zend_freedtoa(digits);
+}
+
+/* Throws Letrado\SpellError for the cause, its message "function(): the
+ * library's text (the input)". */
+static void ThrowSpellError(const char *function, int cause, smart_str *input) {
+  smart_str message = {0};
+  smart_str_append_printf(&message, "%s(): %s", function, LetradoCauseText(cause));
+  if (input->s) {
+    smart_str_appends(&message, " (");
+    smart_str_append_smart_str(&message, input);
+    smart_str_appendc(&message, ')');
+  }
+  smart_str_0(&message);
+  zend_object *error = zend_throw_exception(letrado_spell_error_ce, ZSTR_VAL(message.s), 0);
+  zend_update_property_string(letrado_spell_error_ce, error, "cause", sizeof "cause" - 1,
+                              LetradoCauseName(cause));
+  smart_str_free(&message);
+  smart_str_free(input);
+}
+
+/* The core's bytes are Windows-1252 without any of 0x80-0x9F, so each byte
+ * is its own code point: Latin-1 widened to UTF-8. */
+static zend_string *Latin1ToUtf8(const char *text, size_t length) {
+  size_t wide = 0;
+  for (size_t i = 0; i < length; ++i) {
+    wide += (unsigned char)text[i] >= 0x80 ? 2 : 1;
+  }
+  zend_string *result = zend_string_alloc(wide, 0);
+  char *out = ZSTR_VAL(result);
+  for (size_t i = 0; i < length; ++i) {
+    unsigned char byte = (unsigned char)text[i];
+    if (byte >= 0x80) {
+      *out++ = (char)(0xC0 | (byte >> 6));
+      *out++ = (char)(0x80 | (byte & 0x3F));
+    } else {
+      *out++ = (char)byte;
+    }
+  }
+  *out = '\0';
+  return result;
+}
+
+/* An int argument as the library's int: out of its range is passed as -1,
+ * which every bound refuses, so that the library names the cause. */
+static int AsInt(zend_long value) { return value < INT_MIN || value > INT_MAX ? -1 : (int)value; }
+
+/* PHP 8.2 still turns a null amount into 0 and a null currency into ""
+ * (the bare number), with only a deprecation notice: on an invoice that
+ * is a wrong text, so a null among the first count arguments is a
+ * TypeError here in either mode, as it will be in PHP itself. */
+static bool RejectNull(zend_execute_data *execute_data, uint32_t count, const char *const *types) {
+  for (uint32_t i = 0; i < count && i < ZEND_NUM_ARGS(); ++i) {
+    if (Z_TYPE_P(ZEND_CALL_ARG(execute_data, i + 1)) == IS_NULL) {
+      zend_argument_type_error(i + 1, "must be of type %s, null given", types[i]);
+      return true;
+    }
+  }
+  return false;
+}
+
+PHP_FUNCTION(letrado_spell) {
+  double amount;
+  zend_long places = 2;
+  static const char *const kTypes[] = {"float"};
+  if (RejectNull(execute_data, 1, kTypes)) {
+    RETURN_THROWS();
+  }
+  ZEND_PARSE_PARAMETERS_START(1, 2)
+  Z_PARAM_DOUBLE(amount)
+  Z_PARAM_OPTIONAL
+  Z_PARAM_LONG(places)
+  ZEND_PARSE_PARAMETERS_END();
+
+  /* Places beyond an int act as the bound they pass, as the core's do. */
+  int core_places = places > LETRADO_MAX_PLACES ? LETRADO_MAX_PLACES : places < 0 ? 0 : (int)places;
+  char text[LETRADO_MONEY_MAX_TEXT_SIZE];
+  int length = LetradoSpellInto(text, (int)sizeof text, amount, core_places);
+  if (length < 0) {
+    smart_str input = {0};
+    smart_str_appends(&input, "amount ");
+    AppendDouble(&input, amount);
+    smart_str_append_printf(&input, ", places " ZEND_LONG_FMT, places);
+    ThrowSpellError("letrado_spell", -length, &input);
+    RETURN_THROWS();
+  }
+  RETURN_STR(Latin1ToUtf8(text, (size_t)length));
+}
+
+PHP_FUNCTION(letrado_spell_money) {
+  zval *amount;
+  zend_string *currency;
+  zend_long options = 0;
+  zend_string *form = NULL;
+  static const char *const kTypes[] = {"string|int|float", "string"};
+  if (RejectNull(execute_data, 2, kTypes)) {
+    RETURN_THROWS();
+  }
+  ZEND_PARSE_PARAMETERS_START(2, 4)
+  Z_PARAM_ZVAL(amount)
+  Z_PARAM_STR(currency)
+  Z_PARAM_OPTIONAL
+  Z_PARAM_LONG(options)
+  Z_PARAM_STR_OR_NULL(form)
+  ZEND_PARSE_PARAMETERS_END();
+
+  /* string|int|float, coerced (or refused) by PHP's own rules for the
+   * declared union, strict_types or not. */
+  if (Z_TYPE_P(amount) != IS_STRING && Z_TYPE_P(amount) != IS_LONG &&
+      Z_TYPE_P(amount) != IS_DOUBLE &&
+      !zend_verify_scalar_type_hint(MAY_BE_STRING | MAY_BE_LONG | MAY_BE_DOUBLE, amount,
+                                    ZEND_ARG_USES_STRICT_TYPES(), true)) {
+    if (!EG(exception)) {
+      zend_argument_type_error(1, "must be of type string|int|float, %s given",
+                               zend_zval_type_name(amount));
+    }
+    RETURN_THROWS();
+  }
+
+  /* The library's UTF-8 bit is this extension's default, so it has no
+   * constant here and is refused like any other undefined bit. */
+  int cause = LETRADO_CAUSE_NONE;
+  unsigned library_options = 0;
+  if (options < 0 || options > UINT_MAX || (options & LETRADO_MONEY_UTF8)) {
+    cause = LETRADO_CAUSE_UNDEFINED_OPTION;
+  } else {
+    library_options = (unsigned)options & ~LETRADO_PHP_WINDOWS_1252;
+    if (!(options & LETRADO_PHP_WINDOWS_1252)) {
+      library_options |= LETRADO_MONEY_UTF8;
+    }
+  }
+
+  /* A C string ends at its first NUL: an argument holding one is refused,
+   * never spelled cut short. */
+  char digits[MAX_LENGTH_OF_LONG + 1];
+  const char *amount_text = NULL;
+  if (Z_TYPE_P(amount) == IS_STRING) {
+    amount_text = Z_STRVAL_P(amount);
+    if (memchr(amount_text, '\0', Z_STRLEN_P(amount)) && !cause) {
+      cause = LETRADO_CAUSE_MALFORMED_AMOUNT;
+    }
+  } else if (Z_TYPE_P(amount) == IS_LONG) {
+    snprintf(digits, sizeof digits, ZEND_LONG_FMT, Z_LVAL_P(amount));
+    amount_text = digits;
+  }
+  if (!cause && memchr(ZSTR_VAL(currency), '\0', ZSTR_LEN(currency))) {
+    cause = LETRADO_CAUSE_UNKNOWN_CURRENCY;
+  }
+  if (!cause && form && memchr(ZSTR_VAL(form), '\0', ZSTR_LEN(form))) {
+    cause = LETRADO_CAUSE_FORM_ENCODING;
+  }
+
+  char text[LETRADO_MONEY_MAX_TEXT_SIZE];
+  int length = -cause;
+  if (!cause) {
+    /* A named form's name ("sunat") stands for its template. */
+    const char *form_text = form ? LetradoNamedForm(ZSTR_VAL(form)) : NULL;
+    length = amount_text
+                 ? LetradoSpellMoneyInto(text, (int)sizeof text, amount_text, ZSTR_VAL(currency),
+                                         library_options, form_text)
+                 : LetradoSpellMoneyDoubleInto(text, (int)sizeof text, Z_DVAL_P(amount),
+                                               ZSTR_VAL(currency), library_options, form_text);
+  }
+  if (length < 0) {
+    smart_str input = {0};
+    smart_str_appends(&input, "amount ");
+    if (Z_TYPE_P(amount) == IS_DOUBLE) {
+      AppendDouble(&input, Z_DVAL_P(amount));
+    } else if (Z_TYPE_P(amount) == IS_LONG) {
+      smart_str_appends(&input, digits);
+    } else {
+      AppendQuoted(&input, Z_STRVAL_P(amount), Z_STRLEN_P(amount));
+    }
+    smart_str_appends(&input, ", currency ");
+    AppendQuoted(&input, ZSTR_VAL(currency), ZSTR_LEN(currency));
+    if (form) {
+      smart_str_appends(&input, ", form ");
+      AppendQuoted(&input, ZSTR_VAL(form), ZSTR_LEN(form));
+    }
+    ThrowSpellError("letrado_spell_money", -length, &input);
+    RETURN_THROWS();
+  }
+  RETURN_STRINGL(text, (size_t)length);
+}
+
+PHP_FUNCTION(letrado_cheque_lines) {
+  zend_string *text;
+  zend_long width;
+  zend_long lines = 1;
+  zend_long first_width = 0;
+  bool first_width_null = true;
+  zend_string *fill = NULL;
+  ZEND_PARSE_PARAMETERS_START(2, 5)
+  Z_PARAM_STR(text)
+  Z_PARAM_LONG(width)
+  Z_PARAM_OPTIONAL
+  Z_PARAM_LONG(lines)
+  Z_PARAM_LONG_OR_NULL(first_width, first_width_null)
+  Z_PARAM_STR(fill)
+  ZEND_PARSE_PARAMETERS_END();
+
+  if (first_width_null) {
+    first_width = width;
+  }
+  /* "" is no fill; one character is the library's fill byte; anything
+   * longer is passed as a value the library refuses, and names. */
+  int fill_byte = '*';
+  if (fill) {
+    fill_byte = ZSTR_LEN(fill) == 0   ? 0
+                : ZSTR_LEN(fill) == 1 ? (unsigned char)ZSTR_VAL(fill)[0]
+                                      : 0x100;
+  }
+  int cause = memchr(ZSTR_VAL(text), '\0', ZSTR_LEN(text)) ? LETRADO_CAUSE_CHEQUE_TEXT : 0;
+
+  /* Every line at most its width in code points, of at most 4 bytes each,
+   * and a line feed; the bounds themselves are the library's to check. */
+  int line_count = AsInt(lines), first = AsInt(first_width), rest = AsInt(width);
+  int size = 1;
+  if (!cause && line_count >= 1 && line_count <= LETRADO_CHEQUE_MAX_LINES && first >= 1 &&
+      first <= LETRADO_CHEQUE_MAX_WIDTH && rest >= 1 && rest <= LETRADO_CHEQUE_MAX_WIDTH) {
+    size = (first > rest ? first : rest) * 4 * line_count + line_count + 1;
+  }
+  char *laid = emalloc((size_t)size);
+  int length = cause ? -cause
+                     : LetradoChequeLinesInto(laid, size, ZSTR_VAL(text), LETRADO_MONEY_UTF8, first,
+                                              rest, line_count, fill_byte);
+  if (length < 0) {
+    efree(laid);
+    smart_str input = {0};
+    smart_str_appends(&input, "text ");
+    AppendQuoted(&input, ZSTR_VAL(text), ZSTR_LEN(text));
+    smart_str_append_printf(&input,
+                            ", width " ZEND_LONG_FMT ", lines " ZEND_LONG_FMT
+                            ", first width " ZEND_LONG_FMT ", fill ",
+                            width, lines, first_width);
+    if (fill) {
+      AppendQuoted(&input, ZSTR_VAL(fill), ZSTR_LEN(fill));
+    } else {
+      smart_str_appends(&input, "\"*\"");
+    }
+    ThrowSpellError("letrado_cheque_lines", -length, &input);
+    RETURN_THROWS();
+  }
+  array_init(return_value);
+  const char *line = laid, *end = laid + length;
+  for (;;) {
+    const char *feed = memchr(line, '\n', (size_t)(end - line));
+    add_next_index_stringl(return_value, line, (size_t)((feed ? feed : end) - line));
+    if (!feed) {
+      break;
+    }
+    line = feed + 1;
+  }
+  efree(laid);
+}
+
+PHP_FUNCTION(letrado_currencies) {
+  ZEND_PARSE_PARAMETERS_NONE();
+  array_init(return_value);
+  const char *code = LetradoMoneyCurrencies();
+  while (*code) {
+    size_t length = strcspn(code, " ");
+    if (length > 0) {
+      add_next_index_stringl(return_value, code, length);
+    }
+    code += length;
+    code += *code == ' ';
+  }
+}
+
+ZEND_METHOD(Letrado_SpellError, getCause) {
+  ZEND_PARSE_PARAMETERS_NONE();
+  zval unused;
+  zval *cause = zend_read_property(letrado_spell_error_ce, Z_OBJ_P(ZEND_THIS), "cause",
+                                   sizeof "cause" - 1, false, &unused);
+  RETURN_COPY_DEREF(cause);
+}
+
+PHP_MINIT_FUNCTION(letrado) {
+  register_letrado_symbols(module_number);
+  letrado_spell_error_ce = register_class_Letrado_SpellError(zend_ce_value_error);
+  return SUCCESS;
+}
+
+PHP_MINFO_FUNCTION(letrado) {
+  php_info_print_table_start();
+  php_info_print_table_row(2, "letrado support", "enabled");
+  php_info_print_table_row(2, "letrado library version", LETRADO_VERSION);
+  php_info_print_table_row(2, "currencies", LetradoMoneyCurrencies());
+  php_info_print_table_end();
+}
+
+zend_module_entry letrado_module_entry = {
+    STANDARD_MODULE_HEADER,
+    "letrado",
+    ext_functions,
+    PHP_MINIT(letrado),
+    NULL,
+    NULL,
+    NULL,
+    PHP_MINFO(letrado),
+    LETRADO_VERSION,
+    STANDARD_MODULE_PROPERTIES,
+};
+
+#ifdef COMPILE_DL_LETRADO
+ZEND_GET_MODULE(letrado)
+#endif

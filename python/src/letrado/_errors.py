@@ -1,0 +1,85 @@
+"""Why the library gave no text: the causes and SpellError.
+
+Cause names the library's causes (LetradoCauseName) as str constants,
+``Cause.TOO_LARGE == "too-large"``, so that a caller can compare
+``error.cause`` with a name rather than with a message. The names are the
+library's: tests/test_header.py checks every member against it and
+against include/letrado_money.h. INEXACT_INT is the one cause this
+package adds, as the library takes a double and never sees an int.
+"""
+from __future__ import annotations
+
+import enum
+from typing import Optional, Tuple, Union
+
+
+class Cause(str, enum.Enum):
+    """The name of a cause, as error.cause holds it."""
+
+    MALFORMED_AMOUNT = "malformed-amount"
+    AMOUNT_TOO_LONG = "amount-too-long"
+    NOT_A_NUMBER = "not-a-number"
+    INFINITE = "infinite"
+    TOO_LARGE = "too-large"
+    SCALED_OVERFLOW = "scaled-overflow"
+    UNKNOWN_CURRENCY = "unknown-currency"
+    UNDEFINED_OPTION = "undefined-option"
+    FRACTION_WITHOUT_CURRENCY = "fraction-without-currency"
+    FORM_TOO_LONG = "form-too-long"
+    FORM_ENCODING = "form-encoding"
+    FORM_UNKNOWN_FIELD = "form-unknown-field"
+    FORM_REPEATED_FIELD = "form-repeated-field"
+    FORM_WORDS = "form-words"
+    FORM_BRACKETS = "form-brackets"
+    FORM_CURRENCY = "form-currency"
+    FORM_CENTS_WORDS = "form-cents-words"
+    CHEQUE_TEXT = "cheque-text"
+    CHEQUE_WORD_TOO_LONG = "cheque-word-too-long"
+    CHEQUE_TOO_MANY_LINES = "cheque-too-many-lines"
+    CHEQUE_LAYOUT = "cheque-layout"
+    BUFFER_TOO_SMALL = "buffer-too-small"
+    OUT_OF_MEMORY = "out-of-memory"
+    #: spell() was given an int that no double holds exactly (2**53 + 1):
+    #: the words of its neighbour would name another amount.
+    INEXACT_INT = "inexact-int"
+
+    def __str__(self) -> str:
+        return self.value
+
+
+def as_cause(name: str) -> Union[Cause, str]:
+    """The member named name, or name itself for a cause this package
+    does not know yet (a newer library)."""
+    try:
+        return Cause(name)
+    except ValueError:
+        return name
+
+
+class SpellError(ValueError):
+    """The library gave no text.
+
+    ``cause`` is the cause's name (a Cause, which is a str), ``amount``
+    and ``currency`` what the call was given (``currency`` is None for
+    spell() and cheque_lines()); str(error) names them and gives the
+    library's message for the cause. It pickles with all three, so that
+    it crosses a process pool.
+    """
+
+    def __init__(
+        self,
+        amount: object,
+        cause: str,
+        currency: Optional[str] = None,
+        message: Optional[str] = None,
+    ) -> None:
+        if message is None:
+            message = "letrado has no text for %r: %s" % (amount, cause)
+        super().__init__(message)
+        self.amount = amount
+        self.cause = cause
+        self.currency = currency
+        self.message = message
+
+    def __reduce__(self) -> Tuple[type, Tuple[object, str, Optional[str], str]]:
+        return (type(self), (self.amount, self.cause, self.currency, self.message))

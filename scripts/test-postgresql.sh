@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds and installs the PostgreSQL extension, starts a server of its own
+# and runs the pg_regress suites (make installcheck) against it: in a UTF-8
+# database, in a LATIN1 one and in an SQL_ASCII one. Prints
+# "postgresql: N passed, N failed" at the end; exits 1 when any failed.
+#
+# The server is one of the script's own (scripts/scratch-postgresql.sh):
+# initdb in a scratch directory as an unprivileged user, a Unix socket
+# there and no TCP, stopped however the script ends. The extension is
+# installed into the system's PostgreSQL (make install), where the server
+# loads it from. Run as root, as CI does: make install and runuser need it.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root/postgresql"
+
+"$root/scripts/build-static-library.sh" >/dev/null
+make -s ${LETRADO_ARCHIVE:+LETRADO_ARCHIVE="$LETRADO_ARCHIVE"}
+make -s install
+
+. "$root/scripts/scratch-postgresql.sh"
+start_scratch_postgresql
+
+passed=0 failed=0
+# suite name, pg_regress tests, pg_regress options
+run_suite() {
+  local name=$1 tests=$2 options=$3 log="$scratch_postgresql/$1.log"
+  echo "--- $name: $tests"
+  local status=0
+  make -s installcheck REGRESS="$tests" REGRESS_OPTS="--inputdir=. $options" 2>&1 | tee "$log" ||
+    status=$?
+  # pg_regress prints "... ok" or "... FAILED" per test (and keeps
+  # regression.out only when one failed); its closing line is not one to
+  # count by.
+  local ok bad
+  ok=$(grep -cE '\.\.\. ok( |$)' "$log" || true)
+  bad=$(grep -cE '\.\.\. FAILED' "$log" || true)
+  passed=$((passed + ok)) failed=$((failed + bad))
+  if [ "$status" -ne 0 ]; then
+    [ "$bad" -gt 0 ] || failed=$((failed + 1))
+    [ ! -f regression.diffs ] || cat regression.diffs
+  fi
+}
+run_suite utf8 "letrado parallel view_index" "--dbname=letrado_utf8"
+run_suite latin1 "latin1" "--dbname=letrado_latin1 --encoding=LATIN1 --no-locale"
+run_suite sql_ascii "sql_ascii" "--dbname=letrado_sql_ascii --encoding=SQL_ASCII --no-locale"
+
+echo "postgresql: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
