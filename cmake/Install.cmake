@@ -83,19 +83,11 @@ if(NOT WIN32)
 endif()
 
 # The guides with their examples, in share/doc/letrado: the Debian
-# package's, and the Windows ZIP's docs/ (scripts/package-windows.sh).
-install(FILES
-    ${PROJECT_SOURCE_DIR}/docs/README.md
-    ${PROJECT_SOURCE_DIR}/docs/results.md
-    ${PROJECT_SOURCE_DIR}/docs/c-cpp.md
-    ${PROJECT_SOURCE_DIR}/docs/csharp.md
-    ${PROJECT_SOURCE_DIR}/docs/vba-vb6.md
-    ${PROJECT_SOURCE_DIR}/docs/delphi-freepascal.md
-    ${PROJECT_SOURCE_DIR}/docs/python.md
-    ${PROJECT_SOURCE_DIR}/docs/javascript.md
+# package's, and the Windows ZIP's docs/ (scripts/package-windows.sh). All
+# of docs/, so that every guide the table in docs/README.md names, and
+# every page a guide links to, goes with it.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/examples/
-  DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 if(NOT WIN32)
   # The command's manual page, compressed as man-db and Debian expect it.
