@@ -10,7 +10,8 @@
 # Pascal examples of docs/examples, built by the commands the README and the
 # guides give for a POSIX shell, as they stand there (the C++ example's
 # money form over the rows of tests/package/money_example_rows.txt, the
-# money example's named form on cheque lines). Runs
+# money example's named form and the Pascal example's form on cheque
+# lines). Runs
 # the ZIP's command too, and a host of letrado_money.dll linked with each of
 # its import libraries.
 #
@@ -223,6 +224,9 @@ for arch in x86 x64; do
     if [ -n "$fpc_windows" ]; then
       run_and_compare "Pascal example" "$examples_expected" ./SpellAmount.exe \
         "${example_amounts[@]}"
+      run_and_compare "Pascal example's form on cheque lines" "$money_cheque_expected" \
+        ./SpellAmount.exe --currency PEN --upper --form '{words} con {cents}/100 {noun}' \
+        --cheque 30 40 2 118.50 2500000.05 21000
     else
       echo "skipped: no Free Pascal with its sources here, the Pascal example is not built"
     fi
