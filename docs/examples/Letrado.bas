@@ -6,12 +6,21 @@ Attribute VB_Name = "Letrado"
 '   =SpellAmount(A1)         ->   mil doscientos treinta y cuatro 56 / 100
 '   ? SpellAmount(1500, 0)   ->   mil quinientos
 '   =SpellMoneyText(A1; "MXN")  ->   mil doscientos treinta y cuatro pesos 56/100 M.N.
+'   =SpellMoneyFormText(A1; "PEN"; "sunat"; 1)
+'                            ->   MIL DOSCIENTOS TREINTA Y CUATRO CON 56/100 SOLES
+'   =SpellCheque(A1; "MXN"; "mx"; 30; 40; 2; 1)
+'                            ->   MIL DOSCIENTOS TREINTA Y *****
+'                                 CUATRO PESOS 56/100 M.N. ***************
 '
 ' SpellMoneyText gives the money forms of letrado_money.dll (which goes
 ' beside letrado.dll): the currency's noun, correct agreement, the cents as
 ' 56/100 or in words (options 2) and upper case (options 1), from the exact
 ' decimal of a Currency value, so 0.285 gives 29/100 where SpellAmount,
 ' given the double 0.28499999999999998..., gives 28 / 100.
+' SpellMoneyFormText lays that text out as a country prints it (a named
+' form of letrado_money.h, such as "sunat" for Peru or "m-cte" for
+' Colombia, or a template), and SpellCheque puts it on a cheque's ruled
+' lines, filled with * so that nothing can be added after the words.
 '
 ' The module is named Letrado, not SpellAmount: a module of the same name as
 ' its function would hide the function from the worksheet (#NAME?) and from
@@ -35,6 +44,12 @@ Private Declare PtrSafe Sub CopyMemory Lib "kernel32" Alias "RtlMoveMemory" _
     (ByRef Destination As Any, ByVal Source As LongPtr, ByVal Length As LongPtr)
 Private Declare PtrSafe Function SpellMoney Lib "letrado_money.dll" _
     (ByVal amount As String, ByVal code As String, ByVal options As Long) As LongPtr
+Private Declare PtrSafe Function SpellMoneyForm Lib "letrado_money.dll" _
+    (ByVal amount As String, ByVal code As String, ByVal options As Long, _
+     ByVal form As String) As LongPtr
+Private Declare PtrSafe Function ChequeLines Lib "letrado_money.dll" _
+    (ByVal text As LongPtr, ByVal options As Long, ByVal firstWidth As Long, _
+     ByVal width As Long, ByVal lines As Long, ByVal fill As Long) As LongPtr
 #Else
 ' VB6 and Office 2007 and older, 32-bit only: handles and pointers are Long.
 Private Declare Function TranslateNumberToWords Lib "letrado.dll" _
@@ -47,6 +62,12 @@ Private Declare Sub CopyMemory Lib "kernel32" Alias "RtlMoveMemory" _
     (ByRef Destination As Any, ByVal Source As Long, ByVal Length As Long)
 Private Declare Function SpellMoney Lib "letrado_money.dll" _
     (ByVal amount As String, ByVal code As String, ByVal options As Long) As Long
+Private Declare Function SpellMoneyForm Lib "letrado_money.dll" _
+    (ByVal amount As String, ByVal code As String, ByVal options As Long, _
+     ByVal form As String) As Long
+Private Declare Function ChequeLines Lib "letrado_money.dll" _
+    (ByVal text As Long, ByVal options As Long, ByVal firstWidth As Long, _
+     ByVal width As Long, ByVal lines As Long, ByVal fill As Long) As Long
 #End If
 
 ' Raised when the library gives no text for an amount: NaN, an infinity, an
@@ -83,6 +104,72 @@ Public Function SpellMoneyText(ByVal amount As Currency, ByVal code As String, _
         Err.Raise LetradoNoText, "SpellMoneyText", "letrado gave no text for " & amount & " " & code
     End If
     SpellMoneyText = ReadBlock(block, "SpellMoneyText")
+End Function
+
+' The money form of amount laid out by form: a named form ("fraction",
+' "mx", "me", "con", "sunat", "m-cte", "cents-words") or a template such as
+' "SON {words} {noun} {cents}/100 M.N."; "" for SpellMoneyText's own.
+' options: 1 for upper case, 8 for "un mil", 16 for no accents.
+Public Function SpellMoneyFormText(ByVal amount As Currency, ByVal code As String, _
+                                   ByVal form As String, _
+                                   Optional ByVal options As Long = 0) As String
+#If VBA7 Then
+    Dim block As LongPtr
+#Else
+    Dim block As Long
+#End If
+    block = SpellMoneyForm(AmountText(amount), code, options, NamedForm(form))
+    If block = 0 Then
+        Err.Raise LetradoNoText, "SpellMoneyFormText", _
+            "letrado gave no text for " & amount & " " & code & " in the form " & form
+    End If
+    SpellMoneyFormText = ReadBlock(block, "SpellMoneyFormText")
+End Function
+
+' The same text on a cheque's ruled lines: at most lines lines, the first
+' firstWidth characters wide (a label is often printed before it) and the
+' others width, the words never broken and each line filled with * to its
+' width. The lines are joined by vbLf (a cell with Wrap Text shows them).
+Public Function SpellCheque(ByVal amount As Currency, ByVal code As String, _
+                            ByVal form As String, ByVal firstWidth As Long, _
+                            ByVal width As Long, Optional ByVal lines As Long = 1, _
+                            Optional ByVal options As Long = 0) As String
+#If VBA7 Then
+    Dim words As LongPtr, text As LongPtr, cheque As LongPtr
+#Else
+    Dim words As Long, text As Long, cheque As Long
+#End If
+    words = SpellMoneyForm(AmountText(amount), code, options, NamedForm(form))
+    If words <> 0 Then
+        ' The words' own bytes go to ChequeLines, Windows-1252, one a
+        ' character (options 0), never through a String and its code page.
+        text = GlobalLock(words)
+        If text <> 0 Then
+            cheque = ChequeLines(text, 0, firstWidth, width, lines, Asc("*"))
+            GlobalUnlock words
+        End If
+        GlobalFree words
+    End If
+    If cheque = 0 Then
+        Err.Raise LetradoNoText, "SpellCheque", "letrado gave no text for " & amount & " " & _
+            code & " on " & lines & " lines of " & firstWidth & " and " & width
+    End If
+    SpellCheque = ReadBlock(cheque, "SpellCheque")
+End Function
+
+' The template of a named form, as letrado_money.h defines it
+' (LETRADO_FORM_...); any other text is a template already.
+Private Function NamedForm(ByVal form As String) As String
+    Select Case form
+    Case "fraction": NamedForm = "{words} {noun} {cents}/100"
+    Case "mx": NamedForm = "{words} {noun} {cents}/100 M.N."
+    Case "me": NamedForm = "{words} {noun} {cents}/100 M.E."
+    Case "con": NamedForm = "{words} {noun} con {cents}/100"
+    Case "sunat": NamedForm = "{words} con {cents}/100 {noun}"
+    Case "m-cte": NamedForm = "{words} {noun}[ con {cents}/100] M/CTE"
+    Case "cents-words": NamedForm = "{words} {noun}[ con {cents words}]"
+    Case Else: NamedForm = form
+    End Select
 End Function
 
 ' The decimal text of a Currency value: Str$ writes a point whatever

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Checks the README's money section against the library it describes.
+"""Checks what the README and the guides say of the money forms against the
+header and the library they describe.
 
-  check_readme_money.py README HEADER LIBLETRADO LIBLETRADO_MONEY
+  check_money_docs.py README HEADER LIBLETRADO LIBLETRADO_MONEY [COPY...]
 
 - The named forms' table: each row's macro is the header's, with the
   template the row writes, and every LETRADO_FORM_ macro of the header has
@@ -11,6 +12,11 @@
   the text of its row.
 - The ChequeLines call of the section's ```c block gives the lines that its
   comment shows.
+- In each COPY (a guide or an example that writes a named form's template
+  out, in a language with no header to include), every line holding a
+  quoted template with {words} and naming its form, by its macro
+  (LETRADO_FORM_SUNAT) or by a name in quotes ("sunat"), writes the
+  header's template.
 
 Exits 1, naming each row that differs.
 """
@@ -21,6 +27,8 @@ import sys
 DEFINE = re.compile(r'^#define (LETRADO_\w+) (?:"((?:[^"\\]|\\.)*)"|(\d+)u?)\s*(?:/\*.*)?$')
 FORM_ROW = re.compile(r"^\| `([^`]+)` \| `(LETRADO_FORM_\w+)` \| `([^`]+)` \| [^|]+ \|$")
 CALL_ROW = re.compile(r"^\| `((?:SpellMoney|ChequeLines)\w*\(.*\))` \| «(.*)» \|$")
+TEMPLATE = re.compile(r"""(["'])(\{words\}[^"']*|[^"']*\{words\}[^"']*)\1""")
+NAME = re.compile(r'"([a-z-]+)"')
 CALL = re.compile(r"^(\w+)\((.*)\)$", re.S)
 
 
@@ -126,11 +134,13 @@ def main():
     failures = []
 
     rows = {}
+    rows_by_name = {}
     for line in section.splitlines():
         match = FORM_ROW.match(line)
         if match:
             name, macro, form = match.groups()
             rows[macro] = name
+            rows_by_name[name] = macro
             if facts.get(macro) != form:
                 failures.append("form %s: the README writes %s, the header %r" % (name, form, facts.get(macro)))
     for macro in sorted(m for m in facts if m.startswith("LETRADO_FORM_")):
@@ -160,13 +170,34 @@ def main():
         if got != want:
             failures.append("%s gives %r, the README's comment says %r" % (call, got, want))
 
+    copies = total_copies = 0
+    for path in sys.argv[5:]:
+        with open(path, encoding="utf-8") as copy:
+            for number, line in enumerate(copy, 1):
+                template = TEMPLATE.search(line)
+                macro = re.search(r"LETRADO_FORM_\w+", line)
+                named = [rows_by_name[n] for n in NAME.findall(line) if n in rows_by_name]
+                if not template or not (macro or named):
+                    continue
+                macro = macro.group(0) if macro else named[0]
+                copies += 1
+                if facts.get(macro) != template.group(2):
+                    failures.append("%s:%d writes %s as %s, the header as %r"
+                                    % (path, number, macro, template.group(2), facts.get(macro)))
+        if not copies:
+            failures.append("%s writes no named form's template" % path)
+        total_copies += copies
+        copies = 0
+
     for failure in failures:
         print("FAIL: " + failure, file=sys.stderr)
     if not rows or calls < 2:
         print("FAIL: the README's money section has no table of named forms or no calls", file=sys.stderr)
         return 1
     if not failures:
-        print("ok: %d named forms match the header, %d calls give the README's texts" % (len(rows), calls))
+        print("ok: %d named forms match the header, %d calls give the README's texts, "
+              "%d copies of templates in %d other files are the header's"
+              % (len(rows), calls, total_copies, len(sys.argv) - 5))
     return 1 if failures else 0
 
 
