@@ -7,6 +7,7 @@
 #  include "letrado.h"
 #endif
 #include "letrado_money.h"
+#include <string.h>
 #if LETRADO_MONEY_HEADER_ORDER == 2
 #  include "letrado.h"
 #endif
@@ -42,6 +43,9 @@ int main(void) {
                                      LETRADO_FORM_CENTS_WORDS) > 0);
   Expect(LetradoSpellInto(buffer, (int)sizeof buffer, 1.0, 2) > 0);
   Expect(LetradoChequeLinesInto(buffer, (int)sizeof buffer, "UNO", 0, 3, 3, 1, 0) == 3);
+  Expect(LetradoMoneyNamedForm("sunat") != NULL &&
+         strcmp(LetradoMoneyNamedForm("sunat"), LETRADO_FORM_SUNAT) == 0);
+  Expect(LetradoMoneyFormNames() != NULL);
   (void)LETRADO_MONEY_MAX_AMOUNT_TEXT;
   (void)LETRADO_MONEY_MAX_AMOUNT_LENGTH;
   (void)LETRADO_MONEY_MAX_INTEGRAL_DIGITS;
