@@ -50,6 +50,8 @@ Private Declare PtrSafe Function SpellMoneyForm Lib "letrado_money.dll" _
 Private Declare PtrSafe Function ChequeLines Lib "letrado_money.dll" _
     (ByVal text As LongPtr, ByVal options As Long, ByVal firstWidth As Long, _
      ByVal width As Long, ByVal lines As Long, ByVal fill As Long) As LongPtr
+Private Declare PtrSafe Function LetradoMoneyNamedForm Lib "letrado_money.dll" _
+    (ByVal formName As String) As LongPtr
 #Else
 ' VB6 and Office 2007 and older, 32-bit only: handles and pointers are Long.
 Private Declare Function TranslateNumberToWords Lib "letrado.dll" _
@@ -68,6 +70,8 @@ Private Declare Function SpellMoneyForm Lib "letrado_money.dll" _
 Private Declare Function ChequeLines Lib "letrado_money.dll" _
     (ByVal text As Long, ByVal options As Long, ByVal firstWidth As Long, _
      ByVal width As Long, ByVal lines As Long, ByVal fill As Long) As Long
+Private Declare Function LetradoMoneyNamedForm Lib "letrado_money.dll" _
+    (ByVal formName As String) As Long
 #End If
 
 ' Raised when the library gives no text for an amount: NaN, an infinity, an
@@ -157,19 +161,20 @@ Public Function SpellCheque(ByVal amount As Currency, ByVal code As String, _
     SpellCheque = ReadBlock(cheque, "SpellCheque")
 End Function
 
-' The template of a named form, as letrado_money.h defines it
-' (LETRADO_FORM_...); any other text is a template already.
+' The template of a named form, which the library gives for its name
+' (LetradoMoneyNamedForm); any other text is a template already.
 Private Function NamedForm(ByVal form As String) As String
-    Select Case form
-    Case "fraction": NamedForm = "{words} {noun} {cents}/100"
-    Case "mx": NamedForm = "{words} {noun} {cents}/100 M.N."
-    Case "me": NamedForm = "{words} {noun} {cents}/100 M.E."
-    Case "con": NamedForm = "{words} {noun} con {cents}/100"
-    Case "sunat": NamedForm = "{words} con {cents}/100 {noun}"
-    Case "m-cte": NamedForm = "{words} {noun}[ con {cents}/100] M/CTE"
-    Case "cents-words": NamedForm = "{words} {noun}[ con {cents words}]"
-    Case Else: NamedForm = form
-    End Select
+#If VBA7 Then
+    Dim template As LongPtr
+#Else
+    Dim template As Long
+#End If
+    template = LetradoMoneyNamedForm(form)
+    If template = 0 Then
+        NamedForm = form
+    Else
+        NamedForm = TextAt(template)
+    End If
 End Function
 
 ' The decimal text of a Currency value: Str$ writes a point whatever
@@ -191,29 +196,14 @@ Private Function ReadBlock(ByVal block As LongPtr, ByVal source As String) As St
 Private Function ReadBlock(ByVal block As Long, ByVal source As String) As String
     Dim text As Long
 #End If
-    Dim length As Long
-    Dim bytes() As Byte
     Dim words As String
-    Dim i As Long
 
     On Error GoTo FreeBlock
     text = GlobalLock(block)
     If text = 0 Then
         Err.Raise LetradoNoText, source, "the result block does not lock"
     Else
-        length = lstrlenA(text)
-        If length > 0 Then
-            ReDim bytes(0 To length - 1)
-            CopyMemory bytes(0), text, length
-            ' Latin-1: every byte the libraries write (ASCII, and accented
-            ' letters such as e &HE9 and o &HF3) is the character of the same
-            ' number, whatever the machine's code page (StrConv would use
-            ' that code page).
-            words = Space$(length)
-            For i = 0 To length - 1
-                Mid$(words, i + 1, 1) = ChrW$(bytes(i))
-            Next i
-        End If
+        words = TextAt(text)
         GlobalUnlock block
     End If
     ReadBlock = words
@@ -221,4 +211,29 @@ Private Function ReadBlock(ByVal block As Long, ByVal source As String) As Strin
 FreeBlock:
     GlobalFree block
     If Err.Number <> 0 Then Err.Raise Err.Number, Err.Source, Err.Description
+End Function
+
+' The NUL-terminated text at address, its bytes read as Latin-1: every byte
+' the libraries write (ASCII, and accented letters such as e &HE9 and
+' o &HF3) is the character of the same number, whatever the machine's code
+' page (StrConv would use that code page).
+#If VBA7 Then
+Private Function TextAt(ByVal address As LongPtr) As String
+#Else
+Private Function TextAt(ByVal address As Long) As String
+#End If
+    Dim length As Long
+    Dim bytes() As Byte
+    Dim text As String
+    Dim i As Long
+    length = lstrlenA(address)
+    If length > 0 Then
+        ReDim bytes(0 To length - 1)
+        CopyMemory bytes(0), address, length
+        text = Space$(length)
+        For i = 0 To length - 1
+            Mid$(text, i + 1, 1) = ChrW$(bytes(i))
+        Next i
+    End If
+    TextAt = text
 End Function

@@ -17,13 +17,14 @@
 //   SpellAmount --currency MXN 0.285   ->   cero pesos 29/100 M.N.
 //
 // After the code, --upper gives upper case, --form FORM lays the text out
-// by a form (a template such as '{words} con {cents}/100 {noun}', Peru's
-// LETRADO_FORM_SUNAT) through SpellMoneyForm, and
+// by a named form (sunat for Peru, m-cte for Colombia, mx...: the library
+// gives their templates) or a template such as 'SON {words} {noun}',
+// through SpellMoneyForm, and
 // --cheque FIRST WIDTH LINES puts it on a cheque's ruled lines, the first
 // FIRST characters wide and the others WIDTH, filled with '*', through
 // ChequeLines:
 //
-//   SpellAmount --currency PEN --upper --form '{words} con {cents}/100 {noun}' 118.50
+//   SpellAmount --currency PEN --upper --form sunat 118.50
 //     ->   CIENTO DIECIOCHO CON 50/100 SOLES
 //
 // From the root of the Windows ZIP, the program going beside the DLL of
@@ -76,6 +77,8 @@ type
   TChequeLines = function(Text: PAnsiChar; Options: Cardinal;
     FirstWidth, Width, Lines, Fill: Integer): HGLOBAL;
     {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF};
+  TNamedForm = function(Name: PAnsiChar): PAnsiChar;
+    {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF};
 
 const
   MoneyLibrary = {$IFDEF MSWINDOWS}'letrado_money.dll'{$ELSE}'libletrado_money.so'{$ENDIF};
@@ -85,6 +88,7 @@ var
   SpellMoney: TSpellMoney = nil;
   SpellMoneyForm: TSpellMoneyForm = nil;
   ChequeLines: TChequeLines = nil;
+  LetradoMoneyNamedForm: TNamedForm = nil;
 
 // True when letrado_money is loaded with the calls this run needs.
 function LoadMoney(NeedForm, NeedCheque: Boolean): Boolean;
@@ -97,8 +101,10 @@ begin
     SpellMoney := TSpellMoney(GetProcAddress(Module, 'SpellMoney'));
     SpellMoneyForm := TSpellMoneyForm(GetProcAddress(Module, 'SpellMoneyForm'));
     ChequeLines := TChequeLines(GetProcAddress(Module, 'ChequeLines'));
+    LetradoMoneyNamedForm := TNamedForm(GetProcAddress(Module, 'LetradoMoneyNamedForm'));
   end;
-  Result := Assigned(SpellMoney) and (Assigned(SpellMoneyForm) or not NeedForm) and
+  Result := Assigned(SpellMoney) and
+    ((Assigned(SpellMoneyForm) and Assigned(LetradoMoneyNamedForm)) or not NeedForm) and
     (Assigned(ChequeLines) or not NeedCheque);
 end;
 
@@ -143,11 +149,13 @@ begin
   Result := ReadBlock(TranslateNumberToWords(Amount, Places), Words);
 end;
 
-// How the money forms are asked for: the options, the form ('' for
-// SpellMoney's own) and the cheque's lines (0 for none).
+// How the money forms are asked for: the options, the form as given ('' for
+// SpellMoney's own) and the template it names, and the cheque's lines (0
+// for none).
 var
   Options: Cardinal = 0;
   Form: AnsiString = '';
+  Template: PAnsiChar = nil;
   FirstWidth: Integer = 0;
   Width: Integer = 0;
   Lines: Integer = 0;
@@ -182,7 +190,7 @@ begin
   if Form = '' then
     Block := SpellMoney(PAnsiChar(Argument), PAnsiChar(Currency), Options)
   else
-    Block := SpellMoneyForm(PAnsiChar(Argument), PAnsiChar(Currency), Options, PAnsiChar(Form));
+    Block := SpellMoneyForm(PAnsiChar(Argument), PAnsiChar(Currency), Options, Template);
   if (Block <> 0) and (Lines > 0) then
     Block := LayOut(Block);
   if ReadBlock(Block, Words) then
@@ -278,8 +286,17 @@ begin
       ExitCode := 2;
     end
     else
+    begin
+      // A named form's template from the library; any other form is one.
+      if Form <> '' then
+      begin
+        Template := LetradoMoneyNamedForm(PAnsiChar(Form));
+        if Template = nil then
+          Template := PAnsiChar(Form);
+      end;
       for I := First to ParamCount do
         PrintMoney(AnsiString(ParamStr(I)), AnsiString(ParamStr(2)));
+    end;
   end
   else if ParamCount = 0 then
     Print('123456.78')

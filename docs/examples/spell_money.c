@@ -15,9 +15,10 @@
  * Options, before the currency:
  *   --upper                    the text in upper case, accents kept
  *   --form FORM                the line as a country prints it, through
- *                              SpellMoneyForm: a named form (fraction, mx,
- *                              me, con, sunat, m-cte, cents-words) or a
- *                              template such as "SON {words} {noun}"
+ *                              SpellMoneyForm: a named form (the names
+ *                              LetradoMoneyFormNames gives: fraction, mx,
+ *                              sunat, m-cte...) or a template such as
+ *                              "SON {words} {noun}"
  *   --cheque FIRST WIDTH LINES the text laid out by ChequeLines on LINES
  *                              ruled lines, the first FIRST characters wide
  *                              and the others WIDTH, filled with '*'
@@ -39,28 +40,11 @@
 
 #include "letrado_money.h"
 
-/* The header's templates by the names the command and the bindings take;
- * any other form is handed over as the template it is. */
+/* A named form's template, which the library gives for its name; any
+ * other form is handed over as the template it is. */
 static const char *NamedForm(const char *form) {
-  static const struct {
-    const char *name;
-    const char *form;
-  } named[] = {
-      {"fraction", LETRADO_FORM_FRACTION},
-      {"mx", LETRADO_FORM_MX},
-      {"me", LETRADO_FORM_ME},
-      {"con", LETRADO_FORM_CON},
-      {"sunat", LETRADO_FORM_SUNAT},
-      {"m-cte", LETRADO_FORM_M_CTE},
-      {"cents-words", LETRADO_FORM_CENTS_WORDS},
-  };
-  size_t i;
-  for (i = 0; form != NULL && i < sizeof named / sizeof named[0]; ++i) {
-    if (strcmp(form, named[i].name) == 0) {
-      return named[i].form;
-    }
-  }
-  return form;
+  const char *named = LetradoMoneyNamedForm(form);
+  return named != NULL ? named : form;
 }
 
 /* The cheque's ruled lines; lines 0 when the text goes out as it is. */
@@ -170,10 +154,10 @@ int main(int argc, char **argv) {
     }
   }
   if (argc - i < 2 || argv[i][0] == '-') {
-    fputs(
-        "usage: spell_money [--upper] [--form FORM] [--cheque FIRST WIDTH LINES] "
-        "CURRENCY AMOUNT...\n",
-        stderr);
+    fprintf(stderr,
+            "usage: spell_money [--upper] [--form FORM] [--cheque FIRST WIDTH LINES] "
+            "CURRENCY AMOUNT...\nFORM is a template or one of: %s\n",
+            LetradoMoneyFormNames());
     return EXIT_FAILURE;
   }
   currency = argv[i];

@@ -12,8 +12,8 @@ header and the library they describe.
   the text of its row.
 - The ChequeLines call of the section's ```c block gives the lines that its
   comment shows.
-- In each COPY (a guide or an example that writes a named form's template
-  out, in a language with no header to include), every line holding a
+- In each COPY (a guide that writes a named form's template out, in a
+  language with no header to include), every line holding a
   quoted template with {words} and naming its form, by its macro
   (LETRADO_FORM_SUNAT) or by a name in quotes ("sunat"), writes the
   header's template.
