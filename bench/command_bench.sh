@@ -96,19 +96,7 @@ $table
 - Date: $(date -u +%Y-%m-%dT%H:%M:%SZ)
 <!-- command-bench: end -->"
   page=docs/benchmark.md
-  touch "$page"
-  SECTION=$section python3 - "$page" <<'EOF'
-import os, re, sys
-path = sys.argv[1]
-text = open(path, encoding="utf-8").read()
-section = os.environ["SECTION"]
-pattern = re.compile(r"<!-- command-bench: begin.*?<!-- command-bench: end -->", re.S)
-if pattern.search(text):
-    text = pattern.sub(lambda _: section, text)
-else:
-    text = text.rstrip("\n") + "\n\n" + section + "\n"
-open(path, "w", encoding="utf-8").write(text)
-EOF
+  printf '%s\n' "$section" | python3 bench/page_section.py "$page" command-bench
   echo "wrote the command's section of $page"
 fi
 

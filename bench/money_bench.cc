@@ -5,7 +5,10 @@
 //   floor  what any speller handing back that text must do:
 //          GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT) of a block of the same
 //          size, GlobalLock, a copy of the ready text, GlobalUnlock,
-//          GlobalFree.
+//          GlobalFree;
+//   form   SpellMoneyForm with the named form that gives the same text
+//          (LETRADO_FORM_MX for MXN, LETRADO_FORM_CENTS_WORDS instead of the
+//          option, LETRADO_FORM_FRACTION for USD), then GlobalFree.
 // Natively it links libletrado_money.so (whose GlobalAlloc is libletrado's
 // stand-in); on Windows (under Wine) it loads letrado_money.dll as hosts do.
 //
@@ -15,7 +18,7 @@
 // processor; each round times ours and the floor on every corpus, in an
 // order that turns from round to round; the result is the median over the
 // rounds, in ns a call. Output: a table row a corpus,
-//   corpus<TAB>ours ns<TAB>floor ns<TAB>ours/floor
+//   corpus<TAB>ours ns<TAB>floor ns<TAB>ours/floor<TAB>form ns<TAB>form/ours
 // Usage: letrado_money_bench [rounds [letrado_money.dll]]
 #include <algorithm>
 #include <chrono>
@@ -34,17 +37,19 @@
 #  include <windows.h>
 #else
 #  include <sched.h>
-
-#  include "letrado_money.h"
 #endif
+#include "letrado_money.h"
 
 namespace {
 
 #if defined(_WIN32)
 typedef HGLOBAL(WINAPI* SpellFunction)(const char*, const char*, unsigned);
+typedef HGLOBAL(WINAPI* SpellFormFunction)(const char*, const char*, unsigned, const char*);
 SpellFunction Spell;
+SpellFormFunction SpellForm;
 #else
 HGLOBAL (*Spell)(const char*, const char*, unsigned) = SpellMoney;
+HGLOBAL (*SpellForm)(const char*, const char*, unsigned, const char*) = SpellMoneyForm;
 #endif
 
 constexpr unsigned BlockFlags = GMEM_MOVEABLE | GMEM_ZEROINIT;
@@ -54,6 +59,8 @@ struct Corpus {
   const char* name;
   const char* currency;
   unsigned options;
+  const char* form;      // the named form of the same text
+  unsigned formOptions;  // the options with it
   std::vector<std::string> amounts;
   std::vector<std::string> texts;  // our results, for the floor
 };
@@ -64,8 +71,9 @@ double Uniform() {
   return static_cast<double>(seed >> 11) * 0x1p-53;
 }
 
-Corpus Make(const char* name, const char* currency, unsigned options) {
-  Corpus corpus{name, currency, options, {}, {}};
+Corpus Make(const char* name, const char* currency, unsigned options, const char* form,
+            unsigned formOptions) {
+  Corpus corpus{name, currency, options, form, formOptions, {}, {}};
   for (int i = 0; i < CallsPerCorpus; ++i) {
     const double amount = std::pow(10.0, 9 * Uniform());  // 1 .. 10^9
     const long long cents = static_cast<long long>(amount * 100);
@@ -80,6 +88,13 @@ Corpus Make(const char* name, const char* currency, unsigned options) {
     corpus.texts.push_back(static_cast<const char*>(GlobalLock(block)));
     GlobalUnlock(block);
     GlobalFree(block);
+    block = SpellForm(text, currency, formOptions, form);
+    if (block == nullptr || corpus.texts.back() != static_cast<const char*>(GlobalLock(block))) {
+      std::fprintf(stderr, "the form gives another text for %s\n", text);
+      std::exit(1);
+    }
+    GlobalUnlock(block);
+    GlobalFree(block);
   }
   return corpus;
 }
@@ -90,6 +105,15 @@ double Ours(const Corpus& corpus) {
   const auto start = Clock::now();
   for (const std::string& amount : corpus.amounts) {
     HGLOBAL block = Spell(amount.c_str(), corpus.currency, corpus.options);
+    GlobalFree(block);
+  }
+  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / CallsPerCorpus;
+}
+
+double Form(const Corpus& corpus) {
+  const auto start = Clock::now();
+  for (const std::string& amount : corpus.amounts) {
+    HGLOBAL block = SpellForm(amount.c_str(), corpus.currency, corpus.formOptions, corpus.form);
     GlobalFree(block);
   }
   return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / CallsPerCorpus;
@@ -140,24 +164,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot load letrado_money.dll\n");
     return 1;
   }
-  Spell = reinterpret_cast<SpellFunction>(reinterpret_cast<void*>(GetProcAddress(dll, "SpellMoney")));
-  if (Spell == nullptr) return 1;
+  Spell =
+      reinterpret_cast<SpellFunction>(reinterpret_cast<void*>(GetProcAddress(dll, "SpellMoney")));
+  SpellForm = reinterpret_cast<SpellFormFunction>(
+      reinterpret_cast<void*>(GetProcAddress(dll, "SpellMoneyForm")));
+  if (Spell == nullptr || SpellForm == nullptr) return 1;
 #endif
   Pin();
   std::vector<Corpus> corpora;
-  corpora.push_back(Make("cheque amounts, MXN", "MXN", 0));
-  corpora.push_back(Make("cheque amounts, EUR, cents in words", "EUR", 2));
-  corpora.push_back(Make("cheque amounts, USD, upper case, UTF-8", "USD", 1 | 4));
-  std::vector<std::vector<double>> ours(corpora.size()), floors(corpora.size());
+  corpora.push_back(Make("cheque amounts, MXN", "MXN", 0, LETRADO_FORM_MX, 0));
+  corpora.push_back(
+      Make("cheque amounts, EUR, cents in words", "EUR", 2, LETRADO_FORM_CENTS_WORDS, 0));
+  corpora.push_back(
+      Make("cheque amounts, USD, upper case, UTF-8", "USD", 1 | 4, LETRADO_FORM_FRACTION, 1 | 4));
+  std::vector<std::vector<double>> ours(corpora.size()), floors(corpora.size()),
+      forms(corpora.size());
   for (int round = 0; round < rounds; ++round) {
     for (std::size_t k = 0; k < corpora.size(); ++k) {
       const Corpus& corpus = corpora[(k + static_cast<std::size_t>(round)) % corpora.size()];
       const std::size_t at = (k + static_cast<std::size_t>(round)) % corpora.size();
       if (round % 2 == 0) {
         ours[at].push_back(Ours(corpus));
+        forms[at].push_back(Form(corpus));
         floors[at].push_back(Floor(corpus));
       } else {
         floors[at].push_back(Floor(corpus));
+        forms[at].push_back(Form(corpus));
         ours[at].push_back(Ours(corpus));
       }
     }
@@ -165,7 +197,8 @@ int main(int argc, char** argv) {
   for (std::size_t k = 0; k < corpora.size(); ++k) {
     const double o = Median(ours[k]);
     const double f = Median(floors[k]);
-    std::printf("%s\t%.1f\t%.1f\t%.2f\n", corpora[k].name, o, f, o / f);
+    const double m = Median(forms[k]);
+    std::printf("%s\t%.1f\t%.1f\t%.2f\t%.1f\t%.2f\n", corpora[k].name, o, f, o / f, m, m / o);
   }
   return 0;
 }

@@ -26,26 +26,32 @@ the call and the \`GlobalFree\` of its block; **floor** is \`GlobalAlloc\`
 a copy of the ready text, \`GlobalUnlock\` and \`GlobalFree\`: what any speller
 handing back that text must do. A call makes no other heap block. Times are ns
 a call, the median of $rounds rounds that alternate the order of the two
-(\`bench/money_bench.cc\`, the same source for both builds).
+(\`bench/money_bench.cc\`, the same source for both builds). **form** is
+\`SpellMoneyForm\` with the named form that gives the same text
+(\`LETRADO_FORM_MX\`, \`LETRADO_FORM_CENTS_WORDS\` instead of the option,
+\`LETRADO_FORM_FRACTION\`), timed in the same rounds; its target is 1.15
+times \`SpellMoney\`.
 
 Natively (\`libletrado_money.so\`, whose \`GlobalAlloc\` is \`libletrado.so\`'s
 stand-in, a \`calloc\` with a header):
 
-| corpus | ours | floor | ours/floor |
-|---|---:|---:|---:|
-$(printf '%s\n' "$native" | awk -F '\t' '{ printf "| %s | %s | %s | %s |\n", $1, $2, $3, $4 }')
+| corpus | ours | floor | ours/floor | form | form/ours |
+|---|---:|---:|---:|---:|---:|
+$(printf '%s\n' "$native" | awk -F '\t' '{ printf "| %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6 }')
 
 The 32-bit \`letrado_money.dll\` under Wine, loaded by a Windows host:
 
-| corpus | ours | floor | ours/floor |
-|---|---:|---:|---:|
-$(printf '%s\n' "$wine" | awk -F '\t' '{ printf "| %s | %s | %s | %s |\n", $1, $2, $3, $4 }')
+| corpus | ours | floor | ours/floor | form | form/ours |
+|---|---:|---:|---:|---:|---:|
+$(printf '%s\n' "$wine" | awk -F '\t' '{ printf "| %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6 }')
 
-The target is 1.3 times the floor. Under Wine the floor is Wine's own
+A named form's plan is made when compiling, so the form costs the look-up of
+its text among the seven and nothing else. The target is 1.3 times the floor. Under Wine the floor is Wine's own
 \`GlobalAlloc\` and \`GlobalFree\`; natively it is a bare \`calloc\` and \`free\`, so
 the call's own work (reading and rounding the text, the words from tables of
 ready rows, the copy into the block) weighs more there, and natively the
-target is not met. Counted with callgrind on the MXN corpus, a call and its
+target is not met. Counted with callgrind on the MXN corpus before the forms
+came, a call and its
 \`GlobalFree\` are about 790 instructions, of which the floor's calls are about
 380 and the call's own work about 400 (reading and rounding the text in one
 pass, the currency's hash slot, some ten table pieces of words, the copy);

@@ -6,6 +6,8 @@
 #   - the 32-bit DLL under Wine (preset bench-win32, in
 #     build/bench-win32): ours, the block floor and the allocations, timed
 #     by a Windows host of its own (bench/wine_bench.cc);
+#   - the .NET wrapper against its bare P/Invoke and Humanizer
+#     (bench/dotnet/run.sh), where there is a .NET SDK;
 #   - the Python package against a bare ctypes call (bench/python_bench.py).
 #
 #   bench/run.sh              the library as it is in the working tree
@@ -103,6 +105,11 @@ python3 bench/benchmark_table.py build/bench/results.json $baseline $earlier --r
 bench/money_table.sh "$rounds" "$cpu" >> docs/benchmark.md
 # The command against a plain reader: its own section of the page.
 bench/command_bench.sh >/dev/null
+# The .NET wrapper against its bare calls and Humanizer, where there is a
+# .NET SDK: its own section too.
+if command -v dotnet >/dev/null 2>&1; then
+  bench/dotnet/run.sh >/dev/null
+fi
 # The Python package against a bare ctypes call: its own section too.
 taskset -c "$cpu" python3 bench/python_bench.py --libraries build/bench --write docs/benchmark.md >/dev/null
 echo "wrote docs/benchmark.md"

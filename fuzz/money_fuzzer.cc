@@ -8,9 +8,16 @@
 // what SpellMoney gives for the decimal of the double's shortest round-trip
 // digits (std::to_chars in its scientific form), written out.
 //
-// Input: byte 0 the options, byte 1 the currency (an index into the codes,
-// or past them the next up to 4 bytes taken as a code of their own), then
-// the amount text.
+// Forms: when the amount is followed by a NUL, the bytes after it are a
+// form for SpellMoneyForm (one byte 'A' to 'G' for the named forms). Any
+// form, and any options, must give the same text or NULL through the
+// global block and the caller's buffer, and a cause exactly when NULL; a
+// named form's text must read back to the rounded amount in that form's
+// layout, and an ASCII text has no byte above 0x7F.
+//
+// Input: byte 0 the options (the five and one undefined bit), byte 1 the
+// currency (an index into the codes, or past them the next up to 4 bytes
+// taken as a code of their own), then the amount text [NUL form].
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -44,11 +51,35 @@ bool Take(HGLOBAL block, std::string* text) {
   return true;
 }
 
+// The block, the buffer and the cause agree on any input.
+void CheckTheDoorsAgree(const std::string& amount, const std::string& code, unsigned options,
+                        const char* form, std::string* text, bool* spelled) {
+  *spelled = Take(SpellMoneyForm(amount.c_str(), code.c_str(), options, form), text);
+  const int cause = LetradoMoneyCause(amount.c_str(), code.c_str(), options, form);
+  char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
+  const int written =
+      LetradoSpellMoneyInto(buffer, sizeof buffer, amount.c_str(), code.c_str(), options, form);
+  if (*spelled != (cause == LETRADO_CAUSE_NONE) || cause < 0 || cause >= LETRADO_CAUSE_COUNT) {
+    Fault("the cause " + std::to_string(cause) + " and the block disagree", amount, code.c_str(),
+          options);
+  }
+  if (*spelled ? written != static_cast<int>(text->size()) || *text != buffer
+               : written != -cause || buffer[0] != '\0') {
+    Fault("the buffer and the block disagree", amount, code.c_str(), options);
+  }
+  if (*spelled && (options & LETRADO_MONEY_ASCII) != 0) {
+    for (unsigned char byte : *text) {
+      if (byte >= 0x80)
+        Fault("a byte above 0x7F in \"" + *text + "\"", amount, code.c_str(), options);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const unsigned options = data[0] & 0x0Fu;  // the three options and one undefined bit
+  const unsigned options = data[0] & 0x3Fu;  // the five options and one undefined bit
   std::string code;
   const Places* currency = nullptr;
   std::size_t at = 2;
@@ -58,11 +89,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     while (at < size && at < 6 && data[at] != 0) code += static_cast<char>(data[at++]);
   }
-  const std::string amount(reinterpret_cast<const char*>(data) + at, size - at);
-  if (amount.find('\0') != std::string::npos) return 0;
+  std::string amount(reinterpret_cast<const char*>(data) + at, size - at);
+  const std::size_t nul = amount.find('\0');
+  if (nul != std::string::npos) {
+    std::string form = amount.substr(nul + 1);
+    amount.resize(nul);
+    if (form.find('\0') != std::string::npos) return 0;
+    const bool named = form.size() == 1 && form[0] >= 'A' && form[0] < 'A' + 7;
+    const auto& namedForm = NamedForms[named ? form[0] - 'A' : 0];
+    if (named) form = namedForm.form;
+    std::string text;
+    bool spelled;
+    CheckTheDoorsAgree(amount, code, options, form.c_str(), &text, &spelled);
+    const Places* found = nullptr;
+    for (const Places& c : Codes) {
+      if (code == c.code) found = &c;
+    }
+    const unsigned readable =
+        LETRADO_MONEY_UPPER | LETRADO_MONEY_UTF8 | LETRADO_MONEY_UN_MIL | LETRADO_MONEY_ASCII;
+    if (named && found != nullptr && found->places == 2 && (options & ~readable) == 0 &&
+        IsAmountText(amount)) {
+      const Expected expected = RoundText(amount, 2);
+      if (spelled == expected.tooLarge)
+        Fault("NULL or a text wrongly", amount, code.c_str(), options);
+      ReadMoney read;
+      if (spelled && (!ReadFormWords(text, namedForm.name, options, code, &read) ||
+                      read.integral != expected.integral || read.negative != expected.negative ||
+                      read.fraction != expected.fraction)) {
+        Fault(std::string(namedForm.name) + " read wrong in \"" + text + "\": " + read.error,
+              amount, code.c_str(), options);
+      }
+    }
+    return 0;
+  }
 
   std::string text;
-  const bool spelled = Take(SpellMoney(amount.c_str(), code.c_str(), options), &text);
+  bool spelled;
+  CheckTheDoorsAgree(amount, code, options, nullptr, &text, &spelled);
   bool known = currency != nullptr;
   for (const Places& c : Codes) {
     if (!known && code == c.code) {
@@ -71,16 +134,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   const bool wellFormed = IsAmountText(amount);
-  if (!known || (options & 8u) != 0 || !wellFormed) {
+  if (!known || (options & 32u) != 0 || !wellFormed) {
     if (spelled) Fault("text \"" + text + "\" for bad input", amount, code.c_str(), options);
     return 0;
   }
   const Expected expected = RoundText(amount, currency->places);
   const bool noWords = expected.tooLarge || (currency->code[0] == '\0' && expected.fractional);
   if (noWords || !spelled) {
-    if (noWords != !spelled) Fault(spelled ? "text \"" + text + "\"" : "NULL", amount, code.c_str(), options);
+    if (noWords != !spelled)
+      Fault(spelled ? "text \"" + text + "\"" : "NULL", amount, code.c_str(), options);
     return 0;
   }
+  // The reader reads SpellMoney's own texts in Real Academia words only.
+  if ((options & (LETRADO_MONEY_UN_MIL | LETRADO_MONEY_ASCII)) != 0) return 0;
   const std::string wrong = CheckMoneyText(text, options, *currency, expected);
   if (!wrong.empty()) Fault(wrong + " in \"" + text + "\"", amount, code.c_str(), options);
 
@@ -96,9 +162,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string positional = ShortPositional(value);
     if (positional.size() <= 100) {
       std::string fromText;
-      const bool spelledText = Take(SpellMoney(positional.c_str(), code.c_str(), options), &fromText);
+      const bool spelledText =
+          Take(SpellMoney(positional.c_str(), code.c_str(), options), &fromText);
       if (spelledText != spelledDouble || fromText != fromDouble) {
-        Fault("the double " + positional + " gave \"" + fromDouble + "\"", amount, code.c_str(), options);
+        Fault("the double " + positional + " gave \"" + fromDouble + "\"", amount, code.c_str(),
+              options);
       }
     }
   }

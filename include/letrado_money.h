@@ -143,6 +143,11 @@
  * static strings, null for a code outside 0..LETRADO_CAUSE_COUNT - 1.
  * LetradoMoneyCurrencies() is every code, blank-separated, static.
  *
+ * LetradoMoneyNamedForm(name) gives the template of a named form
+ * ("sunat" -> LETRADO_FORM_SUNAT), null for any other name or a null one;
+ * LetradoMoneyFormNames() the names, blank-separated, static:
+ * "fraction mx me con sunat m-cte cents-words".
+ *
  * The *Into calls write the same texts into the caller's buffer of `size`
  * bytes: the whole text and its NUL, returning its length, or minus the
  * cause (LETRADO_CAUSE_BUFFER_TOO_SMALL when the text and its NUL do not
@@ -300,6 +305,8 @@ LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoChequeLinesCause(const char *tex
 LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoCauseName(int cause);  /* @10 */
 LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoCauseText(int cause);  /* @11 */
 LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoMoneyCurrencies(void); /* @12 */
+LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoMoneyNamedForm(const char *name); /* @17 */
+LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoMoneyFormNames(void);             /* @18 */
 
 /* The same texts written into the caller's buffer, for hosts that need no
  * global block: each returns the text's length in bytes (the NUL written

@@ -6,10 +6,13 @@
 #      win-x86 and win-x64 (letrado.dll, letrado_money.dll), linux-x64
 #      (libletrado.so, libletrado_money.so);
 #   2. runs the xunit tests of the wrapper (dotnet/Letrado.Tests) with
-#      dotnet test, against the Linux libraries;
+#      dotnet test, against the Linux libraries: once with its net8.0
+#      build (LibraryImport), once with its netstandard2.0 one (DllImport);
 #   3. packs dotnet/Letrado with dotnet pack and checks the package's
-#      contents: the wrapper, each native library with its machine type,
-#      build/Letrado.targets, LICENSE (byte for byte) and the README;
+#      contents: the wrapper for both targets with its XML docs, each
+#      native library with its machine type, build/Letrado.targets,
+#      LICENSE (byte for byte), the README and the MIT expression; and the
+#      symbols package beside it, with the PDB of each target;
 #   4. installs it from build/package/ as a local feed, by PackageReference,
 #      into the guide's example (dotnet/SpellAmount, whose nuget.config
 #      names that feed), which it runs with dotnet run and compares with
@@ -77,17 +80,21 @@ native=-p:LetradoNativeDir=$nuget/native/
 echo "=== xunit tests of the wrapper ==="
 dotnet restore dotnet/Letrado.Tests --configfile "$nuget/NuGet.Config" "$native" -v quiet
 dotnet test dotnet/Letrado.Tests --no-restore "$native" -v quiet
+echo "=== the same against the netstandard2.0 build ==="
+dotnet test dotnet/Letrado.Tests --no-restore "$native" -p:LetradoTarget=netstandard2.0 -v quiet
 
 echo "=== dotnet pack ==="
 nupkg=$out/Letrado.$version.nupkg
-rm -f "$nupkg"
+snupkg=$out/Letrado.$version.snupkg
+rm -f "$nupkg" "$snupkg"
 dotnet pack dotnet/Letrado -c Release --no-restore -o "$out" "$native" -v quiet
-python3 - "$nupkg" "$version" LICENSE <<'EOF'
+python3 - "$nupkg" "$version" LICENSE "$snupkg" <<'EOF'
 import re, struct, sys, zipfile
-nupkg, version, license_path = sys.argv[1:]
+nupkg, version, license_path, snupkg = sys.argv[1:]
 expected = {
     "Letrado.nuspec", "LICENSE", "README.md", "build/Letrado.targets",
     "lib/netstandard2.0/Letrado.Net.dll", "lib/netstandard2.0/Letrado.Net.xml",
+    "lib/net8.0/Letrado.Net.dll", "lib/net8.0/Letrado.Net.xml",
     "runtimes/win-x86/native/letrado.dll", "runtimes/win-x86/native/letrado_money.dll",
     "runtimes/win-x64/native/letrado.dll", "runtimes/win-x64/native/letrado_money.dll",
     "runtimes/linux-x64/native/libletrado.so", "runtimes/linux-x64/native/libletrado_money.so",
@@ -101,8 +108,9 @@ with zipfile.ZipFile(nupkg) as package:
     if package.read("LICENSE") != open(license_path, "rb").read():
         faults.append("LICENSE differs from the repository's")
     nuspec = package.read("Letrado.nuspec").decode()
-    for needed in ("<version>%s</version>" % version, '<license type="file">LICENSE</license>',
-                   "<readme>README.md</readme>", 'targetFramework=".NETStandard2.0"'):
+    for needed in ("<version>%s</version>" % version, '<license type="expression">MIT</license>',
+                   "<readme>README.md</readme>", 'targetFramework=".NETStandard2.0"',
+                   'targetFramework="net8.0"'):
         if needed not in nuspec:
             faults.append("the nuspec lacks " + needed)
     for name in sorted(expected & names):
@@ -111,9 +119,17 @@ with zipfile.ZipFile(nupkg) as package:
         if runtime == "linux-x64":
             if data[:4] != b"\x7fELF" or struct.unpack_from("<H", data, 18)[0] != 62:
                 faults.append(name + " is not an x86-64 ELF library")
+try:
+    with zipfile.ZipFile(snupkg) as symbols:
+        pdbs = {n for n in symbols.namelist() if n.endswith(".pdb")}
+    for target in ("netstandard2.0", "net8.0"):
+        if "lib/%s/Letrado.Net.pdb" % target not in pdbs:
+            faults.append("the symbols package lacks lib/%s/Letrado.Net.pdb" % target)
+except FileNotFoundError:
+    faults.append("no symbols package " + snupkg)
 for fault in faults:
     print("%s: %s" % (nupkg, fault), file=sys.stderr)
-print("checked %s: %d files" % (nupkg, len(names)))
+print("checked %s: %d files, and its symbols package" % (nupkg, len(names)))
 sys.exit(1 if faults else 0)
 EOF
 # Each Windows library in the package is of its runtime's machine.
@@ -159,10 +175,15 @@ expect_output() {
 expect_output "amounts" tests/package/example_expected.utf8.txt 0 '' \
   1234.56 -0.4 0.25 1000000 21021 123456.78
 expect_output "rejects" tests/package/example_rejects_expected.utf8.txt 1 \
-  'not an amount: abc .*letrado gave no text for 1e40: 10\^39 or more' 1234.56 abc 1e40 0.25
+  'not an amount: abc .*letrado gave no text for 1e40: .+ \(too-large\)' 1234.56 abc 1e40 0.25
 printf 'ciento veintitrés mil cuatrocientos cincuenta y seis pesos 78/100 M.N.\n' >"$nuget/money.txt"
-expect_output "money, exactly" "$nuget/money.txt" 1 'letrado gave no text for 1,5: malformed amount text' \
+expect_output "money, exactly" "$nuget/money.txt" 1 'letrado gave no text for 1,5: .+ \(malformed-amount\)' \
   --currency MXN 123456.78 1,5
+printf 'CIENTO DIECIOCHO CON 50/100 SOLES\n' >"$nuget/form.txt"
+expect_output "a named form" "$nuget/form.txt" 0 '' --currency PEN --upper --form sunat 118.50
+printf 'MIL DOSCIENTOS TREINTA Y *****\nCUATRO PESOS 56/100 M.N. ***************\n' >"$nuget/cheque.txt"
+expect_output "cheque lines" "$nuget/cheque.txt" 1 'letrado gave no text for 1234567.89: .+ \(cheque-too-many-lines\)' \
+  --currency MXN --upper --width 40 --first-width 30 --lines 2 1234.56 1234567.89
 
 echo "=== published for Windows: the DLLs of each machine ==="
 for rid in win-x86 win-x64; do

@@ -56,6 +56,13 @@ build/bench/letrado_bench --benchmark_filter='corpus/cheque_2/' --benchmark_min_
 echo "=== the command against a plain reader (at most 2.0 times) ==="
 bench/command_bench.sh --check || echo "warning: the command took more than 2.0 times the plain reader in this run"
 
+if command -v dotnet >/dev/null 2>&1; then
+  echo "=== the .NET wrapper against its bare calls (at most 1.5 times) and Humanizer ==="
+  ROUNDS=3 CALLS=50000 bench/dotnet/run.sh --check >build/bench-dotnet-check.txt ||
+    echo "warning: the .NET wrapper missed a target in this run (build/bench-dotnet-check.txt)"
+  grep -E ': (met|NOT MET)$' build/bench-dotnet-check.txt || true
+fi
+
 # A timing too: reported, not counted.
 echo "=== the Python package against a bare ctypes call (at most 1.5 times) ==="
 python3 bench/python_bench.py --libraries build/native --count 5000 --rounds 5 --check |

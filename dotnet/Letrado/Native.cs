@@ -1,14 +1,18 @@
 using System;
 using System.IO;
 using System.Runtime.InteropServices;
-using System.Text;
+#if NET7_0_OR_GREATER
+using System.Runtime.CompilerServices;
+#endif
 
 namespace Letrado
 {
-    // The native exports, and the memory calls that read and free the blocks
-    // they return: KERNEL32's on Windows, the libraries' own stand-in (the
-    // same names and meanings) elsewhere.
-    static class Native
+    // The native exports: the buffer door of letrado_money (each call writes
+    // its text into the caller's buffer and returns its length, or minus a
+    // cause), the library's static strings, and the core's export, called
+    // once to load it. Every argument is blittable, so the calls need no
+    // marshalling: LibraryImport on .NET 8, DllImport on .NET Standard.
+    static unsafe partial class Native
     {
         // letrado.dll and letrado_money.dll on Windows, libletrado.so and
         // libletrado_money.so elsewhere.
@@ -30,12 +34,14 @@ namespace Letrado
         // call of the core loads libletrado.so, which answers to that name.
         static void LoadCoreFirst()
         {
-            TakeText(TranslateNumberToWords(0, 0));
+            IntPtr block = TranslateNumberToWords(0, 0);
+            if (block != IntPtr.Zero)
+                StandInGlobalFree(block);
         }
 
         // A .NET Framework program built AnyCPU gets both DLLs from the
         // package's build/Letrado.targets, in x86\ and x64\ beside it: load the
-        // pair of the bitness it runs with, so that DllImport finds them
+        // pair of the bitness it runs with, so that the imports find them
         // loaded. Without those folders the usual search applies (the
         // program's folder, or runtimes\win-*\native for .NET).
         static void PreloadFromBitnessFolder()
@@ -46,88 +52,78 @@ namespace Letrado
             {
                 string path = Path.Combine(folder, name);
                 if (File.Exists(path))
-                    Kernel32.LoadLibraryW(path);
+                    LoadLibraryW(path);
             }
         }
+
+#if NET7_0_OR_GREATER
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial int LetradoSpellInto(byte* buffer, int size, double amount, int places);
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial int LetradoSpellMoneyInto(byte* buffer, int size, byte* amount, byte* currency,
+            uint options, byte* form);
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial int LetradoSpellMoneyDoubleInto(byte* buffer, int size, double amount,
+            byte* currency, uint options, byte* form);
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial int LetradoChequeLinesInto(byte* buffer, int size, byte* text, uint options,
+            int firstWidth, int width, int lines, int fill);
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial byte* LetradoCauseName(int cause);
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial byte* LetradoCauseText(int cause);
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial byte* LetradoMoneyCurrencies();
+
+        [LibraryImport(Core), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        private static partial IntPtr TranslateNumberToWords(double amount, int places);
+
+        // Off Windows, the libraries' own stand-in for the Win32 memory calls.
+        [LibraryImport(Core, EntryPoint = "GlobalFree")]
+        private static partial IntPtr StandInGlobalFree(IntPtr block);
+
+        [LibraryImport("kernel32.dll", StringMarshalling = StringMarshalling.Utf16)]
+        private static partial IntPtr LoadLibraryW(string path);
+#else
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern int LetradoSpellInto(byte* buffer, int size, double amount, int places);
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern int LetradoSpellMoneyInto(byte* buffer, int size, byte* amount, byte* currency,
+            uint options, byte* form);
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern int LetradoSpellMoneyDoubleInto(byte* buffer, int size, double amount,
+            byte* currency, uint options, byte* form);
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern int LetradoChequeLinesInto(byte* buffer, int size, byte* text, uint options,
+            int firstWidth, int width, int lines, int fill);
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern byte* LetradoCauseName(int cause);
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern byte* LetradoCauseText(int cause);
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern byte* LetradoMoneyCurrencies();
 
         [DllImport(Core, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
-        public static extern IntPtr TranslateNumberToWords(double amount, int places);
+        static extern IntPtr TranslateNumberToWords(double amount, int places);
 
-        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
-        public static extern IntPtr SpellMoney(byte[] amount, byte[] currency, uint options);
+        // Off Windows, the libraries' own stand-in for the Win32 memory calls.
+        [DllImport(Core, EntryPoint = "GlobalFree", ExactSpelling = true)]
+        static extern IntPtr StandInGlobalFree(IntPtr block);
 
-        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
-        public static extern IntPtr SpellMoneyDouble(double amount, byte[] currency, uint options);
-
-        static class Kernel32
-        {
-            [DllImport("kernel32.dll", SetLastError = true)]
-            public static extern IntPtr GlobalLock(IntPtr block);
-
-            [DllImport("kernel32.dll", SetLastError = true)]
-            public static extern int GlobalUnlock(IntPtr block);
-
-            [DllImport("kernel32.dll", SetLastError = true)]
-            public static extern IntPtr GlobalFree(IntPtr block);
-
-            [DllImport("kernel32.dll", CharSet = CharSet.Unicode, SetLastError = true)]
-            public static extern IntPtr LoadLibraryW(string path);
-        }
-
-        static class StandIn
-        {
-            [DllImport(Core, ExactSpelling = true)]
-            public static extern IntPtr GlobalLock(IntPtr block);
-
-            [DllImport(Core, ExactSpelling = true)]
-            public static extern int GlobalUnlock(IntPtr block);
-
-            [DllImport(Core, ExactSpelling = true)]
-            public static extern IntPtr GlobalFree(IntPtr block);
-        }
-
-        // The text of a block of either library, freed on every path; null
-        // for a NULL block (nothing to free) or one that does not lock. Off
-        // Windows the money library's blocks are libletrado.so's too.
-        public static string TakeText(IntPtr block)
-        {
-            if (OnWindows)
-                return TakeText(block, Kernel32.GlobalLock, Kernel32.GlobalUnlock, Kernel32.GlobalFree);
-            return TakeText(block, StandIn.GlobalLock, StandIn.GlobalUnlock, StandIn.GlobalFree);
-        }
-
-        static string TakeText(IntPtr block, Func<IntPtr, IntPtr> globalLock, Func<IntPtr, int> globalUnlock,
-            Func<IntPtr, IntPtr> globalFree)
-        {
-            if (block == IntPtr.Zero)
-                return null;
-            try
-            {
-                IntPtr text = globalLock(block);
-                if (text == IntPtr.Zero)
-                    return null;
-                try
-                {
-                    return Windows1252.Decode(text);
-                }
-                finally
-                {
-                    // 0 once the lock count is back to zero: the normal outcome.
-                    globalUnlock(block);
-                }
-            }
-            finally
-            {
-                globalFree(block);
-            }
-        }
-
-        // A NUL-terminated copy of ASCII text (the callers checked it).
-        public static byte[] CString(string ascii)
-        {
-            var bytes = new byte[ascii.Length + 1];
-            Encoding.ASCII.GetBytes(ascii, 0, ascii.Length, bytes, 0);
-            return bytes;
-        }
+        [DllImport("kernel32.dll", CharSet = CharSet.Unicode, ExactSpelling = true)]
+        static extern IntPtr LoadLibraryW(string path);
+#endif
     }
 }

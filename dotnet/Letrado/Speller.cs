@@ -1,22 +1,15 @@
 using System;
+using System.Collections.Generic;
+using System.Diagnostics.CodeAnalysis;
 using System.Globalization;
+using System.Runtime.CompilerServices;
+
+// The texts come into buffers on the stack that the library fills: zeroing
+// them first would only cost time.
+[module: SkipLocalsInit]
 
 namespace Letrado
 {
-    /// <summary>The options of <see cref="Speller.SpellMoney(string, string, MoneyOptions)"/>; or them together.</summary>
-    [Flags]
-    public enum MoneyOptions
-    {
-        /// <summary>Lower case, the cents as digits over 100 (" 78/100").</summary>
-        None = 0,
-
-        /// <summary>The whole text in upper case, accents kept ("UN MILLÓN DE PESOS 00/100 M.N.").</summary>
-        Upper = 1,
-
-        /// <summary>The cents as " con &lt;words&gt; &lt;cents noun&gt;" instead of " NN/100".</summary>
-        CentsInWords = 2,
-    }
-
     /// <summary>
     /// Spells an amount of money in Spanish words, through the native letrado
     /// library this package carries (letrado.dll and letrado_money.dll on
@@ -24,14 +17,36 @@ namespace Letrado
     /// </summary>
     /// <remarks>
     /// Every method returns the whole text, or throws <see cref="LetradoException"/>
-    /// naming the cause when the library has none. The result blocks are freed
-    /// here, and the library's Windows-1252 text is decoded into a string. The
-    /// methods keep no state and may be called from any number of threads.
+    /// with the library's cause when the library has none; the <c>Try</c> methods
+    /// return false instead. Null arguments throw <see cref="ArgumentNullException"/>
+    /// and undefined <see cref="MoneyOptions"/> bits <see cref="ArgumentOutOfRangeException"/>,
+    /// from every method. A text holding U+0000 is refused with
+    /// <see cref="LetradoCause.MalformedAmount"/>, never cut short at it. The methods
+    /// keep no state and may be called from any number of threads.
     /// </remarks>
-    public static class Speller
+    public static unsafe class Speller
     {
         /// <summary>Places above this act as this many, below 0 as 0.</summary>
         public const int MaxPlaces = 20;
+
+        const MoneyOptions DefinedOptions =
+            MoneyOptions.Upper | MoneyOptions.CentsInWords | MoneyOptions.UnMil | MoneyOptions.Ascii;
+
+        // Arguments longer than this, in UTF-8 at its widest, are copied to
+        // the heap rather than the stack.
+        const int StackArguments = 1024;
+
+        /// <summary>
+        /// The currency codes the library knows, in its order ("MXN", "USD", "EUR", ...),
+        /// as the library itself lists them.
+        /// </summary>
+        public static IReadOnlyList<string> Currencies => CurrencyList.Codes;
+
+        static class CurrencyList
+        {
+            public static readonly IReadOnlyList<string> Codes =
+                Array.AsReadOnly(WireText.FromStatic(Native.LetradoMoneyCurrencies()).Split(' '));
+        }
 
         /// <summary>
         /// The words for <paramref name="amount"/> rounded half up, as a double, to
@@ -44,13 +59,32 @@ namespace Letrado
         /// <c>Speller.Spell(0.285, 2)</c> is "cero 28 / 100", since the double is just
         /// below 0.285 (<see cref="SpellMoney(decimal, string, MoneyOptions)"/> is exact).</example>
         /// <exception cref="LetradoException">NaN, an infinity, an integral part of
-        /// 10^39 or more, or no memory.</exception>
+        /// 10^39 or more, or an overflow of the scaled amount.</exception>
         public static string Spell(double amount, int places)
         {
-            string text = Native.TakeText(Native.TranslateNumberToWords(amount, places));
-            if (text == null)
-                throw new LetradoException(DoubleCause(amount), nameof(amount));
-            return text;
+            return SpellText(amount, places, out LetradoCause cause) ??
+                throw LetradoException.ForDouble(cause, amount, null);
+        }
+
+        /// <summary><see cref="Spell"/>, giving false rather than throwing when the library
+        /// has no text.</summary>
+        public static bool TrySpell(double amount, int places, [NotNullWhen(true)] out string? text)
+        {
+            text = SpellText(amount, places, out _);
+            return text != null;
+        }
+
+        static string? SpellText(double amount, int places, out LetradoCause cause)
+        {
+            byte* buffer = stackalloc byte[Limits.MaxTextSize];
+            int length = Native.LetradoSpellInto(buffer, Limits.MaxTextSize, amount, places);
+            if (length < 0)
+            {
+                cause = (LetradoCause)(-length);
+                return null;
+            }
+            cause = LetradoCause.None;
+            return WireText.FromLatin1(buffer, length);
         }
 
         /// <summary>
@@ -61,36 +95,48 @@ namespace Letrado
         /// currency's places.
         /// </summary>
         /// <param name="amount">The amount as decimal text, such as "123456.78".</param>
-        /// <param name="currency">An upper-case ISO 4217 code ("MXN", "USD", "EUR"...),
+        /// <param name="currency">An upper-case ISO 4217 code of <see cref="Currencies"/>,
         /// or "" for the bare number, which must then be whole.</param>
-        /// <param name="options">Upper case, cents in words.</param>
+        /// <param name="options">Upper case, cents in words, "un mil", no accents.</param>
         /// <example><c>Speller.SpellMoney("123456.78", "MXN")</c> is
         /// "ciento veintitrés mil cuatrocientos cincuenta y seis pesos 78/100 M.N.".</example>
         /// <exception cref="ArgumentNullException">A null amount or currency.</exception>
-        /// <exception cref="LetradoException">Malformed or over-long amount text, an
+        /// <exception cref="ArgumentOutOfRangeException">An undefined option bit.</exception>
+        /// <exception cref="LetradoException">A malformed or over-long amount text, an
         /// unknown currency, a fractional amount with the bare number, a rounded
-        /// integral part of 10^39 or more, or no memory.</exception>
+        /// integral part of 10^39 or more: the library's cause.</exception>
         public static string SpellMoney(string amount, string currency, MoneyOptions options = MoneyOptions.None)
+        {
+            return SpellMoney(amount, currency, options, null);
+        }
+
+        /// <summary>
+        /// The same laid out by <paramref name="form"/>: one of <see cref="MoneyForm"/>'s
+        /// named forms, or a template of your own; null or "" is the layout above.
+        /// </summary>
+        /// <example><c>Speller.SpellMoney("118.50", "PEN", MoneyOptions.Upper, MoneyForm.Sunat)</c>
+        /// is "CIENTO DIECIOCHO CON 50/100 SOLES".</example>
+        /// <exception cref="LetradoException">Also a form the library refuses
+        /// (<see cref="LetradoCause.FormUnknownField"/> and the other form causes).</exception>
+        public static string SpellMoney(string amount, string currency, MoneyOptions options, string? form)
         {
             if (amount == null)
                 throw new ArgumentNullException(nameof(amount));
-            byte[] currencyBytes = CurrencyBytes(currency);
-            // Checked here too, so that no text with a NUL inside reaches the
-            // library cut short.
-            if (!AmountText.IsWellFormed(amount))
-                throw new LetradoException(Causes.MalformedAmount, nameof(amount));
-            string text = Native.TakeText(Native.SpellMoney(Native.CString(amount), currencyBytes, (uint)options));
-            if (text == null)
-                throw new LetradoException(MoneyCause(amount, currencyBytes, HasWordsForZero), nameof(amount));
-            return text;
+            return MoneyText(amount, 0, currency, options, form, out LetradoCause cause, out string? parameter) ??
+                throw LetradoException.ForMoney(cause, amount, currency, parameter);
         }
 
         /// <summary>The same for a decimal, taken exactly with its scale ("1.50").</summary>
         /// <example><c>Speller.SpellMoney(0.285m, "MXN")</c> is "cero pesos 29/100 M.N.".</example>
         public static string SpellMoney(decimal amount, string currency, MoneyOptions options = MoneyOptions.None)
         {
-            // A decimal's invariant text is plain digits, never an exponent.
-            return SpellMoney(amount.ToString(CultureInfo.InvariantCulture), currency, options);
+            return SpellMoney(Digits(amount), currency, options, null);
+        }
+
+        /// <summary>The same for a decimal, laid out by <paramref name="form"/>.</summary>
+        public static string SpellMoney(decimal amount, string currency, MoneyOptions options, string? form)
+        {
+            return SpellMoney(Digits(amount), currency, options, form);
         }
 
         /// <summary>
@@ -100,117 +146,157 @@ namespace Letrado
         /// <exception cref="LetradoException">Also NaN and the infinities.</exception>
         public static string SpellMoney(double amount, string currency, MoneyOptions options = MoneyOptions.None)
         {
-            byte[] currencyBytes = CurrencyBytes(currency);
-            string text = Native.TakeText(Native.SpellMoneyDouble(amount, currencyBytes, (uint)options));
-            if (text != null)
-                return text;
-            string cause;
-            if (double.IsNaN(amount) || double.IsInfinity(amount))
-                cause = DoubleCause(amount);
-            // Read as its shortest digits, the double 1e39 is 10^39 itself.
-            else if (Math.Abs(amount) >= 1e39)
-                cause = Causes.TooLarge;
-            else if (!HasWordsForZero(currencyBytes))
-                cause = ZeroCause(currencyBytes, HasWordsForZero);
-            else if (currency.Length == 0 && Math.Floor(amount) != amount)
-                cause = Causes.FractionWithBareNumber;
-            else
-                cause = Causes.OutOfMemory;
-            throw new LetradoException(cause, nameof(amount));
+            return SpellMoney(amount, currency, options, null);
         }
 
-        // The double 1e39 is the one just below 10^39, the last that
-        // TranslateNumberToWords spells: every double above it is 10^39 or
-        // more.
-        const double LargestWorded = 1e39;
-
-        static string DoubleCause(double amount)
+        /// <summary>The same for a double, laid out by <paramref name="form"/>.</summary>
+        public static string SpellMoney(double amount, string currency, MoneyOptions options, string? form)
         {
-            if (double.IsNaN(amount))
-                return Causes.NotANumber;
-            if (double.IsInfinity(amount))
-                return Causes.Infinity;
-            if (Math.Abs(amount) > LargestWorded)
-                return Causes.TooLarge;
-            return Causes.OutOfMemory;
+            return MoneyText(null, amount, currency, options, form, out LetradoCause cause, out string? parameter) ??
+                throw LetradoException.ForDouble(cause, amount, currency, parameter);
         }
 
-        static byte[] CurrencyBytes(string currency)
+        /// <summary><see cref="SpellMoney(string, string, MoneyOptions, string)"/>, giving
+        /// false rather than throwing when the library has no text.</summary>
+        public static bool TrySpellMoney(string amount, string currency, MoneyOptions options, string? form,
+            [NotNullWhen(true)] out string? text)
+        {
+            if (amount == null)
+                throw new ArgumentNullException(nameof(amount));
+            text = MoneyText(amount, 0, currency, options, form, out _, out _);
+            return text != null;
+        }
+
+        /// <summary><see cref="SpellMoney(decimal, string, MoneyOptions, string)"/>, giving
+        /// false rather than throwing when the library has no text.</summary>
+        public static bool TrySpellMoney(decimal amount, string currency, MoneyOptions options, string? form,
+            [NotNullWhen(true)] out string? text)
+        {
+            return TrySpellMoney(Digits(amount), currency, options, form, out text);
+        }
+
+        /// <summary><see cref="SpellMoney(double, string, MoneyOptions, string)"/>, giving
+        /// false rather than throwing when the library has no text.</summary>
+        public static bool TrySpellMoney(double amount, string currency, MoneyOptions options, string? form,
+            [NotNullWhen(true)] out string? text)
+        {
+            text = MoneyText(null, amount, currency, options, form, out _, out _);
+            return text != null;
+        }
+
+        // A decimal's invariant text is plain digits, never an exponent.
+        static string Digits(decimal amount)
+        {
+            return amount.ToString(CultureInfo.InvariantCulture);
+        }
+
+        // The money text of amountText, or of amount when that is null; null
+        // with the cause, and the argument at fault when the wrapper refused
+        // it itself, when there is none.
+        static string? MoneyText(string? amountText, double amount, string currency, MoneyOptions options,
+            string? form, out LetradoCause cause, out string? parameter)
         {
             if (currency == null)
                 throw new ArgumentNullException(nameof(currency));
-            foreach (char c in currency)
+            if ((options & ~DefinedOptions) != 0)
+                throw new ArgumentOutOfRangeException(nameof(options), options, "not a combination of MoneyOptions");
+            int amountRoom = WireText.Room(amountText), currencyRoom = WireText.Room(currency);
+            int formRoom = WireText.Room(form);
+            int room = amountRoom + currencyRoom + formRoom;
+            byte[]? heap = room > StackArguments ? new byte[room] : null;
+            byte* stack = stackalloc byte[heap == null ? room : 0];
+            byte* buffer = stackalloc byte[Limits.MaxTextSize];
+            fixed (byte* pinned = heap)
             {
-                // No currency code has other letters, and a NUL would cut it short.
-                if (c < 'A' || c > 'Z')
-                    throw new LetradoException(Causes.UnknownCurrency, nameof(currency));
+                byte* next = heap == null ? stack : pinned;
+                byte* amountBytes = amountText == null ? null : WireText.Put(amountText, ref next, amountRoom);
+                byte* currencyBytes = WireText.Put(currency, ref next, currencyRoom);
+                byte* formBytes = form == null ? null : WireText.Put(form, ref next, formRoom);
+                parameter = amountText != null && amountBytes == null ? nameof(amount)
+                    : currencyBytes == null ? nameof(currency)
+                    : form != null && formBytes == null ? nameof(form)
+                    : null;
+                if (parameter != null)
+                {
+                    cause = LetradoCause.MalformedAmount;
+                    return null;
+                }
+                uint bits = (uint)options | Limits.Utf8;
+                int length = amountText == null
+                    ? Native.LetradoSpellMoneyDoubleInto(buffer, Limits.MaxTextSize, amount, currencyBytes, bits,
+                        formBytes)
+                    : Native.LetradoSpellMoneyInto(buffer, Limits.MaxTextSize, amountBytes, currencyBytes, bits,
+                        formBytes);
+                if (length < 0)
+                {
+                    cause = (LetradoCause)(-length);
+                    return null;
+                }
+                cause = LetradoCause.None;
+                return WireText.FromUtf8(buffer, length);
             }
-            return Native.CString(currency);
         }
 
-        // "0" has words in every currency the library knows.
-        static bool HasWordsForZero(byte[] currency)
+        /// <summary>
+        /// Lays <paramref name="text"/> (words with single blanks between them, such as
+        /// <see cref="SpellMoney(string, string, MoneyOptions)"/>'s) out on a cheque's
+        /// lines: greedily, never breaking a word, the first line at most
+        /// <paramref name="firstWidth"/> characters (default <paramref name="width"/>) and
+        /// the others at most <paramref name="width"/>. With a <paramref name="fill"/>
+        /// (a printable ASCII character) each line is filled to its width after a
+        /// blank, and unused lines are all fill, so that nobody can add to the amount;
+        /// with '\0' only the lines used are given, as they are.
+        /// </summary>
+        /// <param name="text">The words; widths count its characters (code points).</param>
+        /// <param name="width">The width of every line but the first, 1 to 1000.</param>
+        /// <param name="lines">The most lines, 1 to 20; with a fill, the lines given.</param>
+        /// <param name="firstWidth">The first line's width, 1 to 1000, often shorter
+        /// because a label is printed before it; null for <paramref name="width"/>.</param>
+        /// <param name="fill">The fill character, or '\0' for none.</param>
+        /// <example><c>Speller.ChequeLines("MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.", 40, 2, 30)</c>
+        /// is { "MIL DOSCIENTOS TREINTA Y *****", "CUATRO PESOS 56/100 M.N. ***************" }.</example>
+        /// <exception cref="ArgumentNullException">A null text.</exception>
+        /// <exception cref="LetradoException">The library's cause: a text that is not
+        /// words with single blanks, a word longer than its line, more lines needed than
+        /// <paramref name="lines"/>, or a width, number of lines or fill out of range.</exception>
+        public static string[] ChequeLines(string text, int width, int lines = 1, int? firstWidth = null,
+            char fill = '*')
         {
-            return Native.TakeText(Native.SpellMoney(Native.CString("0"), currency, 0)) != null;
-        }
-
-        // Why "0" has no words in the currency: it has some as the bare
-        // number unless memory ran out.
-        internal static string ZeroCause(byte[] currency, Func<byte[], bool> hasWordsForZero)
-        {
-            bool bare = currency.Length == 1;  // the NUL alone
-            return bare || !hasWordsForZero(Native.CString("")) ? Causes.OutOfMemory : Causes.UnknownCurrency;
-        }
-
-        // Why SpellMoney gave no text for the well-formed amount text in the
-        // NUL-terminated currency: what the arguments show, else no memory.
-        internal static string MoneyCause(string amount, byte[] currency, Func<byte[], bool> hasWordsForZero)
-        {
-            if (!hasWordsForZero(currency))
-                return ZeroCause(currency, hasWordsForZero);
-            var parts = new AmountText(amount);
-            if (currency.Length == 1 && parts.HasFraction)
-                return Causes.FractionWithBareNumber;
-            if (parts.RoundsToWordless)
-                return Causes.TooLarge;
-            if (amount.Length > AmountText.MaxLength)
-                return Causes.TooLong;
-            return Causes.OutOfMemory;
-        }
-    }
-
-    /// <summary>The causes a <see cref="LetradoException"/> names.</summary>
-    public static class Causes
-    {
-        /// <summary>The amount is NaN.</summary>
-        public const string NotANumber = "not a number (NaN)";
-        /// <summary>The amount is an infinity.</summary>
-        public const string Infinity = "an infinity";
-        /// <summary>The rounded integral part is 10^39 or more, beyond the last scale word.</summary>
-        public const string TooLarge = "10^39 or more";
-        /// <summary>The amount text is not -?[0-9]+(\.[0-9]+)?.</summary>
-        public const string MalformedAmount = "malformed amount text";
-        /// <summary>The amount text is longer than 100 characters.</summary>
-        public const string TooLong = "amount text longer than 100 characters";
-        /// <summary>The currency is not one the library knows.</summary>
-        public const string UnknownCurrency = "unknown currency";
-        /// <summary>The bare number ("" currency) has no words for a fraction.</summary>
-        public const string FractionWithBareNumber = "a fractional amount with the bare number";
-        /// <summary>The library could not allocate the text.</summary>
-        public const string OutOfMemory = "out of memory";
-    }
-
-    /// <summary>The library has no text for the amount; <see cref="Cause"/> says why.</summary>
-    public class LetradoException : ArgumentException
-    {
-        /// <summary>One of the texts of <see cref="Causes"/>.</summary>
-        public string Cause { get; }
-
-        /// <summary>A failure of the argument <paramref name="paramName"/> for <paramref name="cause"/>.</summary>
-        public LetradoException(string cause, string paramName)
-            : base("letrado has no text for this amount: " + cause, paramName)
-        {
-            Cause = cause;
+            if (text == null)
+                throw new ArgumentNullException(nameof(text));
+            int room = WireText.Room(text);
+            byte[]? heap = room > StackArguments ? new byte[room] : null;
+            byte* stack = stackalloc byte[heap == null ? room : 0];
+            byte* buffer = stackalloc byte[Limits.MaxTextSize];
+            fixed (byte* pinned = heap)
+            {
+                byte* next = heap == null ? stack : pinned;
+                byte* textBytes = WireText.Put(text, ref next, room);
+                if (textBytes == null)
+                    throw LetradoException.ForCheque(LetradoCause.MalformedAmount, text, nameof(text));
+                int first = firstWidth ?? width;
+                int length = Native.LetradoChequeLinesInto(buffer, Limits.MaxTextSize, textBytes, Limits.Utf8, first,
+                    width, lines, fill);
+                if (length == -(int)LetradoCause.BufferTooSmall)
+                {
+                    // The text's bytes, and on each line at most a blank, the
+                    // fill up to the widest line and the line break.
+                    int widest = Math.Min(Math.Max(Math.Max(first, width), 1), Limits.ChequeMaxWidth);
+                    int size = (int)(next - textBytes) + Math.Min(Math.Max(lines, 1), Limits.ChequeMaxLines) *
+                        (widest + 2) + 1;
+                    var large = new byte[size];
+                    fixed (byte* largeBuffer = large)
+                    {
+                        length = Native.LetradoChequeLinesInto(largeBuffer, size, textBytes, Limits.Utf8, first, width,
+                            lines, fill);
+                        if (length >= 0)
+                            return WireText.FromUtf8(largeBuffer, length).Split('\n');
+                    }
+                }
+                if (length < 0)
+                    throw LetradoException.ForCheque((LetradoCause)(-length), text);
+                return WireText.FromUtf8(buffer, length).Split('\n');
+            }
         }
     }
 }

@@ -190,6 +190,15 @@ TEST(MoneyCauses, ABufferTooSmallGetsNoPartOfTheText) {
   EXPECT_EQ(LetradoSpellInto(buffer, core, 21.0, 2), -LETRADO_CAUSE_BUFFER_TOO_SMALL);
   EXPECT_EQ(buffer[0], '\0');
   EXPECT_EQ(buffer[1], 'x');
+  // The longest texts fit LETRADO_MONEY_MAX_TEXT_SIZE with room: 39 digits
+  // of long words in UTF-8 capitals, the cents in words and a form of 200
+  // bytes.
+  const std::string form =
+      "{words} {noun} {cents words}" + std::string(LETRADO_MONEY_MAX_FORM_LENGTH - 28, 'x');
+  char large[LETRADO_MONEY_MAX_TEXT_SIZE];
+  EXPECT_GT(LetradoSpellMoneyInto(large, sizeof large, "474474474474474474474474474474474474474.77",
+                                  "GBP", LETRADO_MONEY_UPPER | LETRADO_MONEY_UTF8, form.c_str()),
+            600);
   // The cause of the call comes before the buffer's.
   EXPECT_EQ(LetradoSpellMoneyInto(buffer, 0, "x", "MXN", 0, nullptr),
             -LETRADO_CAUSE_MALFORMED_AMOUNT);

@@ -1,12 +1,13 @@
 // Spells a corpus of amounts (fixed edge cases, then pseudo-random ones made
-// here the same way on every platform) and writes one line per call, the
-// text or NULL, so that the DLLs under Wine can be compared byte for byte
-// with the native library.
+// here the same way on every platform), with and without forms, and writes
+// one line per call: the text or NULL, the cause, and what the buffer call
+// gives; then the core form's cause and buffer text for amounts and places.
+// The DLLs under Wine are compared byte for byte with the native library.
 //
 //   money_corpus [letrado_money.dll]
 //
 // Natively it calls the linked library. On Windows it loads the DLL named
-// on its command line, as hosts do, finds both exports by name and by
+// on its command line, as hosts do, finds the exports by name and by
 // ordinal, and makes every call under each of the hostile floating-point
 // states as well: x87 exceptions unmasked, other precisions and roundings,
 // MXCSR rounding down with exceptions unmasked and flush-to-zero, flags
@@ -17,28 +18,51 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #if defined(_WIN32)
 #  include <fcntl.h>
 #  include <io.h>
 #  include <windows.h>
-#else
-#  include "letrado_money.h"
 #endif
+#include "letrado_money.h"
 
 namespace {
 
 #if defined(_WIN32)
-typedef HGLOBAL(WINAPI* SpellMoneyFunction)(const char*, const char*, unsigned);
-typedef HGLOBAL(WINAPI* SpellMoneyDoubleFunction)(double, const char*, unsigned);
-SpellMoneyFunction SpellText;
-SpellMoneyDoubleFunction SpellDouble;
+#  define LETRADO_CORPUS_CALL WINAPI
 #else
-HGLOBAL (*SpellText)(const char*, const char*, unsigned) = SpellMoney;
-HGLOBAL (*SpellDouble)(double, const char*, unsigned) = SpellMoneyDouble;
+#  define LETRADO_CORPUS_CALL
+#endif
+
+// The exports the corpus calls, by their ordinals on Windows.
+struct Exports {
+  HGLOBAL(LETRADO_CORPUS_CALL* spellMoney)(const char*, const char*, unsigned);
+  HGLOBAL(LETRADO_CORPUS_CALL* spellMoneyDouble)(double, const char*, unsigned);
+  HGLOBAL(LETRADO_CORPUS_CALL* spellMoneyForm)(const char*, const char*, unsigned, const char*);
+  HGLOBAL(LETRADO_CORPUS_CALL* spellMoneyDoubleForm)(double, const char*, unsigned, const char*);
+  int(LETRADO_CORPUS_CALL* moneyCause)(const char*, const char*, unsigned, const char*);
+  int(LETRADO_CORPUS_CALL* moneyDoubleCause)(double, const char*, unsigned, const char*);
+  int(LETRADO_CORPUS_CALL* coreCause)(double, int);
+  int(LETRADO_CORPUS_CALL* spellMoneyInto)(char*, int, const char*, const char*, unsigned,
+                                           const char*);
+  int(LETRADO_CORPUS_CALL* spellMoneyDoubleInto)(char*, int, double, const char*, unsigned,
+                                                 const char*);
+  int(LETRADO_CORPUS_CALL* spellInto)(char*, int, double, int);
+};
+
+#if defined(_WIN32)
+Exports Library;
+#else
+const Exports Library = {SpellMoney,           SpellMoneyDouble,      SpellMoneyForm,
+                         SpellMoneyDoubleForm, LetradoMoneyCause,     LetradoMoneyDoubleCause,
+                         LetradoCoreCause,     LetradoSpellMoneyInto, LetradoSpellMoneyDoubleInto,
+                         LetradoSpellInto};
 #endif
 
 struct Case {
@@ -46,6 +70,26 @@ struct Case {
   double value;
   std::string currency;
   unsigned options;
+  const char* form = nullptr;  // null: SpellMoney and SpellMoneyDouble
+  int places = -1;             // 0 and up: the core form, the value at these places
+};
+
+// The options: each alone and together, and an undefined bit.
+const unsigned OptionSets[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 16, 8 | 16 | 1, 8 | 16 | 4, 32};
+
+const char* const Forms[] = {
+    LETRADO_FORM_FRACTION,
+    LETRADO_FORM_MX,
+    LETRADO_FORM_ME,
+    LETRADO_FORM_CON,
+    LETRADO_FORM_SUNAT,
+    LETRADO_FORM_M_CTE,
+    LETRADO_FORM_CENTS_WORDS,
+    "SON {words} {noun}[ con {cents words}] ({cents}/100)",
+    "{{{words}}} [[{noun}]] \xE7\xE0\xFF\x9A \xC3\xA7\xC5\xA1",
+    "[{words}] {noun}",
+    "{words}\x81",
+    "",
 };
 
 std::uint64_t state = 0x2545F4914F6CDD1DULL;
@@ -104,8 +148,10 @@ std::vector<Case> MakeCorpus() {
   };
   for (const char* edge : edges) {
     for (int c = 0; c < CurrencyCount; ++c) {
-      for (unsigned options = 0; options < 9; ++options)
-        cases.push_back({edge, 0, Currencies[c], options});
+      for (unsigned options : OptionSets) cases.push_back({edge, 0, Currencies[c], options});
+      for (const char* form : Forms) {
+        cases.push_back({edge, 0, Currencies[c], static_cast<unsigned>(Next() % 32), form});
+      }
     }
   }
   const double doubles[] = {0.285,
@@ -123,14 +169,31 @@ std::vector<Case> MakeCorpus() {
                             1.005};
   for (double value : doubles) {
     for (int c = 0; c < CurrencyCount; ++c) {
-      for (unsigned options = 0; options < 9; ++options)
-        cases.push_back({"", value, Currencies[c], options});
+      for (unsigned options : OptionSets) cases.push_back({"", value, Currencies[c], options});
+      for (const char* form : Forms) {
+        cases.push_back({"", value, Currencies[c], static_cast<unsigned>(Next() % 32), form});
+      }
     }
+    for (int places : {0, 1, 2, 10, 20, 25}) cases.push_back({"", value, "", 0, nullptr, places});
+  }
+  const double coreEdges[] = {std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              1e300,
+                              -0.4,
+                              0.15,
+                              1e39,
+                              1.0000000000000002e39,
+                              9007199254740993.0};
+  for (double value : coreEdges) {
+    for (int places : {-1, 0, 2, 10, 20}) cases.push_back({"", value, "", 0, nullptr, places});
   }
   for (int n = 0; n < 12000; ++n) {
     Case c;
     c.currency = Currencies[Next() % (CurrencyCount - 2)];
-    c.options = static_cast<unsigned>(Next() % 8);
+    c.options = static_cast<unsigned>(Next() % 32);
+    if (n % 5 == 1) c.form = Forms[Next() % (sizeof Forms / sizeof Forms[0])];
+    if (n % 7 == 3) c.places = static_cast<int>(Next() % 22);
     if (n % 3 == 2) {
       const std::uint64_t bits = Next();
       if (n % 2 == 0) {
@@ -152,23 +215,53 @@ std::vector<Case> MakeCorpus() {
   return cases;
 }
 
-// The result as a line: the text, or NULL. The block is freed.
+// The result as a line: the text or NULL, the cause, and the buffer
+// call's length or minus its cause and its text. The block is freed.
 std::string Spell(const Case& c) {
-  HGLOBAL block = c.amount.empty() ? SpellDouble(c.value, c.currency.c_str(), c.options)
-                                   : SpellText(c.amount.c_str(), c.currency.c_str(), c.options);
-  if (block == nullptr) return "NULL";
-  const char* text = static_cast<const char*>(GlobalLock(block));
-  std::string line = text != nullptr ? text : "UNREADABLE";
-  GlobalUnlock(block);
-  GlobalFree(block);
-  return line;
+  const bool isDouble = c.amount.empty();
+  const char* currency = c.currency.c_str();
+  char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
+  int cause;
+  int written;
+  if (c.places >= 0) {
+    cause = Library.coreCause(c.value, c.places);
+    written = Library.spellInto(buffer, sizeof buffer, c.value, c.places);
+    return "core cause " + std::to_string(cause) + " into " + std::to_string(written) + " " +
+           buffer;
+  }
+  HGLOBAL block;
+  if (c.form == nullptr) {
+    block = isDouble ? Library.spellMoneyDouble(c.value, currency, c.options)
+                     : Library.spellMoney(c.amount.c_str(), currency, c.options);
+  } else {
+    block = isDouble ? Library.spellMoneyDoubleForm(c.value, currency, c.options, c.form)
+                     : Library.spellMoneyForm(c.amount.c_str(), currency, c.options, c.form);
+  }
+  cause = isDouble ? Library.moneyDoubleCause(c.value, currency, c.options, c.form)
+                   : Library.moneyCause(c.amount.c_str(), currency, c.options, c.form);
+  written = isDouble ? Library.spellMoneyDoubleInto(buffer, sizeof buffer, c.value, currency,
+                                                    c.options, c.form)
+                     : Library.spellMoneyInto(buffer, sizeof buffer, c.amount.c_str(), currency,
+                                              c.options, c.form);
+  std::string line = "NULL";
+  if (block != nullptr) {
+    const char* text = static_cast<const char*>(GlobalLock(block));
+    line = text != nullptr ? text : "UNREADABLE";
+    GlobalUnlock(block);
+    GlobalFree(block);
+  }
+  // The buffer's text is shown only where it differs from the block's.
+  const std::string inBuffer = buffer == line ? "=" : buffer;
+  return line + " | cause " + std::to_string(cause) + " into " + std::to_string(written) + " " +
+         inBuffer;
 }
 
 std::string Describe(const Case& c) {
   char value[64];
   std::snprintf(value, sizeof value, "%.17g", c.value);
   return (c.amount.empty() ? std::string("double ") + value : "\"" + c.amount + "\"") + " \"" +
-         c.currency + "\" " + std::to_string(c.options);
+         c.currency + "\" " + std::to_string(c.options) + " form " +
+         (c.form == nullptr ? "NULL" : c.form) + " places " + std::to_string(c.places);
 }
 
 #if defined(_WIN32)
@@ -266,18 +359,29 @@ int main(int argc, char** argv) {
     std::printf("FAIL: cannot load %s\n", argv[1]);
     return 1;
   }
-  SpellText = reinterpret_cast<SpellMoneyFunction>(
-      reinterpret_cast<void*>(GetProcAddress(dll, "SpellMoney")));
-  SpellDouble = reinterpret_cast<SpellMoneyDoubleFunction>(
-      reinterpret_cast<void*>(GetProcAddress(dll, "SpellMoneyDouble")));
-  if (SpellText == nullptr || SpellDouble == nullptr ||
-      reinterpret_cast<void*>(GetProcAddress(dll, MAKEINTRESOURCEA(1))) !=
-          reinterpret_cast<void*>(SpellText) ||
-      reinterpret_cast<void*>(GetProcAddress(dll, MAKEINTRESOURCEA(2))) !=
-          reinterpret_cast<void*>(SpellDouble)) {
-    std::printf("FAIL: SpellMoney and SpellMoneyDouble are not exports 1 and 2 by name\n");
-    return 1;
-  }
+  // Each export by name must be the export at its ordinal.
+  const auto find = [&](const char* name, int ordinal) -> FARPROC {
+    const FARPROC byName = GetProcAddress(dll, name);
+    if (byName == nullptr || byName != GetProcAddress(dll, MAKEINTRESOURCEA(ordinal))) {
+      std::printf("FAIL: %s is not export %d by name\n", name, ordinal);
+      std::exit(1);
+    }
+    return byName;
+  };
+  const auto load = [&](auto* function, const char* name, int ordinal) {
+    *function = reinterpret_cast<std::remove_pointer_t<decltype(function)>>(
+        reinterpret_cast<void*>(find(name, ordinal)));
+  };
+  load(&Library.spellMoney, "SpellMoney", 1);
+  load(&Library.spellMoneyDouble, "SpellMoneyDouble", 2);
+  load(&Library.spellMoneyForm, "SpellMoneyForm", 3);
+  load(&Library.spellMoneyDoubleForm, "SpellMoneyDoubleForm", 4);
+  load(&Library.moneyCause, "LetradoMoneyCause", 6);
+  load(&Library.moneyDoubleCause, "LetradoMoneyDoubleCause", 7);
+  load(&Library.coreCause, "LetradoCoreCause", 8);
+  load(&Library.spellMoneyInto, "LetradoSpellMoneyInto", 13);
+  load(&Library.spellMoneyDoubleInto, "LetradoSpellMoneyDoubleInto", 14);
+  load(&Library.spellInto, "LetradoSpellInto", 15);
   AddVectoredExceptionHandler(1, ReportException);
 #else
   (void)argc;

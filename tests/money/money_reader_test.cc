@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -88,6 +89,64 @@ TEST_P(RandomAmounts, ReadBackToTheRoundedDecimal) {
   }
   // Most amounts have words, even for the bare number (every whole one).
   EXPECT_GT(checked, long{PerCurrencyAndOptions});
+}
+
+// Every named form with every currency, upper case, "un mil" and ASCII in
+// each combination (and UTF-8 every other amount), read back by the
+// reader's own idea of the form: the words name the rounded amount, and the
+// cents are there as the form puts them. A form with cents fails for the
+// bare number and the currencies without cents.
+#ifndef LETRADO_MONEY_FORM_READER_AMOUNTS
+#  define LETRADO_MONEY_FORM_READER_AMOUNTS 1500
+#endif
+
+TEST_P(RandomAmounts, NamedFormsReadBackToTheRoundedDecimal) {
+  const Places& currency = GetParam();
+  const unsigned combinations[] = {
+      0,
+      LETRADO_MONEY_UPPER,
+      LETRADO_MONEY_UN_MIL,
+      LETRADO_MONEY_ASCII,
+      LETRADO_MONEY_UPPER | LETRADO_MONEY_UN_MIL,
+      LETRADO_MONEY_UPPER | LETRADO_MONEY_ASCII,
+      LETRADO_MONEY_UN_MIL | LETRADO_MONEY_ASCII,
+      LETRADO_MONEY_UPPER | LETRADO_MONEY_UN_MIL | LETRADO_MONEY_ASCII};
+  std::mt19937_64 random(std::hash<std::string>()(currency.code) + 25);
+  for (const NamedFormText& form : NamedForms) {
+    for (unsigned combination : combinations) {
+      for (int n = 0; n < LETRADO_MONEY_FORM_READER_AMOUNTS; ++n) {
+        const unsigned options = combination | (n % 2 != 0 ? LETRADO_MONEY_UTF8 : 0u);
+        const std::string amount = RandomAmount(random);
+        const Expected expected = RoundText(amount, currency.places);
+        std::string text;
+        const bool spelled = ReadMoneyResult(
+            SpellMoneyForm(amount.c_str(), currency.code, options, form.form), &text);
+        const auto where = [&] {
+          return "\"" + amount + "\" " + (currency.code[0] == '\0' ? "bare" : currency.code) + " " +
+                 form.name + " options " + std::to_string(options);
+        };
+        if (currency.places == 0) {
+          ASSERT_FALSE(spelled) << where() << " gave \"" << text << "\"";
+          ASSERT_EQ(LetradoMoneyCause(amount.c_str(), currency.code, options, form.form),
+                    LETRADO_CAUSE_FORM_CURRENCY)
+              << where();
+          continue;
+        }
+        if (expected.tooLarge) {
+          ASSERT_FALSE(spelled) << where() << " gave \"" << text << "\"";
+          continue;
+        }
+        ASSERT_TRUE(spelled) << where() << " gave NULL";
+        ReadMoney read;
+        ASSERT_TRUE(ReadFormWords(text, form.name, options, currency.code, &read))
+            << where() << ": \"" << text << "\": " << read.error;
+        ASSERT_EQ(read.negative, expected.negative) << where() << ": \"" << text << "\"";
+        ASSERT_EQ(read.integral, expected.integral) << where() << ": \"" << text << "\"";
+        ASSERT_EQ(read.fraction, expected.fraction) << where() << ": \"" << text << "\"";
+        ASSERT_EQ(read.upper, (options & LETRADO_MONEY_UPPER) != 0) << where();
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(MoneyReader, RandomAmounts, ::testing::ValuesIn(Codes),
@@ -174,6 +233,52 @@ TEST(MoneyReader, RefusesWrongForms) {
   EXPECT_EQ(read.integral, "1000000001");
   ASSERT_TRUE(ReadMoneyWords("veintiún mil", true, &read)) << read.error;
   EXPECT_EQ(read.integral, "21000");
+}
+
+// The form reader refuses what breaks a form's grammar too.
+TEST(MoneyReader, RefusesWrongFormTexts) {
+  const struct {
+    const char* text;
+    const char* form;
+    unsigned options;
+    const char* code;
+  } wrong[] = {
+      {"un con 00/100 soles", "sunat", 0, "PEN"},
+      {"veintiún con 00/100 soles", "sunat", 0, "PEN"},
+      {"uno con 00/100 sol", "sunat", 0, "PEN"},
+      {"un millón de con 00/100 soles", "sunat", 0, "PEN"},
+      {"una con 00/100 soles", "sunat", 0, "PEN"},
+      {"uno con 00/100 libras", "sunat", 0, "GBP"},
+      {"veintiún mil con 00/100 libras", "sunat", 0, "GBP"},
+      {"mil pesos 00/100 M.N.", "mx", 8, "MXN"},
+      {"un mil pesos 00/100 M.N.", "mx", 0, "MXN"},
+      {"una mil libras 00/100", "fraction", 8, "GBP"},
+      {"mil millones de pesos 00/100 M.N.", "mx", 8, "MXN"},
+      {"un peso 00/100", "mx", 0, "MXN"},
+      {"un peso 00/100 M.E.", "mx", 0, "MXN"},
+      {"un peso con 00/100 M/CTE", "m-cte", 0, "COP"},
+      {"un peso M/CTE con 05/100", "m-cte", 0, "COP"},
+      {"un euro con cero céntimos", "cents-words", 0, "EUR"},
+      {"un euro con un céntimos", "cents-words", 0, "EUR"},
+      {"veintiún euros con veintiuno céntimos", "cents-words", 0, "EUR"},
+      {"VEINTIÚN PESOS 00/100 M.N.", "mx", 1 | 16, "MXN"},
+      {"veintiún pesos 00/100 M.N.", "mx", 16, "MXN"},
+      {"veintiun pesos 00/100 M.N.", "mx", 0, "MXN"},
+      {"Un peso 00/100 M.N.", "mx", 0, "MXN"},
+      {"menos cero pesos con 00/100", "con", 0, "MXN"},
+      {"un peso con 00/100", "con", 0, "USD"},
+  };
+  for (const auto& row : wrong) {
+    ReadMoney read;
+    const std::string text = (row.options & 4u) != 0 ? row.text : Cp1252(row.text);
+    EXPECT_FALSE(ReadFormWords(text, row.form, row.options, row.code, &read))
+        << "\"" << row.text << "\" " << row.form << " read as " << read.integral;
+  }
+  ReadMoney read;
+  EXPECT_TRUE(ReadFormWords("UN MIL CON 00/100 SOLES", "sunat", 1 | 8, "PEN", &read));
+  EXPECT_EQ(read.integral, "1000");
+  EXPECT_TRUE(ReadFormWords("veintiun mil un pesos 00/100 M.N.", "mx", 16, "MXN", &read));
+  EXPECT_EQ(read.integral, "21001");
 }
 
 }  // namespace

@@ -48,10 +48,38 @@ const CurrencyFacts Currencies[] = {
     {"NIO", "córdoba", "córdobas", false, 2, "centavo", "centavos", ""},
     {"HNL", "lempira", "lempiras", false, 2, "centavo", "centavos", ""},
     {"PAB", "balboa", "balboas", false, 2, "centésimo", "centésimos", ""},
+    {"VED", "bolívar", "bolívares", false, 2, "céntimo", "céntimos", ""},
 };
 
-const std::unordered_map<std::string, Entry>& Vocabulary() {
-  static const std::unordered_map<std::string, Entry> words = [] {
+using Words = std::unordered_map<std::string, Entry>;
+
+// UTF-8 words without the accents that the ASCII option drops.
+std::string WithoutAccents(const std::string& utf8) {
+  static const char* const accented[][2] = {{"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"},
+                                            {"ú", "u"}, {"ü", "u"}, {"ñ", "n"}};
+  std::string out = utf8;
+  for (const auto& pair : accented) {
+    for (std::size_t at; (at = out.find(pair[0])) != std::string::npos;) {
+      out.replace(at, 2, pair[1]);
+    }
+  }
+  return out;
+}
+
+const Words& AccentedVocabulary();
+
+// The same words as the ASCII option writes them.
+const Words& AsciiVocabulary() {
+  static const Words words = [] {
+    Words w;
+    for (const auto& [word, entry] : AccentedVocabulary()) w[WithoutAccents(word)] = entry;
+    return w;
+  }();
+  return words;
+}
+
+const Words& AccentedVocabulary() {
+  static const Words words = [] {
     std::unordered_map<std::string, Entry> w;
     const char* small[] = {"",
                            "",
@@ -129,9 +157,8 @@ struct Group {
 
 // Reads a group at words[*at]: [hundreds] [tens [y unit] | unit]. False
 // when there is none or it is malformed.
-bool ReadGroup(const std::vector<std::string>& words, std::size_t* at, Group* group,
-               std::string* error) {
-  const auto& vocabulary = Vocabulary();
+bool ReadGroup(const std::vector<std::string>& words, const Words& vocabulary, std::size_t* at,
+               Group* group, std::string* error) {
   auto entryAt = [&](std::size_t i) -> const Entry* {
     if (i >= words.size()) return nullptr;
     auto found = vocabulary.find(words[i]);
@@ -200,22 +227,31 @@ struct Block {
   bool hasThousandsGroup = false;
 };
 
-bool ReadBlock(const std::vector<std::string>& words, std::size_t* at, Block* block,
-               std::string* error) {
+// With `unMil` a thousand of count one is "un mil", whatever the noun's
+// gender, and never "mil" alone.
+bool ReadBlock(const std::vector<std::string>& words, const Words& vocabulary, bool unMil,
+               std::size_t* at, Block* block, std::string* error) {
   Group first;
-  const bool hasFirst = ReadGroup(words, at, &first, error);
+  const bool hasFirst = ReadGroup(words, vocabulary, at, &first, error);
   if (!error->empty()) return false;
   if (*at < words.size() && words[*at] == "mil") {
     ++*at;
-    if (hasFirst && first.value == 1) {
+    const bool oneBefore = hasFirst && first.value == 1;
+    if (oneBefore && !(unMil && first.ending == Ending::Un && !first.masculineHundreds)) {
       *error = "one before \"mil\"";
       return false;
     }
+    if (unMil && !hasFirst) {
+      *error = "\"mil\" without \"un\"";
+      return false;
+    }
     block->thousands = hasFirst ? first.value : 1;
-    block->thousandsGroup = first;
-    block->hasThousandsGroup = hasFirst;
+    if (!oneBefore) {
+      block->thousandsGroup = first;
+      block->hasThousandsGroup = hasFirst;
+    }
     Group second;
-    if (ReadGroup(words, at, &second, error)) {
+    if (ReadGroup(words, vocabulary, at, &second, error)) {
       block->units = second.value;
       block->unitsGroup = second;
     }
@@ -300,6 +336,88 @@ std::string ToLower(const std::string& utf8, bool* anyUpper, bool* anyLower) {
   return out;
 }
 
+// The integral part as read: "cero", or blocks each followed by its scale
+// word but the last; the blocks' values by their power of 10^6, highest
+// first.
+struct Number {
+  std::vector<Block> blocks;
+  std::vector<int> scales;
+  bool zero = false;
+  std::vector<int> values = std::vector<int>(7, 0);
+};
+
+bool ReadNumber(const std::vector<std::string>& words, const Words& vocabulary, bool unMil,
+                std::size_t* position, Number* number, std::string* error) {
+  std::size_t& at = *position;
+  std::vector<Block>& blocks = number->blocks;
+  std::vector<int>& scales = number->scales;
+  if (at < words.size() && words[at] == "cero") {
+    number->zero = true;
+    ++at;
+    return true;
+  }
+  for (;;) {
+    Block block;
+    std::string blockError;
+    if (!ReadBlock(words, vocabulary, unMil, &at, &block, &blockError)) {
+      *error = blockError.empty() ? "no number where one belongs" : blockError;
+      return false;
+    }
+    const int value = block.thousands * 1000 + block.units;
+    int scale = 0;
+    auto found = at < words.size() ? vocabulary.find(words[at]) : vocabulary.end();
+    if (found != vocabulary.end() && found->second.kind == Entry::Scale) {
+      scale = found->second.value;
+      if (found->second.plural == (value == 1)) {
+        *error = "scale word in the wrong number";
+        return false;
+      }
+      ++at;
+    }
+    if (!scales.empty() && scale >= scales.back()) {
+      *error = "scale words out of order";
+      return false;
+    }
+    blocks.push_back(block);
+    scales.push_back(scale);
+    if (scale == 0) break;
+    // A count of scale words is masculine, "un" before the word.
+    if (!GroupFits(block.unitsGroup, Ending::Un, error) ||
+        !GroupFits(block.thousandsGroup, Ending::Un, error)) {
+      return false;
+    }
+    if (at >= words.size()) break;
+    auto next = vocabulary.find(words[at]);
+    if (next == vocabulary.end() || next->second.kind == Entry::Scale ||
+        next->second.kind == Entry::And || next->second.kind == Entry::Zero) {
+      break;
+    }
+  }
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    number->values[static_cast<std::size_t>(6 - scales[i])] =
+        blocks[i].thousands * 1000 + blocks[i].units;
+  }
+  return true;
+}
+
+// The words of a text whose mark is taken off already, in lower case;
+// `upper` tells whether its letters were capitals. False for mixed case.
+bool LowerCaseWords(const std::string& unicode, std::vector<std::string>* words, bool* upper) {
+  bool anyUpper = false;
+  bool anyLower = false;
+  const std::string lower = ToLower(unicode, &anyUpper, &anyLower);
+  if (anyUpper && anyLower) return false;
+  *upper = anyUpper;
+  words->reserve(64);  // more than any sentence has: one allocation
+  for (std::size_t start = 0; start < lower.size();) {
+    std::size_t end = lower.find(' ', start);
+    if (end == std::string::npos) end = lower.size();
+    words->emplace_back(lower, start, end - start);
+    start = end + 1;
+  }
+  return true;
+}
+
 bool Fail(ReadMoney* read, const std::string& error) {
   read->error = error;
   return false;
@@ -322,75 +440,23 @@ bool ReadMoneyWords(const std::string& text, bool utf8, ReadMoney* read) {
     mexican = true;
     unicode.resize(unicode.size() - mark.size());
   }
-  bool anyUpper = false;
-  bool anyLower = false;
-  const std::string lower = ToLower(unicode, &anyUpper, &anyLower);
-  if (anyUpper && anyLower) return Fail(read, "mixed case");
-  read->upper = anyUpper;
-
   std::vector<std::string> words;
-  words.reserve(64);  // more than any sentence has: one allocation
-  for (std::size_t start = 0; start < lower.size();) {
-    std::size_t end = lower.find(' ', start);
-    if (end == std::string::npos) end = lower.size();
-    words.emplace_back(lower, start, end - start);
-    start = end + 1;
-  }
+  if (!LowerCaseWords(unicode, &words, &read->upper)) return Fail(read, "mixed case");
   std::size_t at = 0;
   if (words[at] == "menos") {
     read->negative = true;
     ++at;
   }
 
-  // The number: "cero", or blocks each followed by its scale word but the
-  // last.
-  std::vector<Block> blocks;
-  std::vector<int> scales;
-  bool zero = false;
-  if (at < words.size() && words[at] == "cero") {
-    zero = true;
-    ++at;
-  } else {
-    for (;;) {
-      Block block;
-      std::string error;
-      if (!ReadBlock(words, &at, &block, &error)) {
-        return Fail(read, error.empty() ? "no number where one belongs" : error);
-      }
-      const int value = block.thousands * 1000 + block.units;
-      int scale = 0;
-      const auto& vocabulary = Vocabulary();
-      auto found = at < words.size() ? vocabulary.find(words[at]) : vocabulary.end();
-      if (found != vocabulary.end() && found->second.kind == Entry::Scale) {
-        scale = found->second.value;
-        if (found->second.plural == (value == 1))
-          return Fail(read, "scale word in the wrong number");
-        ++at;
-      }
-      if (!scales.empty() && scale >= scales.back()) return Fail(read, "scale words out of order");
-      blocks.push_back(block);
-      scales.push_back(scale);
-      if (scale == 0) break;
-      // A count of scale words is masculine, "un" before the word.
-      std::string error2;
-      if (!GroupFits(block.unitsGroup, Ending::Un, &error2) ||
-          !GroupFits(block.thousandsGroup, Ending::Un, &error2)) {
-        return Fail(read, error2);
-      }
-      if (at >= words.size()) break;
-      const Entry* next = nullptr;
-      auto nextFound = vocabulary.find(words[at]);
-      if (nextFound != vocabulary.end()) next = &nextFound->second;
-      if (next == nullptr || next->kind == Entry::Scale || next->kind == Entry::And ||
-          next->kind == Entry::Zero) {
-        break;
-      }
-    }
+  Number number;
+  std::string error;
+  if (!ReadNumber(words, AccentedVocabulary(), false, &at, &number, &error)) {
+    return Fail(read, error);
   }
-  std::vector<int> values(7, 0);
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
-    values[6 - scales[i]] = blocks[i].thousands * 1000 + blocks[i].units;
-  }
+  const std::vector<Block>& blocks = number.blocks;
+  const std::vector<int>& scales = number.scales;
+  const bool zero = number.zero;
+  const std::vector<int>& values = number.values;
   read->integral = Digits(values);
   const bool one = read->integral == "1";
   const bool wholeMillions = blocks.size() > 0 && scales.back() > 0;
@@ -427,7 +493,8 @@ bool ReadMoneyWords(const std::string& text, bool utf8, ReadMoney* read) {
       ++at;
       Group cents;
       std::string error;
-      if (!ReadGroup(words, &at, &cents, &error) || cents.value == 0 || cents.value > 99) {
+      if (!ReadGroup(words, AccentedVocabulary(), &at, &cents, &error) || cents.value == 0 ||
+          cents.value > 99) {
         return Fail(read, error.empty() ? "no cents after \"con\"" : error);
       }
       // Every cents noun is masculine.
@@ -472,5 +539,157 @@ bool ReadMoneyWords(const std::string& text, bool utf8, ReadMoney* read) {
     read->codes.push_back(currency.code);
   }
   if (read->codes.empty()) return Fail(read, "no currency fits \"" + noun + "\" and its forms");
+  return true;
+}
+
+namespace {
+
+// How each named form lays the amount out, in the reader's own terms.
+struct FormLayout {
+  const char* name;
+  bool attached;  // the words before their noun; else Peru's legend
+  enum { Digits, ConDigits, MaybeConDigits, MaybeConWords } cents;
+  const char* mark;  // the capitals at the end, in either case
+};
+
+const FormLayout Layouts[] = {
+    {"fraction", true, FormLayout::Digits, ""},
+    {"mx", true, FormLayout::Digits, " M.N."},
+    {"me", true, FormLayout::Digits, " M.E."},
+    {"con", true, FormLayout::ConDigits, ""},
+    {"sunat", false, FormLayout::ConDigits, ""},
+    {"m-cte", true, FormLayout::MaybeConDigits, " M/CTE"},
+    {"cents-words", true, FormLayout::MaybeConWords, ""},
+};
+
+// "NN/100" at words[*at].
+bool ReadCentsDigits(const std::vector<std::string>& words, std::size_t* at, int* cents) {
+  if (*at >= words.size()) return false;
+  const std::string& slash = words[(*at)++];
+  if (slash.size() != 6 || slash.compare(2, 4, "/100") != 0 || slash[0] < '0' || slash[0] > '9' ||
+      slash[1] < '0' || slash[1] > '9') {
+    return false;
+  }
+  *cents = (slash[0] - '0') * 10 + (slash[1] - '0');
+  return true;
+}
+
+}  // namespace
+
+bool ReadFormWords(const std::string& text, const std::string& form, unsigned options,
+                   const std::string& code, ReadMoney* read) {
+  *read = ReadMoney();
+  const bool utf8 = (options & 4u) != 0;
+  const bool unMil = (options & 8u) != 0;
+  const bool ascii = (options & 16u) != 0;
+  const FormLayout* layout = nullptr;
+  for (const FormLayout& each : Layouts) {
+    if (form == each.name) layout = &each;
+  }
+  const CurrencyFacts* currency = nullptr;
+  for (const CurrencyFacts& each : Currencies) {
+    if (code == each.code) currency = &each;
+  }
+  if (layout == nullptr || currency == nullptr) return Fail(read, "no such form or currency");
+  if (ascii) {
+    for (unsigned char byte : text) {
+      if (byte >= 0x80) return Fail(read, "a byte above 0x7F in an ASCII text");
+    }
+  }
+  std::string unicode = utf8 ? text : ToUtf8(text);
+  if (unicode.empty() || unicode.front() == ' ' || unicode.back() == ' ' ||
+      unicode.find("  ") != std::string::npos) {
+    return Fail(read, "empty, or blanks out of place");
+  }
+  const std::string mark = layout->mark;
+  if (unicode.size() <= mark.size() ||
+      unicode.compare(unicode.size() - mark.size(), mark.size(), mark) != 0) {
+    return Fail(read, "the form's mark missing");
+  }
+  unicode.resize(unicode.size() - mark.size());
+  std::vector<std::string> words;
+  if (!LowerCaseWords(unicode, &words, &read->upper)) return Fail(read, "mixed case");
+  const Words& vocabulary = ascii ? AsciiVocabulary() : AccentedVocabulary();
+  const auto same = [&](const std::string& word, const char* utf8Word) {
+    return word == (ascii ? WithoutAccents(utf8Word) : std::string(utf8Word));
+  };
+  std::size_t at = 0;
+  if (words[at] == "menos") {
+    read->negative = true;
+    ++at;
+  }
+  Number number;
+  std::string error;
+  if (!ReadNumber(words, vocabulary, unMil, &at, &number, &error)) return Fail(read, error);
+  read->integral = Digits(number.values);
+  const bool one = read->integral == "1";
+  const bool wholeMillions = !number.blocks.empty() && number.scales.back() > 0;
+
+  // The last block's units agree with the noun attached, or stand alone in
+  // its gender: "uno", "veintiún mil", "una", "veintiuna mil".
+  if (!number.blocks.empty() && number.scales.back() == 0) {
+    const Block& last = number.blocks.back();
+    const Ending units =
+        currency->feminine ? Ending::Una : (layout->attached ? Ending::Un : Ending::Uno);
+    const Ending thousands = currency->feminine ? Ending::Una : Ending::Un;
+    if (!GroupFits(last.unitsGroup, units, &error) ||
+        !GroupFits(last.thousandsGroup, thousands, &error)) {
+      return Fail(read, error);
+    }
+  }
+  if (layout->attached) {
+    if (at < words.size() && words[at] == "de") {
+      if (!wholeMillions) return Fail(read, "\"de\" after other than whole millions");
+      ++at;
+    } else if (wholeMillions) {
+      return Fail(read, "no \"de\" after whole millions");
+    }
+    if (at >= words.size() || !same(words[at++], one ? currency->one : currency->many)) {
+      return Fail(read, "not the currency's noun in its number");
+    }
+  }
+  read->fraction = 0;
+  const bool con = at < words.size() && same(words[at], "con");
+  switch (layout->cents) {
+    case FormLayout::Digits:
+      if (!ReadCentsDigits(words, &at, &read->fraction)) return Fail(read, "no cents digits");
+      break;
+    case FormLayout::ConDigits:
+    case FormLayout::MaybeConDigits:
+      if (con) {
+        ++at;
+        if (!ReadCentsDigits(words, &at, &read->fraction)) return Fail(read, "no cents digits");
+        if (layout->cents == FormLayout::MaybeConDigits && read->fraction == 0) {
+          return Fail(read, "zero cents where they are left out");
+        }
+      } else if (layout->cents == FormLayout::ConDigits) {
+        return Fail(read, "no \"con\" before the cents");
+      }
+      break;
+    case FormLayout::MaybeConWords:
+      if (con) {
+        ++at;
+        Group cents;
+        if (!ReadGroup(words, vocabulary, &at, &cents, &error) || cents.value == 0 ||
+            cents.value > 99) {
+          return Fail(read, error.empty() ? "no cents after \"con\"" : error);
+        }
+        // Every cents noun is masculine.
+        if (!GroupFits(cents, Ending::Un, &error)) return Fail(read, error);
+        if (at >= words.size() ||
+            !same(words[at++], cents.value == 1 ? currency->centOne : currency->centMany)) {
+          return Fail(read, "not the cents noun in its number");
+        }
+        read->fraction = cents.value;
+        read->centsInWords = true;
+      }
+      break;
+  }
+  if (!layout->attached && (at >= words.size() || !same(words[at++], currency->many))) {
+    return Fail(read, "not the plural noun after the cents");
+  }
+  if (at != words.size()) return Fail(read, "words after the end");
+  if (read->negative && number.zero && read->fraction == 0) return Fail(read, "minus zero");
+  read->codes.push_back(code);
   return true;
 }

@@ -36,4 +36,19 @@ struct ReadMoney {
 
 bool ReadMoneyWords(const std::string& text, bool utf8, ReadMoney* read);
 
+// ReadFormWords(text, form, options, code, &read) reads a result of
+// SpellMoneyForm with the named form `form` ("fraction", "mx", "me",
+// "con", "sunat", "m-cte", "cents-words") for the currency `code`, its
+// options the library's bits (1 upper, 4 UTF-8, 8 "un mil", 16 ASCII), by
+// the reader's own idea of each form's layout: the words agreeing with the
+// noun after them, or standing alone in its gender before Peru's " con
+// NN/100 " and the plural noun; the cents as digits, after "con", left
+// out when zero where the form has them in brackets, or in words; the
+// mark at the end. It fills `read` as ReadMoneyWords does (fraction 0
+// where the cents are left out), or gives false and the error.
+// Example: ReadFormWords("UN MIL CON 00/100 SOLES", "sunat", 1 | 8, "PEN",
+//          &r) -> true, integral "1000", fraction 0.
+bool ReadFormWords(const std::string& text, const std::string& form, unsigned options,
+                   const std::string& code, ReadMoney* read);
+
 #endif

@@ -1,0 +1,112 @@
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Linq;
+using System.Reflection;
+using System.Text.RegularExpressions;
+using Letrado;
+using Xunit;
+
+// The headers in include/, read for the facts the wrapper keeps a copy of.
+static class HeaderFacts
+{
+    static readonly string Include = typeof(HeaderFacts).Assembly.GetCustomAttributes<AssemblyMetadataAttribute>()
+        .Single(a => a.Key == "LetradoInclude").Value!;
+
+    public static string Read(string header) => File.ReadAllText(Path.Combine(Include, header));
+
+    // The #defines of a header whose names start with prefix, by the rest
+    // of the name, with their values as written (quotes and u suffix gone).
+    public static Dictionary<string, string> Defines(string header, string prefix)
+    {
+        return Regex.Matches(Read(header), "^#define " + prefix + @"(\w+) +(""[^""]*""|[0-9]+)u?(?!\w)", RegexOptions.Multiline)
+            .Cast<Match>()
+            .ToDictionary(m => m.Groups[1].Value, m => m.Groups[2].Value.Trim('"'));
+    }
+
+    public static int Define(string header, string name)
+    {
+        var match = Regex.Match(Read(header), "^#define " + name + @" +([0-9]+)", RegexOptions.Multiline);
+        Assert.True(match.Success, name + " is not defined in " + header);
+        return int.Parse(match.Groups[1].Value);
+    }
+
+    // The short name beside each LETRADO_CAUSE_* code: /* "malformed-amount" */.
+    public static readonly Dictionary<int, string> CauseNames =
+        Regex.Matches(Read("letrado_money.h"), @"^#define LETRADO_CAUSE_\w+ +([0-9]+) +/\* ""([a-z-]+)""", RegexOptions.Multiline)
+            .Cast<Match>()
+            .ToDictionary(m => int.Parse(m.Groups[1].Value), m => m.Groups[2].Value);
+
+    // MALFORMED_AMOUNT as C# spells it: MalformedAmount.
+    public static string Pascal(string macro)
+    {
+        return string.Concat(macro.Split('_').Select(w => w.Substring(0, 1) + w.Substring(1).ToLowerInvariant()));
+    }
+}
+
+public class HeaderFactsTests
+{
+    [Fact]
+    public void TheCausesAreTheHeadersCodes()
+    {
+        var codes = HeaderFacts.Defines("letrado_money.h", "LETRADO_CAUSE_");
+        int count = int.Parse(codes["COUNT"]);
+        codes.Remove("COUNT");
+        var expected = codes.ToDictionary(c => HeaderFacts.Pascal(c.Key), c => int.Parse(c.Value));
+        var ours = Enum.GetValues(typeof(LetradoCause)).Cast<LetradoCause>().ToDictionary(c => c.ToString(), c => (int)c);
+        Assert.Equal(expected.OrderBy(c => c.Value), ours.OrderBy(c => c.Value));
+        Assert.Equal(count, ours.Count);
+    }
+
+    // The library's names are those the header notes beside each code, so
+    // that CauseName names what LetradoCause does.
+    [Fact]
+    public void TheLibraryNamesEachCauseAsTheHeaderDoes()
+    {
+        Assert.Equal(HeaderFacts.Define("letrado_money.h", "LETRADO_CAUSE_COUNT") - 1, HeaderFacts.CauseNames.Count);
+        foreach (var (code, name) in HeaderFacts.CauseNames)
+        {
+            var error = LetradoException.ForCheque((LetradoCause)code, "x");
+            Assert.Equal(name, error.CauseName);
+            Assert.False(string.IsNullOrWhiteSpace(error.CauseText), name);
+        }
+    }
+
+    [Fact]
+    public void TheOptionsAreTheHeadersBits()
+    {
+        var bits = HeaderFacts.Defines("letrado_money.h", "LETRADO_MONEY_").Where(d => !d.Key.StartsWith("MAX_"))
+            .ToDictionary(d => d.Key, d => int.Parse(d.Value));
+        Assert.Equal((int)Limits.Utf8, bits["UTF8"]);
+        bits.Remove("UTF8");
+        var ours = Enum.GetValues(typeof(MoneyOptions)).Cast<MoneyOptions>().Where(o => o != MoneyOptions.None)
+            .ToDictionary(o => o.ToString(), o => (int)o);
+        var expected = bits.ToDictionary(b => b.Key == "CENTS_WORDS" ? "CentsInWords" : HeaderFacts.Pascal(b.Key), b => b.Value);
+        Assert.Equal(expected.OrderBy(b => b.Value), ours.OrderBy(b => b.Value));
+    }
+
+    [Fact]
+    public void TheNamedFormsAreTheHeaders()
+    {
+        var forms = HeaderFacts.Defines("letrado_money.h", "LETRADO_FORM_")
+            .ToDictionary(f => HeaderFacts.Pascal(f.Key), f => f.Value);
+        var ours = typeof(MoneyForm).GetFields(BindingFlags.Public | BindingFlags.Static)
+            .ToDictionary(f => f.Name, f => (string)f.GetValue(null)!);
+        Assert.Equal(forms.OrderBy(f => f.Key), ours.OrderBy(f => f.Key));
+        // Each by its name: LETRADO_FORM_M_CTE is "m-cte".
+        foreach (var (macro, form) in HeaderFacts.Defines("letrado_money.h", "LETRADO_FORM_"))
+            Assert.Equal(form, MoneyForm.Named(macro.ToLowerInvariant().Replace('_', '-')));
+        Assert.Null(MoneyForm.Named("SUNAT"));
+    }
+
+    [Fact]
+    public void TheLimitsAndTheVersionAreTheHeaders()
+    {
+        Assert.Equal(Limits.MaxTextSize, HeaderFacts.Define("letrado_money.h", "LETRADO_MONEY_MAX_TEXT_SIZE"));
+        Assert.Equal(Limits.ChequeMaxWidth, HeaderFacts.Define("letrado_money.h", "LETRADO_CHEQUE_MAX_WIDTH"));
+        Assert.Equal(Limits.ChequeMaxLines, HeaderFacts.Define("letrado_money.h", "LETRADO_CHEQUE_MAX_LINES"));
+        Assert.Equal(Speller.MaxPlaces, HeaderFacts.Define("letrado.h", "LETRADO_MAX_PLACES"));
+        string version = Regex.Match(HeaderFacts.Read("letrado.h"), @"#define LETRADO_VERSION ""([0-9.]+)""").Groups[1].Value;
+        Assert.Equal(version, typeof(Speller).Assembly.GetName().Version!.ToString(3));
+    }
+}

@@ -1,0 +1,60 @@
+namespace Letrado
+{
+    /// <summary>
+    /// Why the library has no text for a call: its LETRADO_CAUSE_* codes, with the
+    /// same values. <see cref="LetradoException.CauseName"/> and
+    /// <see cref="LetradoException.CauseText"/> give the library's short name
+    /// ("malformed-amount") and message for each.
+    /// </summary>
+    public enum LetradoCause
+    {
+        /// <summary>No failure: the call gives a text.</summary>
+        None = 0,
+        /// <summary>The amount text is not <c>-?[0-9]+(\.[0-9]+)?</c>, or a text holds U+0000.</summary>
+        MalformedAmount = 1,
+        /// <summary>The amount text is longer than the library reads.</summary>
+        AmountTooLong = 2,
+        /// <summary>The amount is NaN.</summary>
+        NotANumber = 3,
+        /// <summary>The amount is an infinity.</summary>
+        Infinite = 4,
+        /// <summary>The rounded integral part is 10^39 or more, beyond the last scale word.</summary>
+        TooLarge = 5,
+        /// <summary>The amount scaled by 10^places overflows.</summary>
+        ScaledOverflow = 6,
+        /// <summary>The currency is not a code the library knows (see <see cref="Speller.Currencies"/>).</summary>
+        UnknownCurrency = 7,
+        /// <summary>An option bit the call does not define.</summary>
+        UndefinedOption = 8,
+        /// <summary>A fractional amount with the bare number (currency "").</summary>
+        FractionWithoutCurrency = 9,
+        /// <summary>The form is longer than the library takes.</summary>
+        FormTooLong = 10,
+        /// <summary>The form holds a byte or character its encoding does not allow.</summary>
+        FormEncoding = 11,
+        /// <summary>The form names a field the library does not know.</summary>
+        FormUnknownField = 12,
+        /// <summary>The form names a field twice.</summary>
+        FormRepeatedField = 13,
+        /// <summary>The form lacks <c>{words}</c>, or has it inside brackets.</summary>
+        FormWords = 14,
+        /// <summary>A stray or nested bracket or brace in the form.</summary>
+        FormBrackets = 15,
+        /// <summary>The form asks for a noun or cents the currency does not have.</summary>
+        FormCurrency = 16,
+        /// <summary>Cents in words together with a form, which places the cents itself.</summary>
+        FormCentsWords = 17,
+        /// <summary>The cheque text is empty, or its blanks are not single ones between words.</summary>
+        ChequeText = 18,
+        /// <summary>A word is longer than the cheque line it falls on.</summary>
+        ChequeWordTooLong = 19,
+        /// <summary>The text needs more cheque lines than given.</summary>
+        ChequeTooManyLines = 20,
+        /// <summary>A width, a number of lines or a fill character out of range.</summary>
+        ChequeLayout = 21,
+        /// <summary>The text does not fit the buffer given to the library.</summary>
+        BufferTooSmall = 22,
+        /// <summary>The library could not allocate the text.</summary>
+        OutOfMemory = 23,
+    }
+}

@@ -1,0 +1,108 @@
+using System;
+using System.Globalization;
+
+namespace Letrado
+{
+    /// <summary>
+    /// The library has no text for the arguments given: <see cref="Cause"/> says why,
+    /// in the library's own words (<see cref="CauseName"/>, <see cref="CauseText"/>).
+    /// </summary>
+    public class LetradoException : ArgumentException
+    {
+        /// <summary>The library's cause.</summary>
+        public LetradoCause Cause { get; }
+
+        /// <summary>The library's short name of the cause, such as "malformed-amount".</summary>
+        public string CauseName { get; }
+
+        /// <summary>The library's message for the cause.</summary>
+        public string CauseText { get; }
+
+        /// <summary>The amount as given (a double in its round-trip digits); null for
+        /// <see cref="Speller.ChequeLines"/>.</summary>
+        public string? Amount { get; }
+
+        /// <summary>The currency as given; null for <see cref="Speller.Spell"/> and
+        /// <see cref="Speller.ChequeLines"/>.</summary>
+        public string? Currency { get; }
+
+        /// <summary>A failure for <paramref name="cause"/> of the call described by
+        /// <paramref name="call"/>, naming the library's name and text of the cause.</summary>
+        LetradoException(LetradoCause cause, string call, string? amount, string? currency, string name,
+            string text, string? parameter)
+            : base(call + ": " + text + " (" + name + ")", parameter)
+        {
+            Cause = cause;
+            CauseName = name;
+            CauseText = text;
+            Amount = amount;
+            Currency = currency;
+        }
+
+        // The parameter is the argument at fault when the wrapper refused it
+        // itself, else the one the cause speaks of.
+        static unsafe LetradoException For(LetradoCause cause, string call, string? amount, string? currency,
+            string? parameter)
+        {
+            return new LetradoException(cause, call, amount, currency,
+                WireText.FromStatic(Native.LetradoCauseName((int)cause)),
+                WireText.FromStatic(Native.LetradoCauseText((int)cause)), parameter ?? ParameterOf(cause));
+        }
+
+        internal static LetradoException ForMoney(LetradoCause cause, string amount, string currency,
+            string? parameter = null)
+        {
+            return For(cause, "letrado has no text for " + Quote(amount) + " in " + Quote(currency), amount,
+                currency, parameter);
+        }
+
+        internal static LetradoException ForDouble(LetradoCause cause, double amount, string? currency,
+            string? parameter = null)
+        {
+            string digits = amount.ToString("R", CultureInfo.InvariantCulture);
+            string call = "letrado has no text for " + digits + (currency == null ? "" : " in " + Quote(currency));
+            return For(cause, call, digits, currency, parameter);
+        }
+
+        internal static LetradoException ForCheque(LetradoCause cause, string text, string? parameter = null)
+        {
+            return For(cause, "letrado cannot lay out " + Quote(text) + " on cheque lines", null, null, parameter);
+        }
+
+        static string Quote(string text)
+        {
+            return "\"" + text.Replace("\0", "\\0") + "\"";
+        }
+
+        // The argument a cause speaks of, for ArgumentException.ParamName;
+        // none for a layout out of range, which may be any of four.
+        static string? ParameterOf(LetradoCause cause)
+        {
+            switch (cause)
+            {
+                case LetradoCause.UnknownCurrency:
+                    return "currency";
+                case LetradoCause.UndefinedOption:
+                case LetradoCause.FormCentsWords:
+                    return "options";
+                case LetradoCause.FormTooLong:
+                case LetradoCause.FormEncoding:
+                case LetradoCause.FormUnknownField:
+                case LetradoCause.FormRepeatedField:
+                case LetradoCause.FormWords:
+                case LetradoCause.FormBrackets:
+                case LetradoCause.FormCurrency:
+                    return "form";
+                case LetradoCause.ChequeText:
+                case LetradoCause.ChequeWordTooLong:
+                    return "text";
+                case LetradoCause.ChequeTooManyLines:
+                    return "lines";
+                case LetradoCause.ChequeLayout:
+                    return null;
+                default:
+                    return "amount";
+            }
+        }
+    }
+}

@@ -1,0 +1,17 @@
+namespace Letrado
+{
+    // The library's limits that the wrapper needs for its buffers; a test
+    // checks each against the headers.
+    static class Limits
+    {
+        // LETRADO_MONEY_MAX_TEXT_SIZE: room for any money or core text, NUL included.
+        public const int MaxTextSize = 1024;
+
+        // LETRADO_CHEQUE_MAX_WIDTH and LETRADO_CHEQUE_MAX_LINES.
+        public const int ChequeMaxWidth = 1000;
+        public const int ChequeMaxLines = 20;
+
+        // LETRADO_MONEY_UTF8: asked for on every money call.
+        public const uint Utf8 = 4;
+    }
+}

@@ -1,0 +1,53 @@
+namespace Letrado
+{
+    /// <summary>
+    /// The named forms: how each country lays out an amount line, as the templates
+    /// that <see cref="Speller.SpellMoney(string, string, MoneyOptions, string)"/>
+    /// takes. A template of your own may use the fields <c>{words}</c> (required),
+    /// <c>{noun}</c>, <c>{cents}</c> and <c>{cents words}</c>, and <c>[</c>...<c>]</c>
+    /// around a part left out when the cents are zero.
+    /// </summary>
+    /// <example><c>Speller.SpellMoney("118.50", "PEN", MoneyOptions.Upper, MoneyForm.Sunat)</c>
+    /// is "CIENTO DIECIOCHO CON 50/100 SOLES".</example>
+    public static class MoneyForm
+    {
+        /// <summary>"fraction": the cents over 100 after the noun, with no suffix.</summary>
+        public const string Fraction = "{words} {noun} {cents}/100";
+
+        /// <summary>"mx": the cents over 100, then "M.N.", as Mexican invoices in pesos print it.</summary>
+        public const string Mx = "{words} {noun} {cents}/100 M.N.";
+
+        /// <summary>"me": the same with "M.E.", for Mexican invoices in a foreign currency.</summary>
+        public const string Me = "{words} {noun} {cents}/100 M.E.";
+
+        /// <summary>"con": "con" before the cents, as in Venezuela, Costa Rica and Guatemala.</summary>
+        public const string Con = "{words} {noun} con {cents}/100";
+
+        /// <summary>"sunat": Peru's invoice legend, the words alone, then the cents, then the noun.</summary>
+        public const string Sunat = "{words} con {cents}/100 {noun}";
+
+        /// <summary>"m-cte": Colombian, the cents only when there are some, then "M/CTE".</summary>
+        public const string MCte = "{words} {noun}[ con {cents}/100] M/CTE";
+
+        /// <summary>"cents-words": the cents in words, only when there are some.</summary>
+        public const string CentsWords = "{words} {noun}[ con {cents words}]";
+
+        /// <summary>The form of a name ("fraction", "mx", "me", "con", "sunat", "m-cte",
+        /// "cents-words"); null for any other.</summary>
+        /// <example><c>MoneyForm.Named("m-cte")</c> is <see cref="MCte"/>.</example>
+        public static string? Named(string name)
+        {
+            switch (name)
+            {
+                case "fraction": return Fraction;
+                case "mx": return Mx;
+                case "me": return Me;
+                case "con": return Con;
+                case "sunat": return Sunat;
+                case "m-cte": return MCte;
+                case "cents-words": return CentsWords;
+                default: return null;
+            }
+        }
+    }
+}

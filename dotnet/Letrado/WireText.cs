@@ -1,0 +1,118 @@
+using System;
+using System.Runtime.CompilerServices;
+using System.Text;
+#if NET5_0_OR_GREATER
+using System.Text.Unicode;
+#endif
+
+namespace Letrado
+{
+    // The texts as they cross to the library and back. Arguments go as
+    // NUL-terminated UTF-8: the amounts and codes are ASCII when the library
+    // has words for them, and the wrapper asks for LETRADO_MONEY_UTF8, under
+    // which a form and a cheque text are UTF-8. The money texts come back in
+    // UTF-8; the core's come in Windows-1252, which Latin-1 reads exactly,
+    // since the library writes no byte in 0x80..0x9F.
+    static unsafe class WireText
+    {
+        static readonly Encoding Strict = new UTF8Encoding(false, true);
+#if NET5_0_OR_GREATER
+        static readonly Encoding Latin1 = Encoding.Latin1;
+#else
+        static readonly Encoding Latin1 = Encoding.GetEncoding(28591);
+#endif
+
+#if NET5_0_OR_GREATER
+        const MethodImplOptions Optimised = MethodImplOptions.AggressiveOptimization;
+#else
+        // The same bit, which .NET Standard 2.0 has no name for: the .NET
+        // runtimes honour it, the .NET Framework ignores it.
+        const MethodImplOptions Optimised = (MethodImplOptions)512;
+#endif
+
+        // The most bytes Put writes for text, its NUL included.
+        public static int Room(string? text)
+        {
+            return text == null ? 0 : Strict.GetMaxByteCount(text.Length) + 1;
+        }
+
+        // Writes text and a NUL at next, which it moves past them, and
+        // returns where the copy starts; null, writing nothing, for a text
+        // the library would read other than it is: one holding U+0000, where
+        // it would stop short, or a lone surrogate, which has no UTF-8. The
+        // ASCII the amounts and codes are made of is narrowed here, char by
+        // char; the first other character hands the rest to the codec.
+        // Fully optimised from the first call: at the first tiers a loop
+        // over the text costs several times the library's call.
+        [MethodImpl(Optimised)]
+        public static byte* Put(string text, ref byte* next, int room)
+        {
+            byte* start = next;
+            int ascii = 0;
+            for (; ascii < text.Length; ascii++)
+            {
+                char c = text[ascii];
+                if (c == '\0')
+                    return null;
+                if (c >= 0x80)
+                    break;
+                start[ascii] = (byte)c;
+            }
+            int length = ascii < text.Length ? PutRest(text, ascii, start, room - 1) : ascii;
+            if (length < 0)
+                return null;
+            start[length] = 0;
+            next = start + length + 1;
+            return start;
+        }
+
+        // The length of text in UTF-8 at start, its first ascii chars written
+        // already and at most room bytes in all; -1 for a U+0000 or a lone
+        // surrogate. Apart from Put, whose loop a handler would slow down.
+        static int PutRest(string text, int ascii, byte* start, int room)
+        {
+            if (text.IndexOf('\0', ascii) >= 0)
+                return -1;
+            try
+            {
+                fixed (char* chars = text)
+                    return ascii + Strict.GetBytes(chars + ascii, text.Length - ascii, start + ascii, room - ascii);
+            }
+            catch (EncoderFallbackException)
+            {
+                return -1;
+            }
+        }
+
+        // In one pass into a buffer on the stack (a UTF-8 text has no more
+        // UTF-16 units than bytes), then copied into the string: half the
+        // time of Encoding.GetString, which counts the characters first.
+        [MethodImpl(Optimised)]
+        public static string FromUtf8(byte* text, int length)
+        {
+            char* chars = stackalloc char[length];
+#if NET5_0_OR_GREATER
+            Utf8.ToUtf16(new ReadOnlySpan<byte>(text, length), new Span<char>(chars, length), out _, out int written);
+#else
+            int written = Encoding.UTF8.GetChars(text, length, chars, length);
+#endif
+            return new string(chars, 0, written);
+        }
+
+        public static string FromLatin1(byte* text, int length)
+        {
+            return Latin1.GetString(text, length);
+        }
+
+        // One of the library's static strings, which are ASCII.
+        public static string FromStatic(byte* text)
+        {
+            if (text == null)
+                return "";
+            int length = 0;
+            while (text[length] != 0)
+                length++;
+            return Encoding.ASCII.GetString(text, length);
+        }
+    }
+}
