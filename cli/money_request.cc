@@ -168,11 +168,16 @@ bool AnswerMoneyLine(std::string_view line, const MoneySettings& settings,
   return SpellMoneyRequest(operands.amount, settings, library, words, error);
 }
 
+WordsEncoding MoneyWordsEncoding(const MoneySettings& settings) {
+  return (settings.options & LETRADO_MONEY_UTF8) != 0 ? WordsEncoding::Utf8
+                                                      : WordsEncoding::Windows1252;
+}
+
 BatchOutcome RunMoneyBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
                            OutputEncoding encoding, const MoneySettings& settings,
                            const MoneyLibrary& library, const Layout& layout) {
   return AnswerLines(
-      lines, output, errors, encoding, layout,
+      lines, output, errors, encoding, MoneyWordsEncoding(settings), layout,
       [&settings, &library](std::string_view line, std::string* words, std::string* error) {
         return AnswerMoneyLine(line, settings, library, words, error);
       });
