@@ -73,26 +73,13 @@ std::string UpperAscii(std::string_view text) {
   return upper;
 }
 
-// The library's named forms, by the names the command and every binding
-// take.
-constexpr struct {
-  const char* name;
-  const char* form;
-} NamedForms[] = {
-    {"fraction", LETRADO_FORM_FRACTION},
-    {"mx", LETRADO_FORM_MX},
-    {"me", LETRADO_FORM_ME},
-    {"con", LETRADO_FORM_CON},
-    {"sunat", LETRADO_FORM_SUNAT},
-    {"m-cte", LETRADO_FORM_M_CTE},
-    {"cents-words", LETRADO_FORM_CENTS_WORDS},
-};
-
 }  // namespace
 
 std::string FormNames() {
-  std::string names;
-  for (const auto& named : NamedForms) names += std::string(names.empty() ? "" : ", ") + named.name;
+  std::string names = LetradoMoneyFormNames();
+  for (std::size_t at = names.find(' '); at != std::string::npos; at = names.find(' ', at + 2)) {
+    names.replace(at, 1, ", ");
+  }
   return names;
 }
 
@@ -101,11 +88,11 @@ bool FormNamed(std::string_view value, std::string* form, std::string* error) {
     form->assign(value);
     return true;
   }
-  for (const auto& named : NamedForms) {
-    if (value == named.name) {
-      *form = named.form;
-      return true;
-    }
+  // The names are the library's own (LetradoMoneyNamedForm).
+  const char* named = HasNul(value) ? nullptr : LetradoMoneyNamedForm(std::string(value).c_str());
+  if (named != nullptr) {
+    *form = named;
+    return true;
   }
   return Fail(error, "not a form's name nor a template (a template holds {words}; the names are " +
                          FormNames() + ")");

@@ -28,7 +28,8 @@
  *
  * FormNamed(value, form, error)
  *   The value of --form: the name of one of the library's named forms
- *   gives its template (LETRADO_FORM_*), a text holding "{" is a template
+ *   gives its template, as LetradoMoneyNamedForm gives it (LETRADO_FORM_*),
+ *   a text holding "{" is a template
  *   itself, handed to the library as typed, and anything else is refused
  *   with the names listed:
  *     "sunat"            -> "{words} con {cents}/100 {noun}"
@@ -38,7 +39,8 @@
  *                           con, sunat, m-cte, cents-words)
  *
  * FormNames()
- *   The names, comma-separated, for messages and the help:
+ *   The library's names (LetradoMoneyFormNames), comma-separated, for
+ *   messages and the help:
  *   "fraction, mx, me, con, sunat, m-cte, cents-words".
  *
  * CheckMoneySettings(settings, library, error)
