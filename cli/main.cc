@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cause.h"
+#include "command_line.h"
 #include "exit_status.h"
 #include "input.h"
 #include "letrado.h"
@@ -453,6 +455,10 @@ int Run(int argc, char** argv) {
   const unsigned utf8 = settings.encoding == OutputEncoding::Utf8 ? LETRADO_MONEY_UTF8 : 0u;
   money.options |= utf8;
   money.form = line.form.value_or("");
+  if (!utf8 && !FormInWindows1252(&money.form)) {
+    return UsageError("the form has a character that Windows-1252 lacks: " +
+                      CauseReason(LETRADO_CAUSE_FORM_ENCODING));
+  }
   std::string reason;
   if (!CheckMoneySettings(money, Money, &reason)) return UsageError(reason);
   Layout layout;
@@ -468,10 +474,11 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace letrado_cli
 
-int main(int argc, char** argv) {
-  letrado_cli::PrepareStandardStreams();
-  // The one place an exception ends the command: a string that could not
-  // grow outside the batch's lines (which answer such a line and go on).
+namespace {
+
+// The one place an exception ends the command: a string that could not
+// grow outside the batch's lines (which answer such a line and go on).
+int Main(int argc, char** argv) {
   try {
     return letrado_cli::Run(argc, argv);
   } catch (const std::bad_alloc&) {
@@ -482,3 +489,28 @@ int main(int argc, char** argv) {
     return letrado_cli::ExitFailure;
   }
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The arguments in UTF-8 from the wide command line (command_line.h).
+int wmain(int argc, wchar_t** wide) {
+  letrado_cli::PrepareStandardStreams();
+  std::vector<std::string> arguments;
+  try {
+    arguments = letrado_cli::Utf8Arguments(argc, wide);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "letrado: out of memory\n");
+    return letrado_cli::ExitFailure;
+  }
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(&argument[0]);
+  argv.push_back(nullptr);
+  return Main(argc, argv.data());
+}
+#else
+int main(int argc, char** argv) {
+  letrado_cli::PrepareStandardStreams();
+  return Main(argc, argv);
+}
+#endif
