@@ -51,19 +51,6 @@ bool Take(HGLOBAL block, std::string* text) {
   return true;
 }
 
-const struct {
-  const char* name;
-  const char* form;
-} NamedForms[] = {
-    {"fraction", LETRADO_FORM_FRACTION},
-    {"mx", LETRADO_FORM_MX},
-    {"me", LETRADO_FORM_ME},
-    {"con", LETRADO_FORM_CON},
-    {"sunat", LETRADO_FORM_SUNAT},
-    {"m-cte", LETRADO_FORM_M_CTE},
-    {"cents-words", LETRADO_FORM_CENTS_WORDS},
-};
-
 // The block, the buffer and the cause agree on any input.
 void CheckTheDoorsAgree(const std::string& amount, const std::string& code, unsigned options,
                         const char* form, std::string* text, bool* spelled) {

@@ -9,7 +9,9 @@
 # program and the C, C++, money forms' C and (when Free Pascal is here)
 # Pascal examples of docs/examples, built by the commands the README and the
 # guides give for a POSIX shell, as they stand there (the C++ example's
-# money form over the rows of tests/package/money_example_rows.txt). Runs
+# money form over the rows of tests/package/money_example_rows.txt, the
+# money example's named form and the Pascal example's form on cheque
+# lines). Runs
 # the ZIP's command too, and a host of letrado_money.dll linked with each of
 # its import libraries.
 #
@@ -26,6 +28,7 @@ snippet_expected=$root/tests/package/readme_snippet_expected.cp1252.txt
 examples_expected=$root/tests/package/example_expected.utf8.txt
 money_example_expected=$root/tests/package/money_example_expected.utf8.txt
 money_example_rows=$root/tests/package/money_example_rows.txt
+money_cheque_expected=$root/tests/package/money_example_cheque_expected.utf8.txt
 example_amounts=(1234.56 -0.4 0.25 1000000 21021 123456.78)
 money_consumer=$root/tests/package/money_consumer.c
 money_expected=$root/tests/package/money_consumer_expected.txt
@@ -216,9 +219,14 @@ for arch in x86 x64; do
       "${example_amounts[@]}"
     run_money_rows "C++ example's money form" ./spell_amount_cpp.exe
     run_and_compare "money example" "$money_example_expected" ./spell_money.exe MXN 0.285 123456.78
+    run_and_compare "money example's named form on cheque lines" "$money_cheque_expected" \
+      ./spell_money.exe --upper --form sunat --cheque 30 40 2 PEN 118.50 2500000.05 21000
     if [ -n "$fpc_windows" ]; then
       run_and_compare "Pascal example" "$examples_expected" ./SpellAmount.exe \
         "${example_amounts[@]}"
+      run_and_compare "Pascal example's form on cheque lines" "$money_cheque_expected" \
+        ./SpellAmount.exe --currency PEN --upper --form '{words} con {cents}/100 {noun}' \
+        --cheque 30 40 2 118.50 2500000.05 21000
     else
       echo "skipped: no Free Pascal with its sources here, the Pascal example is not built"
     fi

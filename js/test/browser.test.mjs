@@ -1,38 +1,23 @@
-// The page and the package in a real browser: headless Chromium loads the
-// page from its file and from a static server with an amount in the query
-// string, and the test reads the words from the DOM it dumps; a page that
-// imports the package's index.js shows that the .wasm is fetched from
-// beside it. A screenshot of the page is kept among the test's artefacts.
+// The package in a real browser: headless Chromium loads pages from a
+// static server and the test reads their results from the DOM it dumps; a
+// page that imports the package's index.js shows that the .wasm is fetched
+// from beside it, and an app bundled by esbuild spells either way. The
+// page itself (web/) is driven by page.test.mjs.
 import assert from 'node:assert/strict';
-import { copyFile, mkdir, mkdtemp, readFile, rm, stat, symlink, writeFile } from 'node:fs/promises';
+import { copyFile, mkdir, mkdtemp, readFile, rm, symlink, writeFile } from 'node:fs/promises';
 import { execFileSync } from 'node:child_process';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { after, before, describe, test } from 'node:test';
+import { after, before, test } from 'node:test';
 
-import { buildPath, element, loadPackage, runChromium, testTool } from './support.mjs';
+import { buildPath, element, loadPackage, runChromium, sendFile, testTool } from './support.mjs';
 
 const webDir = buildPath('LETRADO_WEB_DIR');
 const packageDir = buildPath('LETRADO_PACKAGE_DIR');
-const artefacts = buildPath('LETRADO_ARTEFACTS');
-const { spell, spellMoney, SpellError } = await loadPackage();
+const { spell } = await loadPackage();
 const scratch = await mkdtemp(path.join(os.tmpdir(), 'letrado-chromium-'));
 const chromium = (args) => runChromium(scratch, args);
-
-// What the page shows for a query, and what the package gives for the same
-// request: the page is the package's code and module.
-const PAGE_ROWS = [
-  ['amount=123456.78&form=core&places=2', () => spell(123456.78, 2)],
-  ['amount=-0.4&form=core&places=0', () => 'cero'],
-  ['amount=1e15&form=core&places=0', () => 'un trillón'],
-  ['amount=1000000&form=MXN', () => 'un millón de pesos 00/100 M.N.'],
-  ['amount=31.21&form=GBP&cents=1', () => 'treinta y una libras con veintiún peniques'],
-  ['amount=2500.50&form=EUR&upper=1&cents=1', () => spellMoney('2500.50', 'EUR', { upper: true, centsInWords: true })],
-  ['amount=0.285&form=USD', () => spellMoney('0.285', 'USD')],
-  ['amount=21&form=bare', () => 'veintiuno'],
-];
 
 let server;
 let origin;
@@ -40,8 +25,6 @@ const held = [];
 before(async () => {
   // A static server of the page's folder, of the package under /pkg/ and
   // of the test's own pages under /scratch/.
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-    '.wasm': 'application/wasm', '.json': 'application/json' };
   server = http.createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     // A page's load event, after which Chromium dumps the DOM, waits for
@@ -57,15 +40,7 @@ before(async () => {
     }
     const [, top, rest] = url.pathname.match(/^\/(?:(pkg|scratch)\/)?(.*)$/);
     const root = { pkg: packageDir, scratch }[top] ?? webDir;
-    const file = path.join(root, path.normalize(`/${rest}`));
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
+    await sendFile(response, path.join(root, path.normalize(`/${rest}`)));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   origin = `http://127.0.0.1:${server.address().port}`;
@@ -73,75 +48,6 @@ before(async () => {
 after(async () => {
   server?.close();
   await rm(scratch, { recursive: true, force: true });
-});
-
-describe('the page', () => {
-  for (const [where, base] of [['from its file', () => pathToFileURL(path.join(webDir, 'index.html')).href],
-    ['from a static server', () => `${origin}/index.html`]]) {
-    test(`shows the words for the amount in the query string, ${where}`, async () => {
-      for (const [query, expected] of PAGE_ROWS) {
-        const dom = await chromium(['--dump-dom', `${base()}?${query}`]);
-        assert.match(dom, /data-ready="true"/, `${query}: the module loaded`);
-        const words = element(dom, 'words');
-        assert.equal(words.text, expected(), query);
-        assert.match(words.attributes, /\blang="es"/, 'the words are marked as Spanish');
-        assert.equal(element(dom, 'error').text, '', `${query}: no error`);
-      }
-    });
-  }
-
-  test('names the cause instead of words for an amount that has none', async () => {
-    const base = pathToFileURL(path.join(webDir, 'index.html')).href;
-    // The page shows the package's message: the library's cause text.
-    const cause = (call) => {
-      try {
-        call();
-      } catch (e) {
-        if (e instanceof SpellError) return e.message.replace(/^.* has no words: /, '');
-        throw e;
-      }
-      throw new Error('a text, not an error');
-    };
-    const rows = [
-      ['amount=1e40&form=core', `No words for this amount: ${cause(() => spell(1e40, 2))}`],
-      ['amount=12abc&form=core', 'Not a number: 12abc'], // the page's own check
-      ['amount=1,5&form=MXN', `No words for this amount: ${cause(() => spellMoney('1,5', 'MXN'))}`],
-      ['amount=2.5&form=bare', `No words for this amount: ${cause(() => spellMoney('2.5', ''))}`],
-    ];
-    for (const [query, message] of rows) {
-      const dom = await chromium(['--dump-dom', `${base}?${query}`]);
-      assert.equal(element(dom, 'words').text, '', query);
-      assert.equal(element(dom, 'error').text, message, query);
-    }
-  });
-
-  test('offers every form the library has and no other', async () => {
-    const html = await readFile(path.join(webDir, 'index.html'), 'utf8');
-    const codes = [...html.matchAll(/<option value="([A-Z]{3})">/g)].map((m) => m[1]);
-    assert.ok(codes.length >= 19, `${codes.length} currencies`);
-    for (const code of codes) assert.doesNotThrow(() => spellMoney('1', code), code);
-    assert.match(html, /<option value="bare">/);
-    assert.match(html, /<option value="core">/);
-  });
-
-  test('labels every control and is kept as a screenshot', async () => {
-    const html = await readFile(path.join(webDir, 'index.html'), 'utf8');
-    for (const id of ['amount', 'form-choice', 'places']) {
-      assert.match(html, new RegExp(`<label for="${id}">`), `a label for #${id}`);
-    }
-    for (const id of ['upper', 'cents']) {
-      assert.match(html, new RegExp(`<label><input id="${id}"`), `#${id} inside its label`);
-    }
-    await mkdir(artefacts, { recursive: true });
-    const shot = path.join(artefacts, 'page.png');
-    await rm(shot, { force: true });
-    const query = 'amount=123456.78&form=MXN&cents=1';
-    await chromium([`--screenshot=${shot}`, '--window-size=900,760', '--hide-scrollbars',
-      `${pathToFileURL(path.join(webDir, 'index.html')).href}?${query}`]);
-    const png = await readFile(shot);
-    assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'a PNG');
-    assert.ok((await stat(shot)).size > 10000, 'a screenshot with something drawn in it');
-  });
 });
 
 test('the package\'s index.js in a browser fetches its .wasm from beside itself', async () => {

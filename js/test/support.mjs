@@ -108,6 +108,21 @@ export async function runChromium(scratch, args) {
   return stdout;
 }
 
+// Answers a request of a test's static server with a file (200, its type
+// by its extension) or 404.
+const FILE_TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.css': 'text/css', '.wasm': 'application/wasm', '.json': 'application/json' };
+export async function sendFile(response, file) {
+  try {
+    const body = await readFile(file);
+    response.writeHead(200, { 'content-type': FILE_TYPES[path.extname(file)] ?? 'application/octet-stream' });
+    response.end(body);
+  } catch {
+    response.writeHead(404);
+    response.end();
+  }
+}
+
 // The element of a dumped page with this id: its attributes and its text.
 export function element(dom, id) {
   const match = dom.match(new RegExp(`<([a-z0-9]+)([^>]*\\bid="${id}"[^>]*)>([\\s\\S]*?)</\\1>`));

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "letrado_money.h"
 #include "words_reader.h"
 
 inline bool IsAmountText(const std::string& text) {
@@ -124,6 +125,23 @@ inline const Places Codes[] = {
     {"", 0},    {"MXN", 2}, {"USD", 2}, {"EUR", 2}, {"ARS", 2}, {"COP", 2}, {"CLP", 0},
     {"PEN", 2}, {"GBP", 2}, {"UYU", 2}, {"BOB", 2}, {"PYG", 0}, {"GTQ", 2}, {"CRC", 2},
     {"DOP", 2}, {"CUP", 2}, {"VES", 2}, {"NIO", 2}, {"HNL", 2}, {"PAB", 2}, {"VED", 2},
+};
+
+// The named forms by the names the command and the bindings take, with
+// the header's templates.
+struct NamedFormText {
+  const char* name;
+  const char* form;
+};
+
+inline const NamedFormText NamedForms[] = {
+    {"fraction", LETRADO_FORM_FRACTION},
+    {"mx", LETRADO_FORM_MX},
+    {"me", LETRADO_FORM_ME},
+    {"con", LETRADO_FORM_CON},
+    {"sunat", LETRADO_FORM_SUNAT},
+    {"m-cte", LETRADO_FORM_M_CTE},
+    {"cents-words", LETRADO_FORM_CENTS_WORDS},
 };
 
 // Null when `text`, spelled with `options` for `currency`, reads back to

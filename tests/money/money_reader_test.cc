@@ -102,18 +102,6 @@ TEST_P(RandomAmounts, ReadBackToTheRoundedDecimal) {
 
 TEST_P(RandomAmounts, NamedFormsReadBackToTheRoundedDecimal) {
   const Places& currency = GetParam();
-  const struct {
-    const char* name;
-    const char* form;
-  } forms[] = {
-      {"fraction", LETRADO_FORM_FRACTION},
-      {"mx", LETRADO_FORM_MX},
-      {"me", LETRADO_FORM_ME},
-      {"con", LETRADO_FORM_CON},
-      {"sunat", LETRADO_FORM_SUNAT},
-      {"m-cte", LETRADO_FORM_M_CTE},
-      {"cents-words", LETRADO_FORM_CENTS_WORDS},
-  };
   const unsigned combinations[] = {
       0,
       LETRADO_MONEY_UPPER,
@@ -124,7 +112,7 @@ TEST_P(RandomAmounts, NamedFormsReadBackToTheRoundedDecimal) {
       LETRADO_MONEY_UN_MIL | LETRADO_MONEY_ASCII,
       LETRADO_MONEY_UPPER | LETRADO_MONEY_UN_MIL | LETRADO_MONEY_ASCII};
   std::mt19937_64 random(std::hash<std::string>()(currency.code) + 25);
-  for (const auto& form : forms) {
+  for (const NamedFormText& form : NamedForms) {
     for (unsigned combination : combinations) {
       for (int n = 0; n < LETRADO_MONEY_FORM_READER_AMOUNTS; ++n) {
         const unsigned options = combination | (n % 2 != 0 ? LETRADO_MONEY_UTF8 : 0u);

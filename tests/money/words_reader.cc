@@ -400,6 +400,24 @@ bool ReadNumber(const std::vector<std::string>& words, const Words& vocabulary, 
   return true;
 }
 
+// The words of a text whose mark is taken off already, in lower case;
+// `upper` tells whether its letters were capitals. False for mixed case.
+bool LowerCaseWords(const std::string& unicode, std::vector<std::string>* words, bool* upper) {
+  bool anyUpper = false;
+  bool anyLower = false;
+  const std::string lower = ToLower(unicode, &anyUpper, &anyLower);
+  if (anyUpper && anyLower) return false;
+  *upper = anyUpper;
+  words->reserve(64);  // more than any sentence has: one allocation
+  for (std::size_t start = 0; start < lower.size();) {
+    std::size_t end = lower.find(' ', start);
+    if (end == std::string::npos) end = lower.size();
+    words->emplace_back(lower, start, end - start);
+    start = end + 1;
+  }
+  return true;
+}
+
 bool Fail(ReadMoney* read, const std::string& error) {
   read->error = error;
   return false;
@@ -422,20 +440,8 @@ bool ReadMoneyWords(const std::string& text, bool utf8, ReadMoney* read) {
     mexican = true;
     unicode.resize(unicode.size() - mark.size());
   }
-  bool anyUpper = false;
-  bool anyLower = false;
-  const std::string lower = ToLower(unicode, &anyUpper, &anyLower);
-  if (anyUpper && anyLower) return Fail(read, "mixed case");
-  read->upper = anyUpper;
-
   std::vector<std::string> words;
-  words.reserve(64);  // more than any sentence has: one allocation
-  for (std::size_t start = 0; start < lower.size();) {
-    std::size_t end = lower.find(' ', start);
-    if (end == std::string::npos) end = lower.size();
-    words.emplace_back(lower, start, end - start);
-    start = end + 1;
-  }
+  if (!LowerCaseWords(unicode, &words, &read->upper)) return Fail(read, "mixed case");
   std::size_t at = 0;
   if (words[at] == "menos") {
     read->negative = true;
@@ -601,19 +607,8 @@ bool ReadFormWords(const std::string& text, const std::string& form, unsigned op
     return Fail(read, "the form's mark missing");
   }
   unicode.resize(unicode.size() - mark.size());
-  bool anyUpper = false;
-  bool anyLower = false;
-  const std::string lower = ToLower(unicode, &anyUpper, &anyLower);
-  if (anyUpper && anyLower) return Fail(read, "mixed case");
-  read->upper = anyUpper;
-
   std::vector<std::string> words;
-  for (std::size_t start = 0; start < lower.size();) {
-    std::size_t end = lower.find(' ', start);
-    if (end == std::string::npos) end = lower.size();
-    words.emplace_back(lower, start, end - start);
-    start = end + 1;
-  }
+  if (!LowerCaseWords(unicode, &words, &read->upper)) return Fail(read, "mixed case");
   const Words& vocabulary = ascii ? AsciiVocabulary() : AccentedVocabulary();
   const auto same = [&](const std::string& word, const char* utf8Word) {
     return word == (ascii ? WithoutAccents(utf8Word) : std::string(utf8Word));

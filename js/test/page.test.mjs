@@ -1,0 +1,428 @@
+// The page as people use it: headless Chromium driven by puppeteer-core
+// with a real keyboard, at phone and desktop widths, in light and dark
+// schemes, loading the page from a loopback server (and once from its
+// file). The words, lines and causes the page shows are checked against
+// the package's own calls in Node: the page is the package's code and
+// module. Screenshots (desktop and phone, light and dark) are kept among
+// the test's artefacts.
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { mkdir, mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { after, before, describe, test } from 'node:test';
+
+import { buildPath, loadPackage, sendFile, testTool } from './support.mjs';
+
+const webDir = buildPath('LETRADO_WEB_DIR');
+const artefacts = buildPath('LETRADO_ARTEFACTS');
+const chromiumPath = buildPath('LETRADO_CHROMIUM');
+const { spellMoney, chequeLines, SpellError } = await loadPackage();
+const scratch = await mkdtemp(path.join(os.tmpdir(), 'letrado-page-'));
+
+const tools = await testTool('puppeteer-core', '24.43.1');
+const axeTool = tools.skip ? tools : await testTool('axe-core', '4.14.1');
+const skip = tools.skip ?? axeTool.skip ?? false;
+
+const PAGE_SIZE_LIMIT = 300 * 1024;
+
+let server;
+let origin;
+let browser;
+let axeSource;
+const requested = [];
+const refused = [];
+
+before(async () => {
+  if (skip) return;
+  server = http.createServer((request, response) => {
+    const { pathname } = new URL(request.url, 'http://localhost');
+    return sendFile(response, path.join(webDir, path.normalize(`/${pathname}`)));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  origin = `http://127.0.0.1:${server.address().port}`;
+
+  const require = createRequire(path.join(tools.dir, 'package.json'));
+  const puppeteer = require('puppeteer-core');
+  axeSource = await readFile(createRequire(path.join(axeTool.dir, 'package.json')).resolve('axe-core/axe.min.js'), 'utf8');
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  // Chromium refuses to run as root inside its sandbox.
+  if (process.getuid?.() === 0) args.unshift('--no-sandbox');
+  browser = await puppeteer.launch({
+    executablePath: chromiumPath, headless: true, args, userDataDir: await mkdtemp(path.join(scratch, 'profile-')),
+  });
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+  await rm(scratch, { recursive: true, force: true });
+});
+
+// A fresh tab at this size and scheme, its every request recorded, the
+// page loaded with this query and ready (or failed, as `ready` says).
+async function open(query = '', { width = 1280, height = 900, scheme = 'light', prepare, ready = 'true', base } = {}) {
+  const page = await browser.newPage();
+  page.on('request', (request) => requested.push(request.url()));
+  page.on('response', (response) => response.status() >= 400 && refused.push(response.url()));
+  await page.setViewport({ width, height });
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+  if (prepare) await prepare(page);
+  await page.goto(`${base ?? `${origin}/index.html`}${query === '' ? '' : `?${query}`}`);
+  if (ready !== null) await page.waitForSelector(`body[data-ready="${ready}"]`, { timeout: 10000 });
+  return page;
+}
+
+// What the page shows: the words, the field's message and state, the
+// address's notice, the controls.
+function state(page) {
+  return page.evaluate(() => {
+    const amount = document.getElementById('amount');
+    const message = document.getElementById('amount-message');
+    return {
+      words: document.getElementById('words').textContent,
+      message: message.textContent,
+      error: message.classList.contains('error'),
+      invalid: amount.getAttribute('aria-invalid'),
+      describedBy: amount.getAttribute('aria-describedby'),
+      notice: document.getElementById('notice').textContent,
+      amount: amount.value,
+      currency: document.getElementById('currency').value,
+      style: document.getElementById('style').value,
+      upper: document.getElementById('upper').checked,
+      cents: document.getElementById('form').elements.cents.value,
+      search: window.location.search,
+    };
+  });
+}
+
+async function typeAmount(page, text) {
+  await page.click('#amount', { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  await page.type('#amount', text);
+}
+
+const cause = (call) => {
+  try {
+    call();
+  } catch (e) {
+    if (e instanceof SpellError) return e.reason;
+    throw e;
+  }
+  return '';
+};
+
+describe('the page', { skip }, () => {
+  test('shows the words the address asks for, from the server and from its file', async () => {
+    const rows = [
+      ['amount=1000000&currency=MXN', 'un millón de pesos 00/100 M.N.'],
+      ['amount=31.21&currency=GBP&cents=words', 'treinta y una libras con veintiún peniques'],
+      ['amount=2500.50&currency=EUR&upper=true&cents=1', spellMoney('2500.50', 'EUR', { upper: true, centsInWords: true })],
+      ['amount=2000000.50&currency=COP&form=m-cte&upper=1', 'DOS MILLONES DE PESOS CON 50/100 M/CTE'],
+      ['amount=118.50&currency=PEN&form=sunat', spellMoney('118.50', 'PEN', { form: 'sunat' })],
+      ['amount=0.285&currency=USD', spellMoney('0.285', 'USD')],
+      ['amount=21&currency=none', 'veintiuno'],
+      ['amount=21.5&currency=USD&cents=figures&upper=false', 'veintiún dólares 50/100'],
+    ];
+    for (const [query, expected] of rows) {
+      const page = await open(query);
+      const shown = await state(page);
+      assert.equal(shown.words, expected, query);
+      assert.equal(shown.notice, '', `${query}: no notice`);
+      assert.equal(shown.invalid, null, `${query}: the field is valid`);
+      await page.close();
+    }
+    // A page opened from its file has no server: it still spells.
+    const page = await open('amount=1500&currency=USD', { base: pathToFileURL(path.join(webDir, 'index.html')).href });
+    assert.equal((await state(page)).words, spellMoney('1500', 'USD'));
+    await page.close();
+  });
+
+  test('reflows from 320 px with no sideways scroll, the words and the cheque readable', async () => {
+    const long = '123456789012345678901234567890123456.78';
+    for (const width of [320, 390, 1280]) {
+      for (const query of ['', `amount=${long}&currency=VED&form=cents-words`, 'amount=1,000.50']) {
+        const page = await open(query, { width, height: 800 });
+        await page.focus('#amount');
+        const sizes = await page.evaluate(() => ({
+          scroll: document.documentElement.scrollWidth, inner: window.innerWidth, x: window.scrollX,
+          cheque: document.querySelector('#cheque svg').getBoundingClientRect().right,
+        }));
+        assert.ok(sizes.scroll <= sizes.inner, `${width} px, ?${query}: scrollWidth ${sizes.scroll} > ${sizes.inner}`);
+        assert.equal(sizes.x, 0, `${width} px, ?${query}: focusing the amount scrolls sideways`);
+        assert.ok(sizes.cheque <= sizes.inner, `${width} px: the cheque ends at ${sizes.cheque}`);
+        await page.close();
+      }
+    }
+  });
+
+  test('shows no error while the text can still become an amount, then the words', async () => {
+    const page = await open();
+    await page.click('#amount');
+    let typed = '';
+    for (const key of '-1234.5') {
+      await page.keyboard.type(key);
+      typed += key;
+      const shown = await state(page);
+      assert.equal(shown.error, false, `after "${typed}": ${shown.message}`);
+      assert.equal(shown.invalid, null, `after "${typed}": aria-invalid`);
+    }
+    const shown = await state(page);
+    assert.equal(shown.words, spellMoney('-1234.5', 'MXN'));
+    assert.equal(shown.words, 'menos mil doscientos treinta y cuatro pesos 50/100 M.N.');
+    // A text that could still become one is an error once the field is left.
+    await typeAmount(page, '12.');
+    assert.equal((await state(page)).error, false, '"12." while typing');
+    await page.keyboard.press('Tab');
+    const left = await state(page);
+    assert.equal(left.error, true, '"12." after leaving the field');
+    assert.equal(left.invalid, 'true');
+    await page.close();
+  });
+
+  test('says in plain words what to change, linked to the field', async () => {
+    const point = 'Use only digits, with a point for the decimals: 1000.50';
+    const rows = [
+      // [typed, currency, message, the library's cause]
+      ['1,000.50', 'MXN', point, 'malformed-amount'],
+      ['1234,50', 'MXN', point, 'malformed-amount'],
+      ['1 500', 'MXN', point, 'malformed-amount'],
+      ['+5', 'MXN', point, 'malformed-amount'],
+      ['.5', 'MXN', point, 'malformed-amount'],
+      ['doce', 'MXN', point, 'malformed-amount'],
+      ['5.', 'MXN', point, 'malformed-amount'],
+      ['1'.repeat(101), 'MXN', 'At most 100 characters', 'amount-too-long'],
+      [`1${'0'.repeat(39)}`, 'MXN', 'Too large: at most 39 digits before the point', 'too-large'],
+      ['2.5', 'none', 'A bare number takes no cents: choose a currency, or type a whole number', 'fraction-without-currency'],
+    ];
+    const page = await open();
+    for (const [typed, currency, message, reason] of rows) {
+      assert.equal(cause(() => spellMoney(typed, currency === 'none' ? '' : currency)), reason, `${typed}: the library's cause`);
+      await page.select('#currency', currency);
+      await page.$eval('#amount', (field, text) => { field.value = text; }, typed.slice(0, -1));
+      await page.type('#amount', typed.slice(-1));
+      await page.keyboard.press('Enter');
+      const shown = await state(page);
+      assert.equal(shown.message, message, typed);
+      assert.equal(shown.error, true, `${typed}: shown as an error`);
+      assert.equal(shown.invalid, 'true', `${typed}: aria-invalid`);
+      assert.equal(shown.describedBy, 'amount-message', `${typed}: the message describes the field`);
+      assert.equal(shown.words, '', `${typed}: no words`);
+    }
+    // A style the currency cannot take is the style's fault, not the amount's.
+    await page.select('#currency', 'CLP');
+    await page.select('#style', 'mx');
+    await typeAmount(page, '1500');
+    const style = await page.evaluate(() => ({
+      invalid: document.getElementById('style').getAttribute('aria-invalid'),
+      message: document.getElementById('style-example').textContent,
+    }));
+    assert.equal(cause(() => spellMoney('1500', 'CLP', { form: 'mx' })), 'form-currency');
+    assert.deepEqual(style, { invalid: 'true', message: 'This country style writes a currency with cents: choose another style or currency' });
+    assert.equal((await state(page)).invalid, null, 'the amount is valid');
+    await page.select('#style', '');
+    // Once it cannot become an amount, the error shows while typing.
+    await typeAmount(page, '1,');
+    assert.equal((await state(page)).error, true, '"1," while typing');
+    await page.close();
+  });
+
+  test('keeps its state in the address, through a reload', async () => {
+    const page = await open();
+    await typeAmount(page, '1500.75');
+    await page.select('#currency', 'EUR');
+    await page.select('#style', 'con');
+    await page.click('#upper');
+    await page.type('#payee', 'Ana Pérez');
+    const before = await state(page);
+    assert.equal(before.words, spellMoney('1500.75', 'EUR', { form: 'con', upper: true }));
+    const query = new URLSearchParams(before.search);
+    assert.deepEqual(Object.fromEntries(query), { amount: '1500.75', currency: 'EUR', form: 'con', upper: '1', payee: 'Ana Pérez' });
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    const after = await state(page);
+    assert.deepEqual(after, before);
+    assert.equal(await page.$eval('#payee', (field) => field.value), 'Ana Pérez');
+    // The cents as words, and back.
+    await page.click('input[name="cents"][value="words"]');
+    await page.select('#style', '');
+    assert.equal(new URLSearchParams((await state(page)).search).get('cents'), 'words');
+    assert.equal((await state(page)).words, spellMoney('1500.75', 'EUR', { upper: true, centsInWords: true }));
+    await page.close();
+  });
+
+  test('names what it cannot take from the address and keeps nothing silently', async () => {
+    const rows = [
+      ['amount=1500&currency=XXX', /“XXX”/, { currency: 'MXN' }],
+      ['amount=1500&currency=usd', /“usd”/, { currency: 'MXN' }],
+      ['amount=1500&currency=MXN&form=usd', /country style “usd”/, { style: '' }],
+      ['amount=1500&upper=yes', /upper=yes/, { upper: false }],
+    ];
+    for (const [query, notice, shownAs] of rows) {
+      const page = await open(query);
+      const shown = await state(page);
+      assert.match(shown.notice, notice, query);
+      assert.ok(await page.$eval('#notice', (element) => element.checkVisibility()), `${query}: the notice is visible`);
+      for (const [key, value] of Object.entries(shownAs)) assert.equal(shown[key], value, `${query}: ${key}`);
+      await page.close();
+    }
+  });
+
+  test('says so when the module cannot load, and without JavaScript', async () => {
+    const rows = [
+      ['the script blocked', async (page) => {
+        await page.setRequestInterception(true);
+        page.on('request', (request) => (request.url().endsWith('/letrado-page.js') ? request.abort() : request.continue()));
+      }],
+      ['no WebAssembly', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; })],
+      ['the module corrupted', async (page) => {
+        // The .wasm inside the script loses its magic number.
+        const script = await readFile(path.join(webDir, 'letrado-page.js'), 'utf8');
+        const corrupted = script.replace('base64,AGFzbQ', 'base64,AAAAAA');
+        assert.notEqual(corrupted, script, 'the script holds the module as base64');
+        await page.setRequestInterception(true);
+        page.on('request', (request) => (request.url().endsWith('/letrado-page.js')
+          ? request.respond({ status: 200, contentType: 'text/javascript', body: corrupted }) : request.continue()));
+      }],
+    ];
+    for (const [what, prepare] of rows) {
+      const page = await open('amount=1500', { prepare, ready: 'failed' });
+      const notice = await page.$eval('#notice', (element) => ({ text: element.textContent, visible: element.checkVisibility() }));
+      assert.match(notice.text, /cannot spell amounts/, what);
+      assert.ok(notice.visible, `${what}: the message is visible`);
+      assert.equal(await page.$eval('#amount', (field) => field.disabled), true, `${what}: the field is off`);
+      await page.close();
+    }
+    const page = await open('', { prepare: (tab) => tab.setJavaScriptEnabled(false), ready: null });
+    const text = await page.$eval('noscript', (element) => element.textContent);
+    assert.match(text, /JavaScript is\s+turned off/);
+    await page.close();
+  });
+
+  test('has no serious accessibility fault in either scheme, empty, with words or with an error', async () => {
+    for (const scheme of ['light', 'dark']) {
+      for (const [name, query] of [['empty', ''], ['words', 'amount=1500.50&currency=USD'], ['error', 'amount=1,000.50']]) {
+        const page = await open(query, { scheme });
+        await page.addScriptTag({ content: axeSource });
+        const violations = await page.evaluate(async () => {
+          const results = await window.axe.run(document, { resultTypes: ['violations'] });
+          return results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+        });
+        assert.deepEqual(violations, [], `${scheme}, ${name}`);
+        await page.close();
+      }
+    }
+  });
+
+  test('draws the cheque with the words on its two lines as chequeLines lays them out', async () => {
+    const page = await open('amount=987654321987.65&currency=MXN&payee=Ana%20P%C3%A9rez');
+    const words = spellMoney('987654321987.65', 'MXN');
+    const cheque = await page.evaluate(() => {
+      const svg = document.querySelector('#cheque svg');
+      return {
+        firstWidth: Number(svg.dataset.firstWidth), width: Number(svg.dataset.width), lines: Number(svg.dataset.lines),
+        drawn: [...svg.querySelectorAll('.cheque-line')].map((line) => line.textContent),
+        texts: [...svg.querySelectorAll('text')].map((text) => text.textContent),
+        described: document.getElementById('cheque-text').textContent,
+        message: document.getElementById('cheque-message').textContent,
+      };
+    });
+    assert.ok(cheque.firstWidth < cheque.width, 'the first line is the shorter');
+    const expected = chequeLines(words, { firstWidth: cheque.firstWidth, width: cheque.width, lines: cheque.lines, fill: '*' });
+    assert.equal(expected.length, 2, 'an amount on two lines');
+    assert.deepEqual(cheque.drawn, expected);
+    for (const text of ['La cantidad de', 'Páguese a la orden de', 'Ana Pérez', 'MXN 987,654,321,987.65']) {
+      assert.ok(cheque.texts.includes(text), `the cheque shows ${text}: ${cheque.texts.join(' | ')}`);
+    }
+    assert.ok(cheque.texts.some((text) => /^\d{1,2} de [a-z]+ de \d{4}$/.test(text)), 'the date');
+    assert.ok(cheque.described.includes(words), 'the words are in the picture\'s text');
+    assert.ok(cheque.described.includes('MXN 987,654,321,987.65'), 'and the figures');
+    assert.equal(cheque.message, '');
+
+    // The figures name the amount the words do, after the rounding; no
+    // fill; and words too long for the two lines leave it blank, saying so.
+    const rows = [
+      ['amount=999.995&currency=USD&fill=none', 'USD 1,000.00', ''],
+      ['amount=1234567.5&currency=CLP', 'CLP 1,234,568', '*'],
+      ['amount=-12.5&currency=EUR&fill=-', 'EUR -12.50', '-'],
+      // Beyond a double's digits, rounded in decimal as the words are.
+      ['amount=100000000000000000000000000.005&currency=USD', 'USD 100,000,000,000,000,000,000,000,000.01', '*'],
+    ];
+    for (const [query, figures, fill] of rows) {
+      await page.goto(`${origin}/index.html?${query}`);
+      await page.waitForSelector('body[data-ready="true"]');
+      const shown = await page.evaluate(() => ({
+        words: document.getElementById('words').textContent,
+        texts: [...document.querySelectorAll('#cheque svg text')].map((text) => text.textContent),
+        drawn: [...document.querySelectorAll('#cheque .cheque-line')].map((line) => line.textContent),
+      }));
+      assert.ok(shown.texts.includes(figures), `${query}: ${figures} in ${shown.texts.join(' | ')}`);
+      assert.deepEqual(shown.drawn, chequeLines(shown.words, { firstWidth: cheque.firstWidth, width: cheque.width, lines: 2, fill })
+        .filter((line) => line !== ''), query);
+    }
+    const long = '777777777777777777777777777777777777.77';
+    await page.goto(`${origin}/index.html?amount=${long}`);
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.match(await page.$eval('#cheque-message', (element) => element.textContent), /more than the cheque’s two lines/);
+    assert.equal(await page.$$eval('#cheque .cheque-line', (lines) => lines.length), 0);
+    await page.close();
+  });
+
+  test('prints just the cheque and downloads it as an SVG file', async () => {
+    const page = await open('amount=1500.50&currency=USD');
+    await page.emulateMediaType('print');
+    const visible = await page.evaluate(() => Object.fromEntries(['cheque', 'form', 'result', 'download', 'cheque-heading']
+      .map((id) => [id, document.getElementById(id).checkVisibility()])));
+    assert.deepEqual(visible, { cheque: true, form: false, result: false, download: false, 'cheque-heading': false });
+    await page.emulateMediaType('screen');
+
+    const downloads = await mkdtemp(path.join(scratch, 'downloads-'));
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#download');
+    const file = path.join(downloads, 'cheque.svg');
+    for (let i = 0; i < 100 && !existsSync(file); i += 1) await new Promise((resolve) => setTimeout(resolve, 50));
+    const svg = await readFile(file, 'utf8');
+    assert.match(svg, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg xmlns="http:\/\/www.w3.org\/2000\/svg"/);
+    for (const line of chequeLines(spellMoney('1500.50', 'USD'), { firstWidth: 64, width: 84, lines: 2 })) {
+      if (line !== '') assert.ok(svg.includes(line.replace(/\*+$/, '')), `the file holds ${line}`);
+    }
+    await page.close();
+  });
+
+  test('says so when the words cannot be copied', async () => {
+    const page = await open('amount=1500&currency=USD');
+    await page.evaluate(() => {
+      if (navigator.clipboard) navigator.clipboard.writeText = () => Promise.reject(new Error('denied'));
+      document.execCommand = () => false;
+    });
+    await page.click('#copy');
+    await page.waitForFunction(() => document.getElementById('copied').textContent !== '');
+    assert.match(await page.$eval('#copied', (element) => element.textContent), /^Could not copy/);
+    await page.close();
+  });
+
+  test('weighs under 300 KB, fetches nothing from another host, and is kept as screenshots', async () => {
+    let size = 0;
+    for (const name of await readdir(webDir)) size += (await stat(path.join(webDir, name))).size;
+    assert.ok(size < PAGE_SIZE_LIMIT, `the page weighs ${size} bytes`);
+
+    await mkdir(artefacts, { recursive: true });
+    for (const [device, width, height] of [['desktop', 1280, 1000], ['phone', 390, 1400]]) {
+      for (const scheme of ['light', 'dark']) {
+        const page = await open('amount=987654321987.65&currency=MXN&payee=Ana%20P%C3%A9rez', { width, height, scheme });
+        const shot = path.join(artefacts, `page-${device}-${scheme}.png`);
+        await page.screenshot({ path: shot, fullPage: true });
+        assert.ok((await stat(shot)).size > 10000, `${shot}: something drawn`);
+        await page.close();
+      }
+    }
+    const foreign = requested.filter((url) => !url.startsWith(`${origin}/`) && !/^(data|blob|file):/.test(url));
+    assert.deepEqual(foreign, [], 'every request is to the page\'s own server');
+    assert.deepEqual(refused, [], 'nothing the page asks for is missing (a favicon.ico, say)');
+  });
+});

@@ -1,0 +1,69 @@
+// The page's words for why an amount has no words. The library names the
+// cause (SpellError.reason, its LetradoCauseName); the page says what to
+// change, in the terms of the page's fields. A cause this page has no words
+// for gets the library's own text (LetradoCauseText), so a new cause is
+// never silent. The limits in the messages are the library's, found by
+// asking it, never copied here.
+'use strict';
+
+window.letradoMessages = function (letrado) {
+  // The library's cause for a call, or '' when it gives a text.
+  function reasonOf(call) {
+    try {
+      call();
+      return '';
+    } catch (e) {
+      if (e instanceof letrado.SpellError) return e.reason;
+      throw e;
+    }
+  }
+
+  // The largest n for which accepts(n) holds, accepts being true from 1 up
+  // to it and false above (a limit of the library's).
+  function largest(accepts) {
+    let low = 1;
+    let high = 2;
+    while (accepts(high)) {
+      low = high;
+      high *= 2;
+      if (high > 1 << 16) return low;
+    }
+    while (high - low > 1) {
+      const middle = (low + high) >> 1;
+      if (accepts(middle)) low = middle;
+      else high = middle;
+    }
+    return low;
+  }
+
+  const probeCurrency = letrado.currencies[0];
+  const spells = (amount) => reasonOf(() => letrado.spellMoney(amount, probeCurrency)) === '';
+  // Leading zeros count as characters, and a run of nines as digits.
+  const maxLength = largest((n) => spells('0'.repeat(n)));
+  const maxDigits = largest((n) => spells('9'.repeat(n)));
+
+  const amountMessages = {
+    'malformed-amount': 'Use only digits, with a point for the decimals: 1000.50',
+    'amount-too-long': `At most ${maxLength} characters`,
+    'too-large': `Too large: at most ${maxDigits} digits before the point`,
+    'fraction-without-currency': 'A bare number takes no cents: choose a currency, or type a whole number',
+    'form-currency': 'This country style writes a currency with cents: choose another style or currency',
+    'form-cents-words': 'Cents in words go with the standard style: choose figures or the standard style',
+  };
+
+  // The text could still become an amount: the library takes it with one
+  // more digit ("-", "12.") or it is empty. Asked with the plainest call,
+  // since only the amount's text is in question.
+  function couldBecomeAmount(text) {
+    if (text === '') return true;
+    const reason = reasonOf(() => letrado.spellMoney(text + '0', probeCurrency));
+    return reason !== 'malformed-amount' && reason !== 'amount-too-long';
+  }
+
+  function forError(error) {
+    if (Object.hasOwn(amountMessages, error.reason)) return amountMessages[error.reason];
+    return 'No words for this: ' + error.message.replace(/^.* has no (words|lines): /, '');
+  }
+
+  return { reasonOf, couldBecomeAmount, forError, maxLength, maxDigits };
+};
