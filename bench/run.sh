@@ -3,7 +3,7 @@
 # each, and writes docs/benchmark.md with the machine it ran on:
 #   - natively (preset bench): ours, ICU, the block floor, the allocations
 #     a call makes and the practical limit, with Google Benchmark;
-#   - the 32-bit DLL under Wine (preset win32 with the benchmark, in
+#   - the 32-bit DLL under Wine (preset bench-win32, in
 #     build/bench-win32): ours, the block floor and the allocations, timed
 #     by a Windows host of its own (bench/wine_bench.cc);
 #   - the .NET wrapper against its bare P/Invoke and Humanizer
@@ -52,8 +52,8 @@ run() {  # binary, json
 load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
 cmake --preset bench >/dev/null
 cmake --build --preset bench
-cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF >/dev/null
-cmake --build build/bench-win32
+cmake --preset bench-win32 >/dev/null
+cmake --build --preset bench-win32
 
 baseline=""
 before_dll=""

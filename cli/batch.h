@@ -36,10 +36,11 @@
  *   What a refused answer leaves in the output: as many empty lines as an
  *   answer has, so that the output stays in step with the input.
  *
- * AnswerLines(lines, output, errors, encoding, layout, answer)
+ * AnswerLines(lines, output, errors, encoding, wordsEncoding, layout, answer)
  *   Reads every line of `lines` and writes to `output`, for each, the
- *   Windows-1252 words that answer(line, words, error) gives, laid out as
- *   `layout` says and encoded as `encoding` asks, then "\n". A line that
+ *   words that answer(line, words, error) gives in `wordsEncoding`, laid
+ *   out as `layout` says and written as `encoding` asks (WriteText), then
+ *   "\n". A line that
  *   cannot be answered (too long, or answer or the layout gives false, or
  *   out of memory while it was answered) gets the empty lines of
  *   WriteRefusal and one message on `errors`, naming its number, the
@@ -115,7 +116,8 @@ struct BatchOutcome {
 // each form's answer is compiled into its loop.
 template <typename LineAnswer>
 BatchOutcome AnswerLines(LineReader& lines, OutputWriter& output, std::FILE* errors,
-                         OutputEncoding encoding, const Layout& layout, const LineAnswer& answer) {
+                         OutputEncoding encoding, WordsEncoding wordsEncoding, const Layout& layout,
+                         const LineAnswer& answer) {
   BatchOutcome outcome;
   std::string line;
   std::string words;
@@ -141,7 +143,7 @@ BatchOutcome AnswerLines(LineReader& lines, OutputWriter& output, std::FILE* err
         spelled = answer(line, &words, &error) && LayOutWords(layout, &words, &error);
       }
       if (spelled) {
-        output.WriteText(words, encoding);
+        output.WriteText(words, encoding, wordsEncoding);
         output.Write("\n");
       } else {
         ++outcome.badLines;

@@ -7,12 +7,15 @@
  *
  * ChequeSettings
  *   The widths in characters, the number of lines and the fill character:
- *   --first-width defaults to --width, --lines to 1, --fill to '*'.
+ *   --first-width defaults to --width, --lines to 1, --fill to '*'; and
+ *   the words' encoding as ChequeLines takes it: 0 for Windows-1252, one
+ *   byte a character, or LETRADO_MONEY_UTF8 for the money form's UTF-8
+ *   words, whose widths count characters, not bytes ("€" is one).
  *
  * ChequeLibrary
- *   layOut(text, settings, lines): puts ChequeLines' text for the
- *     Windows-1252 words (the lines joined by "\n") in *lines and gives
- *     true, or gives false when the library gave no text;
+ *   layOut(text, settings, lines): puts ChequeLines' text for the words
+ *     (the lines joined by "\n", in the words' encoding) in *lines and
+ *     gives true, or gives false when the library gave no text;
  *   cause(text, settings): LetradoChequeLinesCause for the same arguments.
  *
  * ParseChequeNumber(text, value, error)
@@ -55,6 +58,7 @@ struct ChequeSettings {
   int width = 0;
   int lines = 1;
   int fill = '*';
+  unsigned options = 0;
 };
 
 struct ChequeLibrary {

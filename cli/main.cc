@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cause.h"
+#include "command_line.h"
 #include "exit_status.h"
 #include "input.h"
 #include "letrado.h"
@@ -73,13 +75,13 @@ const MoneyLibrary Money{[](const char* amount, const MoneySettings& settings, s
 
 const ChequeLibrary Cheque{
     [](const std::string& text, const ChequeSettings& settings, std::string* lines) {
-      return TakeText(ChequeLines(text.c_str(), 0, settings.firstWidth, settings.width,
-                                  settings.lines, settings.fill),
+      return TakeText(ChequeLines(text.c_str(), settings.options, settings.firstWidth,
+                                  settings.width, settings.lines, settings.fill),
                       lines);
     },
     [](const std::string& text, const ChequeSettings& settings) {
-      return LetradoChequeLinesCause(text.c_str(), 0, settings.firstWidth, settings.width,
-                                     settings.lines, settings.fill);
+      return LetradoChequeLinesCause(text.c_str(), settings.options, settings.firstWidth,
+                                     settings.width, settings.lines, settings.fill);
     }};
 
 // clang-format off
@@ -191,8 +193,9 @@ int RefuseArgument(OutputWriter& output, const Layout& layout, const std::string
   return FinishOutput(output, ExitFailure);
 }
 
-int Answer(OutputWriter& output, const std::string& words, OutputEncoding encoding) {
-  output.WriteText(words, encoding);
+int Answer(OutputWriter& output, const std::string& words, OutputEncoding encoding,
+           WordsEncoding wordsEncoding = WordsEncoding::Windows1252) {
+  output.WriteText(words, encoding, wordsEncoding);
   output.Write("\n");
   return FinishOutput(output, ExitSuccess);
 }
@@ -225,7 +228,7 @@ int SpellMoneyArguments(std::string_view amountText, const MoneySettings& money,
       !LayOutWords(layout, &words, &error)) {
     return RefuseArgument(output, layout, NamingAmount(amountText, error));
   }
-  return Answer(output, words, encoding);
+  return Answer(output, words, encoding, MoneyWordsEncoding(money));
 }
 
 // Answers standard input line by line with `answerLines`, RunBatch's or
@@ -340,10 +343,11 @@ bool TakeValue(std::string_view name, std::string_view value, CommandLine* line,
   return once(&line->lines, number);
 }
 
-// The layout the command line asks for: none, or the cheque lines; gives
+// The layout the command line asks for: none, or the cheque lines of
+// words in the encoding `options` names (0 or LETRADO_MONEY_UTF8); gives
 // false with the usage error's reason when the library would not lay them
 // out so.
-bool ChooseLayout(const CommandLine& line, Layout* layout, std::string* error) {
+bool ChooseLayout(const CommandLine& line, unsigned options, Layout* layout, std::string* error) {
   if (!line.width) {
     if (line.firstWidth) return Fail(error, "--first-width needs --width W");
     if (line.lines) return Fail(error, "--lines needs --width W");
@@ -355,6 +359,7 @@ bool ChooseLayout(const CommandLine& line, Layout* layout, std::string* error) {
   cheque.firstWidth = line.firstWidth.value_or(cheque.width);
   cheque.lines = line.lines.value_or(cheque.lines);
   cheque.fill = line.fill.value_or(cheque.fill);
+  cheque.options = options;
   if (!CheckChequeSettings(cheque, Cheque, error)) return false;
   *layout = ChequeLayout(cheque, Cheque);
   return true;
@@ -421,7 +426,7 @@ int Run(int argc, char** argv) {
     }
     Layout layout;
     std::string reason;
-    if (!ChooseLayout(line, &layout, &reason)) return UsageError(reason);
+    if (!ChooseLayout(line, 0, &layout, &reason)) return UsageError(reason);
     if (operands.empty()) {
       return SpellStandardInput(settings.encoding, [&](LineReader& lines, OutputWriter& output) {
         return RunBatch(lines, output, stderr, settings, Core, layout);
@@ -443,11 +448,21 @@ int Run(int argc, char** argv) {
   money.options =
       (line.upper ? LETRADO_MONEY_UPPER : 0u) | (line.centsWords ? LETRADO_MONEY_CENTS_WORDS : 0u) |
       (line.unMil ? LETRADO_MONEY_UN_MIL : 0u) | (line.ascii ? LETRADO_MONEY_ASCII : 0u);
+  // For UTF-8 output the form is handed over as the UTF-8 the command line
+  // gave and the words come back in UTF-8: a form's own text may hold
+  // characters (€, Š) that Windows-1252 writes in 0x80..0x9F, where Latin-1
+  // has none. Under cp1252 the bytes go both ways unchanged.
+  const unsigned utf8 = settings.encoding == OutputEncoding::Utf8 ? LETRADO_MONEY_UTF8 : 0u;
+  money.options |= utf8;
   money.form = line.form.value_or("");
+  if (!utf8 && !FormInWindows1252(&money.form)) {
+    return UsageError("the form has a character that Windows-1252 lacks: " +
+                      CauseReason(LETRADO_CAUSE_FORM_ENCODING));
+  }
   std::string reason;
   if (!CheckMoneySettings(money, Money, &reason)) return UsageError(reason);
   Layout layout;
-  if (!ChooseLayout(line, &layout, &reason)) return UsageError(reason);
+  if (!ChooseLayout(line, utf8, &layout, &reason)) return UsageError(reason);
   if (operands.empty()) {
     return SpellStandardInput(settings.encoding, [&](LineReader& lines, OutputWriter& output) {
       return RunMoneyBatch(lines, output, stderr, settings.encoding, money, Money, layout);
@@ -459,10 +474,11 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace letrado_cli
 
-int main(int argc, char** argv) {
-  letrado_cli::PrepareStandardStreams();
-  // The one place an exception ends the command: a string that could not
-  // grow outside the batch's lines (which answer such a line and go on).
+namespace {
+
+// The one place an exception ends the command: a string that could not
+// grow outside the batch's lines (which answer such a line and go on).
+int Main(int argc, char** argv) {
   try {
     return letrado_cli::Run(argc, argv);
   } catch (const std::bad_alloc&) {
@@ -473,3 +489,28 @@ int main(int argc, char** argv) {
     return letrado_cli::ExitFailure;
   }
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The arguments in UTF-8 from the wide command line (command_line.h).
+int wmain(int argc, wchar_t** wide) {
+  letrado_cli::PrepareStandardStreams();
+  std::vector<std::string> arguments;
+  try {
+    arguments = letrado_cli::Utf8Arguments(argc, wide);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "letrado: out of memory\n");
+    return letrado_cli::ExitFailure;
+  }
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(&argument[0]);
+  argv.push_back(nullptr);
+  return Main(argc, argv.data());
+}
+#else
+int main(int argc, char** argv) {
+  letrado_cli::PrepareStandardStreams();
+  return Main(argc, argv);
+}
+#endif

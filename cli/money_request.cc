@@ -73,26 +73,13 @@ std::string UpperAscii(std::string_view text) {
   return upper;
 }
 
-// The library's named forms, by the names the command and every binding
-// take.
-constexpr struct {
-  const char* name;
-  const char* form;
-} NamedForms[] = {
-    {"fraction", LETRADO_FORM_FRACTION},
-    {"mx", LETRADO_FORM_MX},
-    {"me", LETRADO_FORM_ME},
-    {"con", LETRADO_FORM_CON},
-    {"sunat", LETRADO_FORM_SUNAT},
-    {"m-cte", LETRADO_FORM_M_CTE},
-    {"cents-words", LETRADO_FORM_CENTS_WORDS},
-};
-
 }  // namespace
 
 std::string FormNames() {
-  std::string names;
-  for (const auto& named : NamedForms) names += std::string(names.empty() ? "" : ", ") + named.name;
+  std::string names = LetradoMoneyFormNames();
+  for (std::size_t at = names.find(' '); at != std::string::npos; at = names.find(' ', at + 2)) {
+    names.replace(at, 1, ", ");
+  }
   return names;
 }
 
@@ -101,11 +88,11 @@ bool FormNamed(std::string_view value, std::string* form, std::string* error) {
     form->assign(value);
     return true;
   }
-  for (const auto& named : NamedForms) {
-    if (value == named.name) {
-      *form = named.form;
-      return true;
-    }
+  // The names are the library's own (LetradoMoneyNamedForm).
+  const char* named = HasNul(value) ? nullptr : LetradoMoneyNamedForm(std::string(value).c_str());
+  if (named != nullptr) {
+    *form = named;
+    return true;
   }
   return Fail(error, "not a form's name nor a template (a template holds {words}; the names are " +
                          FormNames() + ")");
@@ -168,11 +155,16 @@ bool AnswerMoneyLine(std::string_view line, const MoneySettings& settings,
   return SpellMoneyRequest(operands.amount, settings, library, words, error);
 }
 
+WordsEncoding MoneyWordsEncoding(const MoneySettings& settings) {
+  return (settings.options & LETRADO_MONEY_UTF8) != 0 ? WordsEncoding::Utf8
+                                                      : WordsEncoding::Windows1252;
+}
+
 BatchOutcome RunMoneyBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
                            OutputEncoding encoding, const MoneySettings& settings,
                            const MoneyLibrary& library, const Layout& layout) {
   return AnswerLines(
-      lines, output, errors, encoding, layout,
+      lines, output, errors, encoding, MoneyWordsEncoding(settings), layout,
       [&settings, &library](std::string_view line, std::string* words, std::string* error) {
         return AnswerMoneyLine(line, settings, library, words, error);
       });

@@ -14,19 +14,22 @@
  *
  * MoneySettings
  *   The currency code as typed ("MXN"; "" is the bare number), the options
- *   (LETRADO_MONEY_UPPER, CENTS_WORDS, UN_MIL, ASCII) and the form
- *   ("" for none, else a template such as LETRADO_FORM_SUNAT).
+ *   (LETRADO_MONEY_UPPER, CENTS_WORDS, UN_MIL, ASCII, and UTF8 for UTF-8
+ *   output) and the form ("" for none, else a template such as
+ *   LETRADO_FORM_SUNAT). With UTF8 the form is taken as UTF-8, as the
+ *   command line gives it, and the words come back in UTF-8; without it
+ *   (--encoding cp1252) both are Windows-1252 bytes.
  *
  * MoneyLibrary
- *   spell(amount, settings, words): puts the Windows-1252 text of
- *     SpellMoneyForm in *words and gives true, or gives false when the
- *     library gave no text;
+ *   spell(amount, settings, words): puts the text of SpellMoneyForm in
+ *     *words and gives true, or gives false when the library gave no text;
  *   cause(amount, settings): LetradoMoneyCause for the same arguments, 0
  *     when the library would give a text.
  *
  * FormNamed(value, form, error)
  *   The value of --form: the name of one of the library's named forms
- *   gives its template (LETRADO_FORM_*), a text holding "{" is a template
+ *   gives its template, as LetradoMoneyNamedForm gives it (LETRADO_FORM_*),
+ *   a text holding "{" is a template
  *   itself, handed to the library as typed, and anything else is refused
  *   with the names listed:
  *     "sunat"            -> "{words} con {cents}/100 {noun}"
@@ -36,7 +39,8 @@
  *                           con, sunat, m-cte, cents-words)
  *
  * FormNames()
- *   The names, comma-separated, for messages and the help:
+ *   The library's names (LetradoMoneyFormNames), comma-separated, for
+ *   messages and the help:
  *   "fraction, mx, me, con, sunat, m-cte, cents-words".
  *
  * CheckMoneySettings(settings, library, error)
@@ -81,8 +85,13 @@
  *                  --currency)
  *     ""        -> empty line (expected AMOUNT)
  *
+ * MoneyWordsEncoding(settings)
+ *   The encoding of the words the settings give: WordsEncoding::Utf8 with
+ *   LETRADO_MONEY_UTF8 among the options, else Windows1252.
+ *
  * RunMoneyBatch(lines, output, errors, encoding, settings, library, layout)
- *   AnswerLines (batch.h) with AnswerMoneyLine for each line.
+ *   AnswerLines (batch.h) with AnswerMoneyLine for each line, the words
+ *   in MoneyWordsEncoding(settings).
  */
 #ifndef LETRADO_CLI_MONEY_REQUEST_H
 #define LETRADO_CLI_MONEY_REQUEST_H
@@ -118,6 +127,7 @@ bool SpellMoneyRequest(std::string_view text, const MoneySettings& settings,
                        const MoneyLibrary& library, std::string* words, std::string* error);
 bool AnswerMoneyLine(std::string_view line, const MoneySettings& settings,
                      const MoneyLibrary& library, std::string* words, std::string* error);
+WordsEncoding MoneyWordsEncoding(const MoneySettings& settings);
 
 BatchOutcome RunMoneyBatch(LineReader& lines, OutputWriter& output, std::FILE* errors,
                            OutputEncoding encoding, const MoneySettings& settings,

@@ -81,8 +81,8 @@ bool OutputWriter::Write(std::string_view bytes) {
   return true;
 }
 
-bool OutputWriter::WriteText(std::string_view text, OutputEncoding encoding) {
-  if (encoding == OutputEncoding::Cp1252) return Write(text);
+bool OutputWriter::WriteText(std::string_view text, OutputEncoding encoding, WordsEncoding words) {
+  if (encoding == OutputEncoding::Cp1252 || words == WordsEncoding::Utf8) return Write(text);
   const std::size_t room = text.size() * MaxUtf8PerByte;
   if (room > buffer_.size()) return Write(Latin1ToUtf8(text));
   if (Stopped()) return false;

@@ -11,9 +11,10 @@
  *   UTF-8, byte by byte as Latin-1: ASCII is copied, and every byte from
  *   0x80 up is the code point of the same number ("\xE9" -> "\xC3\xA9",
  *   é). Windows-1252 and Latin-1 differ only in 0x80..0x9F (€, Š, ™ and
- *   the like), where the library never writes a byte, in any currency,
- *   option or form, so Latin-1 is exact for its words with no table
+ *   the like), where the library never writes a byte of its own words,
+ *   in any currency or option, so Latin-1 is exact for them with no table
  *   (words_bytes_test.cc proves it over every word the library writes).
+ *   A form's own text is not the library's words: see WriteText.
  *
  * ParseOutputEncoding(name, encoding)
  *   "utf-8" (also "utf8") or "cp1252" (also "windows-1252"), in any case,
@@ -40,10 +41,14 @@
  *     OutputWriter out(sink, 8); out.Write("abc"); out.Write("defghi");
  *     -> the sink gets "abc" (the next piece would overflow), then
  *        "defghi" on Flush().
- *   WriteText(text, encoding) writes Windows-1252 text as one piece,
- *   unchanged or as Latin1ToUtf8 gives it, converted straight into the
- *   buffer; it counts two bytes of room a byte of text, so a text of more
- *   than half the buffer is converted apart and goes on its own.
+ *   WriteText(text, encoding, words) writes words as one piece: UTF-8
+ *   words and Windows-1252 output unchanged, Windows-1252 words for UTF-8
+ *   output as Latin1ToUtf8 gives them, converted straight into the buffer;
+ *   it counts two bytes of room a byte of text, so a text of more than half
+ *   the buffer is converted apart and goes on its own. Only the library's
+ *   own words are Latin-1 exact: a form's text may hold €, Š or Ÿ, bytes
+ *   0x80..0x9F in Windows-1252, so the money form asks for UTF-8 words
+ *   whenever the output is UTF-8 (WordsEncoding::Utf8).
  */
 #ifndef LETRADO_CLI_OUTPUT_H
 #define LETRADO_CLI_OUTPUT_H
@@ -58,6 +63,11 @@
 namespace letrado_cli {
 
 enum class OutputEncoding { Utf8, Cp1252 };
+
+// What the words handed to WriteText are: the library's Windows-1252 (the
+// core form's, and the money form's under --encoding cp1252), or the UTF-8
+// the money calls give with LETRADO_MONEY_UTF8, already the bytes to print.
+enum class WordsEncoding { Windows1252, Utf8 };
 
 std::string Latin1ToUtf8(std::string_view text);
 bool ParseOutputEncoding(std::string_view name, OutputEncoding* encoding);
@@ -80,9 +90,11 @@ class OutputWriter {
   OutputWriter& operator=(const OutputWriter&) = delete;
 
   bool Write(std::string_view bytes);
-  // Writes Windows-1252 text as `encoding` asks, as one piece: unchanged,
-  // or as Latin1ToUtf8 gives it, converted straight into the buffer.
-  bool WriteText(std::string_view text, OutputEncoding encoding);
+  // Writes words as `encoding` asks, as one piece: unchanged, or
+  // Windows-1252 words for UTF-8 output as Latin1ToUtf8 gives them,
+  // converted straight into the buffer.
+  bool WriteText(std::string_view text, OutputEncoding encoding,
+                 WordsEncoding words = WordsEncoding::Windows1252);
   bool Flush();
   bool Stopped() const { return result_.kind != WriteResult::Kind::Written; }
   const WriteResult& Result() const { return result_; }

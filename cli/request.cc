@@ -135,7 +135,7 @@ BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors
                       const Layout& layout) {
   const int places = settings.places;
   return AnswerLines(
-      lines, output, errors, settings.encoding, layout,
+      lines, output, errors, settings.encoding, WordsEncoding::Windows1252, layout,
       [places, &library](std::string_view line, std::string* words, std::string* error) {
         Request request;
         return ParseRequest(line, places, &request, error) &&

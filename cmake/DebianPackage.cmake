@@ -69,10 +69,12 @@ calling the library from C, C++, C#, Python, Pascal and VBA.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 # dpkg runs ldconfig after the libraries are unpacked by the trigger that
-# Debian's packages use. (CPack adds postinst and postrm scripts that call it
-# as well, which lintian warns about and which do no harm.)
+# Debian's packages use; the package has no maintainer scripts. (CPack writes
+# a postinst and a postrm that call ldconfig for any library under /usr/lib,
+# which its post-build step takes out again.)
 file(WRITE ${letrado_deb_dir}/triggers "activate-noawait ldconfig\n")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_LDCONFIG OFF)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${letrado_deb_dir}/triggers)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianMaintainerScripts.cmake)
 include(CPack)

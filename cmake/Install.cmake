@@ -7,7 +7,7 @@
 #   lib/letrado.def                     the export list they were made from
 #   bin/letrado[.exe]                 the command (when LETRADO_CLI builds it)
 #   include/letrado_money.h,          the money forms' library, beside it
-#   lib/libletrado_money.so*,           (installed by src/money/)
+#   lib/libletrado_money.so*,
 #   bin/letrado_money.dll ...
 #   lib/cmake/letrado/                the package: find_package(letrado) gives
 #                                     the imported targets letrado::letrado
@@ -16,7 +16,8 @@
 #   lib/pkgconfig/letrado_money.pc    letrado_money's requires letrado, whose
 #                                     GlobalLock and GlobalFree it uses
 #   share/man/man1/letrado.1.gz       the command's manual page (native, with it)
-#   share/doc/letrado/                the guides and their examples (native)
+#   share/doc/letrado/                the guides and their examples (the
+#                                     Windows ZIP's docs/ too)
 #
 # The version of every file comes from the one project() version.
 include(GNUInstallDirs)
@@ -24,22 +25,9 @@ include(CMakePackageConfigHelpers)
 
 set(LETRADO_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/letrado)
 
-install(TARGETS letrado EXPORT letradoTargets
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/include/letrado.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-
-if(WIN32)
-  # libletrado.dll.a goes with the target above; the MSVC copy and the export
-  # list are plain files the DLL's build leaves beside it.
-  install(FILES
-      $<TARGET_LINKER_FILE_DIR:letrado>/letrado.lib
-      ${PROJECT_SOURCE_DIR}/src/entry/letrado.def
-    DESTINATION ${CMAKE_INSTALL_LIBDIR})
-elseif(TARGET letrado-cli)
+# The libraries, their headers and, on Windows, their import libraries and
+# export lists are installed where they are made (cmake/Library.cmake).
+if(NOT WIN32 AND TARGET letrado-cli)
   # The installed command finds the installed library next door, wherever
   # the prefix is.
   file(RELATIVE_PATH letrado_bin_to_lib
@@ -71,10 +59,17 @@ install(FILES
 
 if(NOT WIN32)
   # The .pc file names its prefix relative to where it lies, so an install
-  # with `cmake --install --prefix DIR` is found under DIR as well.
-  file(RELATIVE_PATH letrado_pc_to_prefix
-    /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-  string(REGEX REPLACE "/$" "" letrado_pc_to_prefix "${letrado_pc_to_prefix}")
+  # with `cmake --install --prefix DIR` is found under DIR as well. The
+  # Debian package's prefix is /usr wherever it is unpacked, which
+  # pkg-config then prints as it is (no "lib/pkgconfig/../..").
+  if(LETRADO_DEBIAN_PACKAGE)
+    set(letrado_pc_prefix ${CMAKE_INSTALL_PREFIX})
+  else()
+    file(RELATIVE_PATH letrado_pc_to_prefix
+      /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+    string(REGEX REPLACE "/$" "" letrado_pc_to_prefix "${letrado_pc_to_prefix}")
+    set(letrado_pc_prefix "\${pcfiledir}/${letrado_pc_to_prefix}")
+  endif()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/letrado.pc.in
     ${CMAKE_CURRENT_BINARY_DIR}/letrado.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/letrado.pc
@@ -87,9 +82,15 @@ if(NOT WIN32)
   endif()
 endif()
 
+# The guides with their examples, in share/doc/letrado: the Debian
+# package's, and the Windows ZIP's docs/ (scripts/package-windows.sh). All
+# of docs/, so that every guide the table in docs/README.md names, and
+# every page a guide links to, goes with it.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 if(NOT WIN32)
-  # The command's manual page, compressed as man-db and Debian expect it,
-  # and the guides with their examples, in share/doc/letrado.
+  # The command's manual page, compressed as man-db and Debian expect it.
   if(LETRADO_CLI)
     set(letrado_man_page ${CMAKE_CURRENT_BINARY_DIR}/man/letrado.1)
     add_custom_command(OUTPUT ${letrado_man_page}.gz
@@ -100,15 +101,4 @@ if(NOT WIN32)
     add_custom_target(letrado_man_page ALL DEPENDS ${letrado_man_page}.gz)
     install(FILES ${letrado_man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
-  install(FILES
-      ${PROJECT_SOURCE_DIR}/docs/README.md
-      ${PROJECT_SOURCE_DIR}/docs/results.md
-      ${PROJECT_SOURCE_DIR}/docs/c-cpp.md
-      ${PROJECT_SOURCE_DIR}/docs/csharp.md
-      ${PROJECT_SOURCE_DIR}/docs/vba-vb6.md
-      ${PROJECT_SOURCE_DIR}/docs/delphi-freepascal.md
-      ${PROJECT_SOURCE_DIR}/docs/python.md
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/examples/
-    DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 endif()

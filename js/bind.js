@@ -7,8 +7,10 @@
 // the module's that are kept from call to call, the text is written into an
 // output buffer that is kept too, and the call gives the text's length or
 // minus the library's cause. The cause's name and text come from the
-// library (LetradoCauseName, LetradoCauseText); the limits, option bits and
-// named forms from its header, through the glue's letrado_constants().
+// library (LetradoCauseName, LetradoCauseText), and so do the currencies
+// and the named forms (LetradoMoneyCurrencies, LetradoMoneyFormNames,
+// LetradoMoneyNamedForm); the limits and option bits from its header,
+// through the glue's letrado_constants().
 // What is checked here is only what the library cannot see: the types of
 // the arguments, and a U+0000 (or a lone surrogate) that C would never
 // read.
@@ -79,15 +81,6 @@ export function bindLetrado(wasm) {
   const BUFFER_TOO_SMALL = constant('LETRADO_CAUSE_BUFFER_TOO_SMALL');
   const OUT_OF_MEMORY = constant('LETRADO_CAUSE_OUT_OF_MEMORY');
   const optionBits = Object.fromEntries(Object.entries(MONEY_OPTIONS).map(([name, macro]) => [name, constant(macro)]));
-  // The named forms, by the names the command takes: LETRADO_FORM_M_CTE is
-  // "m-cte".
-  const forms = {};
-  for (const [name, value] of Object.entries(constants)) {
-    if (name.startsWith('LETRADO_FORM_')) {
-      forms[name.slice('LETRADO_FORM_'.length).toLowerCase().replace(/_/g, '-')] = value;
-    }
-  }
-  const formNames = Object.keys(forms).join(', ');
   const currencies = Object.freeze(cText(wasm._LetradoMoneyCurrencies()).split(' '));
 
   const causes = new Map();
@@ -152,6 +145,14 @@ export function bindLetrado(wasm) {
   const currencyInput = inputBuffer(16);
   const formInput = inputBuffer(256);
   const chequeInput = inputBuffer(256);
+
+  // The named forms by name, as the library names them ("sunat", "m-cte"),
+  // asked once: a form given by name costs no call.
+  const forms = {};
+  for (const name of cText(wasm._LetradoMoneyFormNames()).split(' ')) {
+    forms[name] = cText(wasm._LetradoMoneyNamedForm(formInput.put(name)));
+  }
+  const formNames = Object.keys(forms).join(', ');
 
   // The texts' buffer: room for any text but a long cheque layout's, for
   // which it grows.

@@ -29,7 +29,8 @@ export function spell(amount: number, places?: number): string;
 /**
  * The name of one of the library's forms, such as 'sunat' or 'm-cte' (its
  * LETRADO_FORM_SUNAT, LETRADO_FORM_M_CTE); the package's own copy of this
- * file lists them, and `forms` gives their templates.
+ * file lists them as the library does (LetradoMoneyFormNames), and `forms`
+ * gives their templates (LetradoMoneyNamedForm).
  */
 export type FormName = string;
 

@@ -9,23 +9,27 @@
 # program and the C, C++, money forms' C and (when Free Pascal is here)
 # Pascal examples of docs/examples, built by the commands the README and the
 # guides give for a POSIX shell, as they stand there (the C++ example's
-# money form over the rows of tests/package/money_example_rows.txt). Runs
+# money form over the rows of tests/package/money_example_rows.txt, the
+# money example's named form and the Pascal example's form on cheque
+# lines). Runs
 # the ZIP's command too, and a host of letrado_money.dll linked with each of
 # its import libraries.
 #
-#   scripts/check-windows-package.sh build/package/letrado-1.0.0-windows.zip
+#   scripts/check-windows-package.sh build/package/letrado-VERSION-windows.zip
 #
 # LETRADO_WINEPREFIX names an initialised Wine prefix to run in (the Windows
 # build folders have one); without it a fresh one is made.
 set -euo pipefail
 zip=$(realpath "$1")
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/common.sh"
 consumer=$root/tests/package/consumer/consumer.c
 expected=$root/tests/package/consumer_expected.cp1252.txt
 snippet_expected=$root/tests/package/readme_snippet_expected.cp1252.txt
 examples_expected=$root/tests/package/example_expected.utf8.txt
 money_example_expected=$root/tests/package/money_example_expected.utf8.txt
 money_example_rows=$root/tests/package/money_example_rows.txt
+money_cheque_expected=$root/tests/package/money_example_cheque_expected.utf8.txt
 example_amounts=(1234.56 -0.4 0.25 1000000 21021 123456.78)
 money_consumer=$root/tests/package/money_consumer.c
 money_expected=$root/tests/package/money_consumer_expected.txt
@@ -53,7 +57,8 @@ for file in include/letrado.h letrado.def README.md CHANGELOG.md LICENSE \
     x64/letrado.dll x64/letrado.lib x64/libletrado.dll.a x64/letrado.exe \
     include/letrado_money.h letrado_money.def \
     x86/letrado_money.dll x86/letrado_money.lib x86/libletrado_money.dll.a \
-    x64/letrado_money.dll x64/letrado_money.lib x64/libletrado_money.dll.a; do
+    x64/letrado_money.dll x64/letrado_money.lib x64/libletrado_money.dll.a \
+    docs/README.md docs/javascript.md docs/examples/spell_money.c; do
   [ -f "$unpacked/$file" ] || fail "the ZIP has no $file"
 done
 # The licence is the repository's own, word for word.
@@ -86,28 +91,19 @@ fi
 # The commands the README and the guides give for a POSIX shell (their
 # ```sh zip blocks), as they stand there, run from the ZIP's root: they
 # build the README's program, saved as spell.c as the README says, and the
-# examples, for both bitnesses. Free Pascal finds the Windows units through
-# the configuration file a Windows install of it would have.
+# examples, for both bitnesses. The Pascal guide's commands find Free
+# Pascal for Windows in ~/fpc-windows, where its guide has
+# scripts/fpc-windows.sh put it, and nothing else: no ~/.fpc.cfg.
 cp "$work/snippet.c" "$unpacked/spell.c"
 guides=(README.md docs/c-cpp.md)
 command -v mcs >/dev/null && guides+=(docs/csharp.md)
 guide_home=$work/home
 mkdir -p "$guide_home"
-guide_path=$PATH
 if [ -n "$fpc_windows" ]; then
   guides+=(docs/delphi-freepascal.md)
-  guide_path=$fpc_windows/bin:$PATH
-  cat > "$guide_home/.fpc.cfg" <<CONFIG
-#INCLUDE /etc/fpc.cfg
-#IFDEF WIN32
--Fu$fpc_windows/units/i386-win32
-#ENDIF
-#IFDEF WIN64
--Fu$fpc_windows/units/x86_64-win64
-#ENDIF
-CONFIG
+  ln -s "$fpc_windows" "$guide_home/fpc-windows"
 fi
-if (cd "$unpacked" && HOME=$guide_home PATH=$guide_path \
+if (cd "$unpacked" && HOME=$guide_home \
     python3 "$root/tests/docs/run_guide_commands.py" zip . "${guides[@]}"); then
   guides_built=yes
   echo "ok: the commands of ${guides[*]} build as written"
@@ -163,13 +159,13 @@ run_and_compare() {
 
 for arch in x86 x64; do
   case $arch in
-    x86) triplet=i686-w64-mingw32; format=pei-i386 ;;
-    x64) triplet=x86_64-w64-mingw32; format=pei-x86-64 ;;
+    x86) triplet=i686-w64-mingw32; machine=i386 ;;
+    x64) triplet=x86_64-w64-mingw32; machine=AMD64 ;;
   esac
   dir=$unpacked/$arch
-  objdump -f "$dir/letrado.dll" 2>/dev/null | grep -q "file format $format" \
-    || $triplet-objdump -f "$dir/letrado.dll" | grep -q "file format $format" \
-    || fail "$arch/letrado.dll is not $format"
+  for dll in letrado.dll letrado_money.dll; do
+    [ "$(pe_machine "$dir/$dll")" = "$machine" ] || fail "$arch/$dll is not of machine $machine"
+  done
 
   for import in libletrado.dll.a letrado.lib; do
     program=$dir/consumer-${import%%.*}.exe
@@ -216,9 +212,14 @@ for arch in x86 x64; do
       "${example_amounts[@]}"
     run_money_rows "C++ example's money form" ./spell_amount_cpp.exe
     run_and_compare "money example" "$money_example_expected" ./spell_money.exe MXN 0.285 123456.78
+    run_and_compare "money example's named form on cheque lines" "$money_cheque_expected" \
+      ./spell_money.exe --upper --form sunat --cheque 30 40 2 PEN 118.50 2500000.05 21000
     if [ -n "$fpc_windows" ]; then
       run_and_compare "Pascal example" "$examples_expected" ./SpellAmount.exe \
         "${example_amounts[@]}"
+      run_and_compare "Pascal example's form on cheque lines" "$money_cheque_expected" \
+        ./SpellAmount.exe --currency PEN --upper --form '{words} con {cents}/100 {noun}' \
+        --cheque 30 40 2 118.50 2500000.05 21000
     else
       echo "skipped: no Free Pascal with its sources here, the Pascal example is not built"
     fi

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  clang pkg-config
+  clang clang-format pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev libicu-dev
   libclang-rt-14-dev llvm lld valgrind
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64

@@ -48,9 +48,10 @@ export DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_SKIP_FIRST_TIME_EXPE
 export MSBUILDDISABLENODEREUSE=1 DOTNET_CLI_USE_MSBUILD_SERVER=0 UseSharedCompilation=false
 export NUGET_PACKAGES=$nuget/packages
 
+source scripts/common.sh
 scripts/stage-package-libraries.sh
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/native/CMakeCache.txt")
-[ -n "$version" ] || { echo "no project version in $out/native/CMakeCache.txt" >&2; exit 1; }
+version=$(letrado_version)
+declare -A machine_of=([win-x86]=i386 [win-x64]=AMD64)
 
 echo "=== native libraries per runtime ==="
 rm -rf "$nuget/native"
@@ -90,7 +91,6 @@ dotnet pack dotnet/Letrado -c Release --no-restore -o "$out" "$native" -v quiet
 python3 - "$nupkg" "$version" LICENSE "$snupkg" <<'EOF'
 import re, struct, sys, zipfile
 nupkg, version, license_path, snupkg = sys.argv[1:]
-machines = {"win-x86": 0x14C, "win-x64": 0x8664}
 expected = {
     "Letrado.nuspec", "LICENSE", "README.md", "build/Letrado.targets",
     "lib/netstandard2.0/Letrado.Net.dll", "lib/netstandard2.0/Letrado.Net.xml",
@@ -116,12 +116,7 @@ with zipfile.ZipFile(nupkg) as package:
     for name in sorted(expected & names):
         data = package.read(name)
         runtime = name.split("/")[1] if name.startswith("runtimes/") else None
-        if runtime in machines:
-            pe = struct.unpack_from("<I", data, 0x3C)[0]
-            machine = struct.unpack_from("<H", data, pe + 4)[0]
-            if data[:2] != b"MZ" or machine != machines[runtime]:
-                faults.append("%s is of machine 0x%x" % (name, machine))
-        elif runtime == "linux-x64":
+        if runtime == "linux-x64":
             if data[:4] != b"\x7fELF" or struct.unpack_from("<H", data, 18)[0] != 62:
                 faults.append(name + " is not an x86-64 ELF library")
 try:
@@ -137,6 +132,16 @@ for fault in faults:
 print("checked %s: %d files, and its symbols package" % (nupkg, len(names)))
 sys.exit(1 if faults else 0)
 EOF
+# Each Windows library in the package is of its runtime's machine.
+rm -rf "$nuget/unpacked"
+python3 -m zipfile -e "$nupkg" "$nuget/unpacked"
+for rid in win-x86 win-x64; do
+  for dll in letrado.dll letrado_money.dll; do
+    machine=$(pe_machine "$nuget/unpacked/runtimes/$rid/native/$dll")
+    [ "$machine" = "${machine_of[$rid]}" ] ||
+      { echo "$nupkg: runtimes/$rid/native/$dll is of machine $machine" >&2; exit 1; }
+  done
+done
 
 echo "=== the guide's example, by PackageReference from the local feed ==="
 # In its place, as the guide runs it: its nuget.config takes Letrado from
@@ -181,17 +186,14 @@ expect_output "cheque lines" "$nuget/cheque.txt" 1 'letrado gave no text for 123
   --currency MXN --upper --width 40 --first-width 30 --lines 2 1234.56 1234567.89
 
 echo "=== published for Windows: the DLLs of each machine ==="
-declare -A machine_of=([win-x86]=14c [win-x64]=8664)
 for rid in win-x86 win-x64; do
   dotnet publish "$consumer" -c Release -r "$rid" --self-contained false "$pin" \
     -o "$nuget/publish-$rid" -v quiet
   for dll in letrado.dll letrado_money.dll; do
     file=$nuget/publish-$rid/$dll
-    machine=$(python3 -c 'import struct, sys
-d = open(sys.argv[1], "rb").read()
-print("%x" % struct.unpack_from("<H", d, struct.unpack_from("<I", d, 0x3C)[0] + 4)[0])' "$file" 2>/dev/null || echo none)
+    machine=$(pe_machine "$file")
     if [ "$machine" = "${machine_of[$rid]}" ] && [ -f "$nuget/publish-$rid/SpellAmount.exe" ]; then
-      echo "ok: $rid: $dll of machine 0x$machine beside SpellAmount.exe"
+      echo "ok: $rid: $dll of machine $machine beside SpellAmount.exe"
     else
       echo "FAILED: $rid: $file is of machine $machine (want ${machine_of[$rid]}), or SpellAmount.exe is missing" >&2
       failures=$((failures + 1))
@@ -211,18 +213,19 @@ EOF
 check_targets() { # NAME WANTED_LINKS PROPERTIES...
   local name=$1 wanted=$2 got
   shift 2
+  # Each item's link, the runtime its file is of (runtimes/RID/native/) and
+  # "(WRONG)" when the file is not of that runtime's machine or is not copied.
   got=$(dotnet msbuild "$probe" -getItem:None "$@" | python3 -c '
-import json, os, struct, sys
-items = json.load(sys.stdin).get("Items", {}).get("None", [])
-machines = {"win-x86": 0x14C, "win-x64": 0x8664}
-for item in items:
-    path = item["FullPath"]
-    data = open(path, "rb").read()
-    machine = struct.unpack_from("<H", data, struct.unpack_from("<I", data, 0x3C)[0] + 4)[0]
-    runtime = path.split(os.sep)[-3]
-    ok = machine == machines.get(runtime) and item.get("CopyToOutputDirectory") == "PreserveNewest"
-    print("%s<-%s%s" % (item["Link"].replace(os.sep, "/").replace(chr(92), "/"), runtime, "" if ok else "(WRONG)"))
-' | sort | tr '\n' ' ')
+import json, os, sys
+for item in json.load(sys.stdin).get("Items", {}).get("None", []):
+    link = item["Link"].replace(os.sep, "/").replace(chr(92), "/")
+    print("\t".join((link, item["FullPath"], item.get("CopyToOutputDirectory", ""))))
+' | while IFS=$'\t' read -r link path copy; do
+    runtime=$(basename "$(dirname "$(dirname "$path")")")
+    wrong="(WRONG)"
+    [ "$(pe_machine "$path")" = "${machine_of[$runtime]:-}" ] && [ "$copy" = PreserveNewest ] && wrong=
+    echo "$link<-$runtime$wrong"
+  done | sort | tr '\n' ' ')
   if [ "$got" = "$wanted" ]; then
     echo "ok: $name: ${got:-nothing}"
   else
@@ -268,14 +271,9 @@ for platform in x86 x64 AnyCPU; do
     continue
   fi
   # Each DLL of the output with its PE machine (the managed one is i386).
-  got=$(cd "$framework/bin/Release/net48" && python3 -c '
-import glob, struct
-names = {0x14C: "i386", 0x8664: "AMD64"}
-for path in sorted(glob.glob("**/*.dll", recursive=True)):
-    data = open(path, "rb").read()
-    machine = struct.unpack_from("<H", data, struct.unpack_from("<I", data, 0x3C)[0] + 4)[0]
-    print("%s=%s" % (path, names.get(machine, hex(machine))))
-' | tr '\n' ' ')
+  got=$(cd "$framework/bin/Release/net48" &&
+    find . -name '*.dll' | sed 's|^\./||' | LC_ALL=C sort |
+    while read -r path; do printf '%s=%s ' "$path" "$(pe_machine "$path")"; done)
   if [ "$got" = "${framework_wants[$platform]} " ]; then
     echo "ok: net48 $platform: $got"
   else

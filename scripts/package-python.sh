@@ -47,10 +47,10 @@ for argument in "$@"; do
   esac
 done
 
+source scripts/common.sh
 scripts/stage-package-libraries.sh "${presets[@]}"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/native/CMakeCache.txt")
-[ -n "$version" ] || { echo "no project version in $out/native/CMakeCache.txt" >&2; exit 1; }
+version=$(letrado_version)
 
 # PLATFORM then the libraries' installed paths, each copied under the name
 # the package loads it by.

@@ -6,7 +6,7 @@
 #   x64/letrado.dll  x64/letrado.lib  x64/libletrado.dll.a  x64/letrado.exe
 #   x86/ and x64/: letrado_money.dll, letrado_money.lib, libletrado_money.dll.a
 #   include/letrado.h  include/letrado_money.h  letrado.def  letrado_money.def
-#   README.md  CHANGELOG.md  LICENSE  docs/
+#   README.md  CHANGELOG.md  LICENSE  docs/ (the guides, as installed)
 #
 # into build/package/letrado-VERSION-windows.zip, VERSION being the
 # project() version. Its README.md is README-windows-zip.md, written for the
@@ -18,18 +18,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 out=$root/build/package
+source scripts/common.sh
 
 declare -A arch_of=([win32]=x86 [win64]=x64)
-for preset in win32 win64; do
-  echo "=== $preset ==="
-  cmake --preset "$preset" -B "$out/$preset" -DLETRADO_TESTS=OFF
-  cmake --build "$out/$preset"
-  rm -rf "$out/stage/$preset"
-  cmake --install "$out/$preset" --prefix "$out/stage/$preset" --strip
-done
+stage_libraries "$out" win32 win64
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/win32/CMakeCache.txt")
-[ -n "$version" ] || { echo "no project version in $out/win32/CMakeCache.txt" >&2; exit 1; }
+version=$(letrado_version)
 name=letrado-$version-windows
 layout=$out/$name
 rm -rf "$layout" "$out/$name.zip"
@@ -48,10 +42,8 @@ cp "$out/stage/win32/include/letrado.h" "$out/stage/win32/include/letrado_money.
 cp "$out/stage/win32/lib/letrado.def" "$out/stage/win32/lib/letrado_money.def" "$layout/"
 cp README-windows-zip.md "$layout/README.md"
 cp CHANGELOG.md LICENSE "$layout/"
-mkdir -p "$layout/docs/examples"
-cp docs/README.md docs/results.md docs/c-cpp.md docs/csharp.md docs/vba-vb6.md \
-   docs/delphi-freepascal.md docs/python.md "$layout/docs/"
-cp docs/examples/* "$layout/docs/examples/"
+# The guides and their examples, as cmake --install lays them down.
+cp -R "$out/stage/win32/share/doc/letrado" "$layout/docs"
 
 (cd "$layout" && cmake -E tar cf "../$name.zip" --format=zip -- \
   x86 x64 include letrado.def letrado_money.def README.md CHANGELOG.md LICENSE docs)

@@ -9,13 +9,7 @@
 #   scripts/stage-package-libraries.sh native        the Linux one alone (no mingw-w64 needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=build/package
+source scripts/common.sh
 presets=("$@")
 [ ${#presets[@]} -gt 0 ] || presets=(native win32 win64)
-for preset in "${presets[@]}"; do
-  echo "=== $preset libraries ==="
-  cmake --preset "$preset" -B "$out/$preset" -DLETRADO_TESTS=OFF >/dev/null
-  cmake --build "$out/$preset"
-  rm -rf "$out/stage/$preset"
-  cmake --install "$out/$preset" --prefix "$out/stage/$preset" --strip >/dev/null
-done
+stage_libraries "$PWD/build/package" "${presets[@]}"

@@ -9,7 +9,8 @@
 # and page under Node and headless Chromium (compared with the native library);
 # the Python wheels and the NuGet package, the PHP and PostgreSQL extensions
 # (against the real PHP and a PostgreSQL server of their own), after which
-# the guides' commands that make and use the packages are run as written.
+# the guides' commands that make and use the packages are run as written;
+# last, the layout of the C and C++ files in git (clang-format).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -68,8 +69,8 @@ python3 bench/python_bench.py --libraries build/native --count 5000 --rounds 5 -
   grep 'times the bare call' || echo "warning: the Python package took more than 1.5 times a bare ctypes call in this run"
 
 echo "=== Windows benchmark builds and runs under Wine ==="
-cmake --preset win32 -B build/bench-win32 -DLETRADO_BENCH=ON -DLETRADO_TESTS=OFF --fresh
-cmake --build build/bench-win32
+cmake --preset bench-win32 --fresh
+cmake --build --preset bench-win32
 (cd build/bench-win32 &&
   WINEPREFIX="$PWD/wineprefix" ../../cmake/wine-run.sh letrado_wine_bench.exe letrado.dll 1) |
   grep "^corpus/cheque_2"
@@ -81,3 +82,6 @@ echo "=== money forms' benchmark runs, natively and under Wine ==="
 build/bench/letrado_money_bench 1
 (cd build/bench-win32 &&
   WINEPREFIX="$PWD/wineprefix" ../../cmake/wine-run.sh letrado_money_wine_bench.exe 1 letrado_money.dll)
+
+echo "=== the C and C++ files as clang-format writes them ==="
+scripts/check-format.sh

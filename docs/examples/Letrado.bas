@@ -6,12 +6,21 @@ Attribute VB_Name = "Letrado"
 '   =SpellAmount(A1)         ->   mil doscientos treinta y cuatro 56 / 100
 '   ? SpellAmount(1500, 0)   ->   mil quinientos
 '   =SpellMoneyText(A1; "MXN")  ->   mil doscientos treinta y cuatro pesos 56/100 M.N.
+'   =SpellMoneyFormText(A1; "PEN"; "sunat"; 1)
+'                            ->   MIL DOSCIENTOS TREINTA Y CUATRO CON 56/100 SOLES
+'   =SpellCheque(A1; "MXN"; "mx"; 30; 40; 2; 1)
+'                            ->   MIL DOSCIENTOS TREINTA Y *****
+'                                 CUATRO PESOS 56/100 M.N. ***************
 '
 ' SpellMoneyText gives the money forms of letrado_money.dll (which goes
 ' beside letrado.dll): the currency's noun, correct agreement, the cents as
 ' 56/100 or in words (options 2) and upper case (options 1), from the exact
 ' decimal of a Currency value, so 0.285 gives 29/100 where SpellAmount,
 ' given the double 0.28499999999999998..., gives 28 / 100.
+' SpellMoneyFormText lays that text out as a country prints it (a named
+' form of letrado_money.h, such as "sunat" for Peru or "m-cte" for
+' Colombia, or a template), and SpellCheque puts it on a cheque's ruled
+' lines, filled with * so that nothing can be added after the words.
 '
 ' The module is named Letrado, not SpellAmount: a module of the same name as
 ' its function would hide the function from the worksheet (#NAME?) and from
@@ -35,6 +44,14 @@ Private Declare PtrSafe Sub CopyMemory Lib "kernel32" Alias "RtlMoveMemory" _
     (ByRef Destination As Any, ByVal Source As LongPtr, ByVal Length As LongPtr)
 Private Declare PtrSafe Function SpellMoney Lib "letrado_money.dll" _
     (ByVal amount As String, ByVal code As String, ByVal options As Long) As LongPtr
+Private Declare PtrSafe Function SpellMoneyForm Lib "letrado_money.dll" _
+    (ByVal amount As String, ByVal code As String, ByVal options As Long, _
+     ByVal form As String) As LongPtr
+Private Declare PtrSafe Function ChequeLines Lib "letrado_money.dll" _
+    (ByVal text As LongPtr, ByVal options As Long, ByVal firstWidth As Long, _
+     ByVal width As Long, ByVal lines As Long, ByVal fill As Long) As LongPtr
+Private Declare PtrSafe Function LetradoMoneyNamedForm Lib "letrado_money.dll" _
+    (ByVal formName As String) As LongPtr
 #Else
 ' VB6 and Office 2007 and older, 32-bit only: handles and pointers are Long.
 Private Declare Function TranslateNumberToWords Lib "letrado.dll" _
@@ -47,6 +64,14 @@ Private Declare Sub CopyMemory Lib "kernel32" Alias "RtlMoveMemory" _
     (ByRef Destination As Any, ByVal Source As Long, ByVal Length As Long)
 Private Declare Function SpellMoney Lib "letrado_money.dll" _
     (ByVal amount As String, ByVal code As String, ByVal options As Long) As Long
+Private Declare Function SpellMoneyForm Lib "letrado_money.dll" _
+    (ByVal amount As String, ByVal code As String, ByVal options As Long, _
+     ByVal form As String) As Long
+Private Declare Function ChequeLines Lib "letrado_money.dll" _
+    (ByVal text As Long, ByVal options As Long, ByVal firstWidth As Long, _
+     ByVal width As Long, ByVal lines As Long, ByVal fill As Long) As Long
+Private Declare Function LetradoMoneyNamedForm Lib "letrado_money.dll" _
+    (ByVal formName As String) As Long
 #End If
 
 ' Raised when the library gives no text for an amount: NaN, an infinity, an
@@ -85,6 +110,73 @@ Public Function SpellMoneyText(ByVal amount As Currency, ByVal code As String, _
     SpellMoneyText = ReadBlock(block, "SpellMoneyText")
 End Function
 
+' The money form of amount laid out by form: a named form ("fraction",
+' "mx", "me", "con", "sunat", "m-cte", "cents-words") or a template such as
+' "SON {words} {noun} {cents}/100 M.N."; "" for SpellMoneyText's own.
+' options: 1 for upper case, 8 for "un mil", 16 for no accents.
+Public Function SpellMoneyFormText(ByVal amount As Currency, ByVal code As String, _
+                                   ByVal form As String, _
+                                   Optional ByVal options As Long = 0) As String
+#If VBA7 Then
+    Dim block As LongPtr
+#Else
+    Dim block As Long
+#End If
+    block = SpellMoneyForm(AmountText(amount), code, options, NamedForm(form))
+    If block = 0 Then
+        Err.Raise LetradoNoText, "SpellMoneyFormText", _
+            "letrado gave no text for " & amount & " " & code & " in the form " & form
+    End If
+    SpellMoneyFormText = ReadBlock(block, "SpellMoneyFormText")
+End Function
+
+' The same text on a cheque's ruled lines: at most lines lines, the first
+' firstWidth characters wide (a label is often printed before it) and the
+' others width, the words never broken and each line filled with * to its
+' width. The lines are joined by vbLf (a cell with Wrap Text shows them).
+Public Function SpellCheque(ByVal amount As Currency, ByVal code As String, _
+                            ByVal form As String, ByVal firstWidth As Long, _
+                            ByVal width As Long, Optional ByVal lines As Long = 1, _
+                            Optional ByVal options As Long = 0) As String
+#If VBA7 Then
+    Dim words As LongPtr, text As LongPtr, cheque As LongPtr
+#Else
+    Dim words As Long, text As Long, cheque As Long
+#End If
+    words = SpellMoneyForm(AmountText(amount), code, options, NamedForm(form))
+    If words <> 0 Then
+        ' The words' own bytes go to ChequeLines, Windows-1252, one a
+        ' character (options 0), never through a String and its code page.
+        text = GlobalLock(words)
+        If text <> 0 Then
+            cheque = ChequeLines(text, 0, firstWidth, width, lines, Asc("*"))
+            GlobalUnlock words
+        End If
+        GlobalFree words
+    End If
+    If cheque = 0 Then
+        Err.Raise LetradoNoText, "SpellCheque", "letrado gave no text for " & amount & " " & _
+            code & " on " & lines & " lines of " & firstWidth & " and " & width
+    End If
+    SpellCheque = ReadBlock(cheque, "SpellCheque")
+End Function
+
+' The template of a named form, which the library gives for its name
+' (LetradoMoneyNamedForm); any other text is a template already.
+Private Function NamedForm(ByVal form As String) As String
+#If VBA7 Then
+    Dim template As LongPtr
+#Else
+    Dim template As Long
+#End If
+    template = LetradoMoneyNamedForm(form)
+    If template = 0 Then
+        NamedForm = form
+    Else
+        NamedForm = TextAt(template)
+    End If
+End Function
+
 ' The decimal text of a Currency value: Str$ writes a point whatever
 ' Windows' settings, but a leading blank and no 0 before the point (" .285").
 Private Function AmountText(ByVal value As Currency) As String
@@ -104,29 +196,14 @@ Private Function ReadBlock(ByVal block As LongPtr, ByVal source As String) As St
 Private Function ReadBlock(ByVal block As Long, ByVal source As String) As String
     Dim text As Long
 #End If
-    Dim length As Long
-    Dim bytes() As Byte
     Dim words As String
-    Dim i As Long
 
     On Error GoTo FreeBlock
     text = GlobalLock(block)
     If text = 0 Then
         Err.Raise LetradoNoText, source, "the result block does not lock"
     Else
-        length = lstrlenA(text)
-        If length > 0 Then
-            ReDim bytes(0 To length - 1)
-            CopyMemory bytes(0), text, length
-            ' Latin-1: every byte the libraries write (ASCII, and accented
-            ' letters such as e &HE9 and o &HF3) is the character of the same
-            ' number, whatever the machine's code page (StrConv would use
-            ' that code page).
-            words = Space$(length)
-            For i = 0 To length - 1
-                Mid$(words, i + 1, 1) = ChrW$(bytes(i))
-            Next i
-        End If
+        words = TextAt(text)
         GlobalUnlock block
     End If
     ReadBlock = words
@@ -134,4 +211,29 @@ Private Function ReadBlock(ByVal block As Long, ByVal source As String) As Strin
 FreeBlock:
     GlobalFree block
     If Err.Number <> 0 Then Err.Raise Err.Number, Err.Source, Err.Description
+End Function
+
+' The NUL-terminated text at address, its bytes read as Latin-1: every byte
+' the libraries write (ASCII, and accented letters such as e &HE9 and
+' o &HF3) is the character of the same number, whatever the machine's code
+' page (StrConv would use that code page).
+#If VBA7 Then
+Private Function TextAt(ByVal address As LongPtr) As String
+#Else
+Private Function TextAt(ByVal address As Long) As String
+#End If
+    Dim length As Long
+    Dim bytes() As Byte
+    Dim text As String
+    Dim i As Long
+    length = lstrlenA(address)
+    If length > 0 Then
+        ReDim bytes(0 To length - 1)
+        CopyMemory bytes(0), address, length
+        text = Space$(length)
+        For i = 0 To length - 1
+            Mid$(text, i + 1, 1) = ChrW$(bytes(i))
+        Next i
+    End If
+    TextAt = text
 End Function

@@ -16,6 +16,17 @@
 //
 //   SpellAmount --currency MXN 0.285   ->   cero pesos 29/100 M.N.
 //
+// After the code, --upper gives upper case, --form FORM lays the text out
+// by a named form (sunat for Peru, m-cte for Colombia, mx...: the library
+// gives their templates) or a template such as 'SON {words} {noun}',
+// through SpellMoneyForm, and
+// --cheque FIRST WIDTH LINES puts it on a cheque's ruled lines, the first
+// FIRST characters wide and the others WIDTH, filled with '*', through
+// ChequeLines:
+//
+//   SpellAmount --currency PEN --upper --form sunat 118.50
+//     ->   CIENTO DIECIOCHO CON 50/100 SOLES
+//
 // From the root of the Windows ZIP, the program going beside the DLL of
 // its bitness:
 //   dcc32 -Ex86 docs\examples\SpellAmount.dpr      (dcc64 -Ex64 for 64-bit)
@@ -55,24 +66,46 @@ function GlobalUnlock(Block: HGLOBAL): LongBool; cdecl; external 'letrado';
 function GlobalFree(Block: HGLOBAL): HGLOBAL; cdecl; external 'letrado';
 {$ENDIF}
 
-// SpellMoney, found at run time, so that the program starts without
-// letrado_money where it spells plain amounts only. Its blocks are freed
+// The money forms, found at run time, so that the program starts without
+// letrado_money where it spells plain amounts only. Their blocks are freed
 // with the same GlobalFree as TranslateNumberToWords's.
 type
   TSpellMoney = function(Amount, Code: PAnsiChar; Options: Cardinal): HGLOBAL;
     {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF};
+  TSpellMoneyForm = function(Amount, Code: PAnsiChar; Options: Cardinal;
+    Form: PAnsiChar): HGLOBAL; {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF};
+  TChequeLines = function(Text: PAnsiChar; Options: Cardinal;
+    FirstWidth, Width, Lines, Fill: Integer): HGLOBAL;
+    {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF};
+  TNamedForm = function(Name: PAnsiChar): PAnsiChar;
+    {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF};
 
 const
   MoneyLibrary = {$IFDEF MSWINDOWS}'letrado_money.dll'{$ELSE}'libletrado_money.so'{$ENDIF};
+  MoneyUpper = 1;
 
-function LoadSpellMoney: TSpellMoney;
+var
+  SpellMoney: TSpellMoney = nil;
+  SpellMoneyForm: TSpellMoneyForm = nil;
+  ChequeLines: TChequeLines = nil;
+  LetradoMoneyNamedForm: TNamedForm = nil;
+
+// True when letrado_money is loaded with the calls this run needs.
+function LoadMoney(NeedForm, NeedCheque: Boolean): Boolean;
 var
   Module: {$IFDEF FPC}TLibHandle{$ELSE}HMODULE{$ENDIF};
 begin
-  Result := nil;
   Module := LoadLibrary(MoneyLibrary);
   if Module <> 0 then
-    Result := TSpellMoney(GetProcAddress(Module, 'SpellMoney'));
+  begin
+    SpellMoney := TSpellMoney(GetProcAddress(Module, 'SpellMoney'));
+    SpellMoneyForm := TSpellMoneyForm(GetProcAddress(Module, 'SpellMoneyForm'));
+    ChequeLines := TChequeLines(GetProcAddress(Module, 'ChequeLines'));
+    LetradoMoneyNamedForm := TNamedForm(GetProcAddress(Module, 'LetradoMoneyNamedForm'));
+  end;
+  Result := Assigned(SpellMoney) and
+    ((Assigned(SpellMoneyForm) and Assigned(LetradoMoneyNamedForm)) or not NeedForm) and
+    (Assigned(ChequeLines) or not NeedCheque);
 end;
 
 // The text of a result block in Words; False for a null result (then
@@ -116,18 +149,99 @@ begin
   Result := ReadBlock(TranslateNumberToWords(Amount, Places), Words);
 end;
 
-// Prints the money form of the amount text Argument in Currency.
-procedure PrintMoney(SpellMoney: TSpellMoney; const Argument, Currency: AnsiString);
+// How the money forms are asked for: the options, the form as given ('' for
+// SpellMoney's own) and the template it names, and the cheque's lines (0
+// for none).
 var
+  Options: Cardinal = 0;
+  Form: AnsiString = '';
+  Template: PAnsiChar = nil;
+  FirstWidth: Integer = 0;
+  Width: Integer = 0;
+  Lines: Integer = 0;
+
+// The block's text laid on the cheque's lines, in a block of its own; the
+// words' block is freed. 0 when there is no text.
+function LayOut(Words: HGLOBAL): HGLOBAL;
+var
+  Text: PAnsiChar;
+begin
+  Result := 0;
+  try
+    Text := GlobalLock(Words);
+    if Text <> nil then
+    try
+      // Windows-1252, one byte a character: no option.
+      Result := ChequeLines(Text, 0, FirstWidth, Width, Lines, Ord('*'));
+    finally
+      GlobalUnlock(Words);
+    end;
+  finally
+    GlobalFree(Words);
+  end;
+end;
+
+// Prints the money form of the amount text Argument in Currency.
+procedure PrintMoney(const Argument, Currency: AnsiString);
+var
+  Block: HGLOBAL;
   Words: UnicodeString;
 begin
-  if ReadBlock(SpellMoney(PAnsiChar(Argument), PAnsiChar(Currency), 0), Words) then
+  if Form = '' then
+    Block := SpellMoney(PAnsiChar(Argument), PAnsiChar(Currency), Options)
+  else
+    Block := SpellMoneyForm(PAnsiChar(Argument), PAnsiChar(Currency), Options, Template);
+  if (Block <> 0) and (Lines > 0) then
+    Block := LayOut(Block);
+  if ReadBlock(Block, Words) then
     Writeln(UTF8Encode(Words))
   else
   begin
     Writeln(ErrOutput, 'letrado gave no text for ', Argument, ' in ', Currency);
     ExitCode := 1;
   end;
+end;
+
+// A width or a count of lines, a whole number above 0; the library checks
+// its bounds.
+function ReadCount(const Argument: string; out Count: Integer): Boolean;
+var
+  Code: Integer;
+begin
+  Val(Argument, Count, Code);
+  Result := (Code = 0) and (Count > 0);
+end;
+
+// Reads the options after --currency CODE; the index of the first amount,
+// or 0 for a usage error.
+function ReadMoneyOptions: Integer;
+var
+  I: Integer;
+begin
+  I := 3;
+  Result := 0;
+  while I <= ParamCount do
+    if ParamStr(I) = '--upper' then
+    begin
+      Options := Options or MoneyUpper;
+      Inc(I);
+    end
+    else if (ParamStr(I) = '--form') and (I + 1 <= ParamCount) then
+    begin
+      Form := AnsiString(ParamStr(I + 1));
+      Inc(I, 2);
+    end
+    else if ParamStr(I) = '--cheque' then
+    begin
+      if (I + 3 > ParamCount) or not ReadCount(ParamStr(I + 1), FirstWidth) or
+        not ReadCount(ParamStr(I + 2), Width) or not ReadCount(ParamStr(I + 3), Lines) then
+        Exit;
+      Inc(I, 4);
+    end
+    else
+      Break;
+  if I <= ParamCount then
+    Result := I;
 end;
 
 procedure Print(const Argument: string);
@@ -153,27 +267,36 @@ begin
 end;
 
 var
-  I: Integer;
-  SpellMoney: TSpellMoney;
+  I, First: Integer;
 begin
   // The UTF-8 bytes go out as they are.
   SetTextCodePage(Output, CP_UTF8);
   if (ParamCount >= 1) and (ParamStr(1) = '--currency') then
   begin
-    SpellMoney := LoadSpellMoney;
-    if not Assigned(SpellMoney) then
+    First := ReadMoneyOptions;
+    if (ParamCount < 3) or (First = 0) then
+    begin
+      Writeln(ErrOutput, 'usage: SpellAmount --currency CODE [--upper] [--form FORM] ',
+        '[--cheque FIRST WIDTH LINES] AMOUNT...');
+      ExitCode := 1;
+    end
+    else if not LoadMoney(Form <> '', Lines > 0) then
     begin
       Writeln(ErrOutput, 'letrado_money could not be loaded: ', MoneyLibrary);
       ExitCode := 2;
     end
-    else if ParamCount < 3 then
-    begin
-      Writeln(ErrOutput, 'usage: SpellAmount --currency CODE AMOUNT...');
-      ExitCode := 1;
-    end
     else
-      for I := 3 to ParamCount do
-        PrintMoney(SpellMoney, AnsiString(ParamStr(I)), AnsiString(ParamStr(2)));
+    begin
+      // A named form's template from the library; any other form is one.
+      if Form <> '' then
+      begin
+        Template := LetradoMoneyNamedForm(PAnsiChar(Form));
+        if Template = nil then
+          Template := PAnsiChar(Form);
+      end;
+      for I := First to ParamCount do
+        PrintMoney(AnsiString(ParamStr(I)), AnsiString(ParamStr(2)));
+    end;
   end
   else if ParamCount = 0 then
     Print('123456.78')

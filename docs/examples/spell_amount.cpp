@@ -28,7 +28,7 @@
 //   i686-w64-mingw32-g++ -std=c++17 -static -I include docs/examples/spell_amount.cpp
 //     x86/libletrado.dll.a x86/libletrado_money.dll.a -o x86/spell_amount_cpp.exe
 // and natively against an installed letrado:
-//   c++ -std=c++17 spell_amount.cpp $(pkg-config --cflags --libs letrado) -lletrado_money
+//   c++ -std=c++17 spell_amount.cpp $(pkg-config --cflags --libs letrado_money)
 //     -o spell_amount_cpp
 #include <cstdlib>
 #include <iostream>
@@ -67,11 +67,9 @@ std::optional<std::string> SpellAmount(double amount, int places) {
 
 // The money form of the amount text in currency, in UTF-8 as asked; its
 // block is freed with the same GlobalFree.
-std::optional<std::string> SpellMoneyText(const std::string &amount,
-                                          const std::string &currency,
+std::optional<std::string> SpellMoneyText(const std::string &amount, const std::string &currency,
                                           unsigned options) {
-  return ReadBlock(SpellMoney(amount.c_str(), currency.c_str(),
-                              options | LETRADO_MONEY_UTF8));
+  return ReadBlock(SpellMoney(amount.c_str(), currency.c_str(), options | LETRADO_MONEY_UTF8));
 }
 
 // The library's words use ASCII and the letters é (0xE9) and ó (0xF3); from
@@ -120,8 +118,7 @@ int PrintMoney(int argc, char **argv) {
     const std::string option = argv[first];
     if (option == "--upper") {
       options |= LETRADO_MONEY_UPPER;
-    } else if (option == "--cents" && first + 1 < argc &&
-               std::string(argv[first + 1]) == "words") {
+    } else if (option == "--cents" && first + 1 < argc && std::string(argv[first + 1]) == "words") {
       options |= LETRADO_MONEY_CENTS_WORDS;
       ++first;
     } else {

@@ -93,10 +93,16 @@ public class HeaderFactsTests
         var ours = typeof(MoneyForm).GetFields(BindingFlags.Public | BindingFlags.Static)
             .ToDictionary(f => f.Name, f => (string)f.GetValue(null)!);
         Assert.Equal(forms.OrderBy(f => f.Key), ours.OrderBy(f => f.Key));
-        // Each by its name: LETRADO_FORM_M_CTE is "m-cte".
-        foreach (var (macro, form) in HeaderFacts.Defines("letrado_money.h", "LETRADO_FORM_"))
+        // Each by its name, as the library names them: LETRADO_FORM_M_CTE is
+        // "m-cte", and the constants are the library's list, no more, no less.
+        var macros = HeaderFacts.Defines("letrado_money.h", "LETRADO_FORM_");
+        Assert.Equal(macros.Keys.Select(m => m.ToLowerInvariant().Replace('_', '-')).OrderBy(n => n),
+            MoneyForm.Names.OrderBy(n => n));
+        foreach (var (macro, form) in macros)
             Assert.Equal(form, MoneyForm.Named(macro.ToLowerInvariant().Replace('_', '-')));
         Assert.Null(MoneyForm.Named("SUNAT"));
+        Assert.Null(MoneyForm.Named(""));
+        Assert.Null(MoneyForm.Named("{words}"));
     }
 
     [Fact]

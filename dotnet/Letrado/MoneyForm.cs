@@ -1,3 +1,6 @@
+using System;
+using System.Collections.Generic;
+
 namespace Letrado
 {
     /// <summary>
@@ -32,21 +35,43 @@ namespace Letrado
         /// <summary>"cents-words": the cents in words, only when there are some.</summary>
         public const string CentsWords = "{words} {noun}[ con {cents words}]";
 
-        /// <summary>The form of a name ("fraction", "mx", "me", "con", "sunat", "m-cte",
-        /// "cents-words"); null for any other.</summary>
+        /// <summary>The names of the named forms, in the library's order ("fraction",
+        /// "mx", "me", "con", "sunat", "m-cte", "cents-words"), as the library lists them.</summary>
+        public static IReadOnlyList<string> Names => ByName.Names;
+
+        /// <summary>The form of one of <see cref="Names"/>, as the library gives it; null
+        /// for any other name.</summary>
         /// <example><c>MoneyForm.Named("m-cte")</c> is <see cref="MCte"/>.</example>
         public static string? Named(string name)
         {
-            switch (name)
+            if (name == null)
+                throw new ArgumentNullException(nameof(name));
+            return ByName.Forms.TryGetValue(name, out string? form) ? form : null;
+        }
+
+        // The library's names and templates (LetradoMoneyFormNames and
+        // LetradoMoneyNamedForm), asked once, at the first use.
+        static unsafe class ByName
+        {
+            public static readonly IReadOnlyList<string> Names =
+                Array.AsReadOnly(WireText.FromStatic(Native.LetradoMoneyFormNames()).Split(' '));
+
+            public static readonly Dictionary<string, string> Forms = Load();
+
+            static Dictionary<string, string> Load()
             {
-                case "fraction": return Fraction;
-                case "mx": return Mx;
-                case "me": return Me;
-                case "con": return Con;
-                case "sunat": return Sunat;
-                case "m-cte": return MCte;
-                case "cents-words": return CentsWords;
-                default: return null;
+                var forms = new Dictionary<string, string>(StringComparer.Ordinal);
+                foreach (string name in Names)
+                {
+                    // The names are ASCII, so each char is its byte; the
+                    // array's last byte is the NUL.
+                    var bytes = new byte[name.Length + 1];
+                    for (int i = 0; i < name.Length; i++)
+                        bytes[i] = (byte)name[i];
+                    fixed (byte* named = bytes)
+                        forms.Add(name, WireText.FromStatic(Native.LetradoMoneyNamedForm(named)));
+                }
+                return forms;
             }
         }
     }

@@ -81,6 +81,12 @@ namespace Letrado
         [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
         public static partial byte* LetradoMoneyCurrencies();
 
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial byte* LetradoMoneyFormNames();
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial byte* LetradoMoneyNamedForm(byte* name);
+
         [LibraryImport(Core), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
         private static partial IntPtr TranslateNumberToWords(double amount, int places);
 
@@ -114,6 +120,12 @@ namespace Letrado
 
         [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
         public static extern byte* LetradoMoneyCurrencies();
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern byte* LetradoMoneyFormNames();
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern byte* LetradoMoneyNamedForm(byte* name);
 
         [DllImport(Core, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
         static extern IntPtr TranslateNumberToWords(double amount, int places);

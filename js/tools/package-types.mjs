@@ -5,7 +5,7 @@
 //   node package-types.mjs OUTPUT_DIR INDEX_D_TS PACKAGE_MODULE_DIR
 //
 //   export type Currency = string;          the codes of LetradoMoneyCurrencies
-//   export type FormName = string;          the names of the LETRADO_FORM_* forms
+//   export type FormName = string;          the names of LetradoMoneyFormNames
 //   export type SpellErrorReason = string;  the names LetradoCauseName gives
 //
 // Each of those lines of js/index.d.ts becomes `export type Currency = 'MXN' | ...;`.

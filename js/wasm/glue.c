@@ -3,15 +3,15 @@
  *
  * The package calls the library's buffer calls (LetradoSpellInto,
  * LetradoSpellMoneyInto, LetradoSpellMoneyDoubleInto,
- * LetradoChequeLinesInto) and its causes and list (LetradoCauseName,
- * LetradoCauseText, LetradoMoneyCurrencies) directly: they are exported as
- * they are. This file gives the two things those calls cannot:
+ * LetradoChequeLinesInto), its causes and lists (LetradoCauseName,
+ * LetradoCauseText, LetradoMoneyCurrencies) and its named forms
+ * (LetradoMoneyFormNames, LetradoMoneyNamedForm) directly: they are
+ * exported as they are. This file gives the two things those calls cannot:
  *
  *   letrado_constants()
- *     The header's limits, option bits, named forms and version as one
- *     static text, a line each, NAME=VALUE, with VALUE as the header
- *     writes it:
- *       "LETRADO_MONEY_UPPER=1u\n...LETRADO_FORM_MX={words} {noun} {cents}/100 M.N.\n..."
+ *     The header's limits, option bits and version as one static text, a
+ *     line each, NAME=VALUE, with VALUE as the header writes it:
+ *       "LETRADO_MONEY_UPPER=1u\n...LETRADO_VERSION=1.2.0\n"
  *     so that the package takes every such fact from the header the
  *     library was built with, never from a copy of its own.
  *
@@ -48,13 +48,6 @@ static const char constants[] =
     LETRADO_NUMBER(LETRADO_CAUSE_BUFFER_TOO_SMALL)
     LETRADO_NUMBER(LETRADO_CAUSE_OUT_OF_MEMORY)
     LETRADO_NUMBER(LETRADO_CAUSE_COUNT)
-    LETRADO_TEXT(LETRADO_FORM_FRACTION)
-    LETRADO_TEXT(LETRADO_FORM_MX)
-    LETRADO_TEXT(LETRADO_FORM_ME)
-    LETRADO_TEXT(LETRADO_FORM_CON)
-    LETRADO_TEXT(LETRADO_FORM_SUNAT)
-    LETRADO_TEXT(LETRADO_FORM_M_CTE)
-    LETRADO_TEXT(LETRADO_FORM_CENTS_WORDS)
     LETRADO_TEXT(LETRADO_VERSION);
 /* clang-format on */
 

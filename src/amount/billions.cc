@@ -5,37 +5,11 @@
 
 #include "amount/exact_integer.h"
 #include "amount/ieee_double.h"
-#include "platform/target.h"
+#include "amount/target_arithmetic.h"
 
 namespace {
 
 constexpr double TwoTo130 = 0x1p130;
-constexpr std::uint32_t BillionWhole = 1000000000u;
-
-// number / 10^9 for a number below 10^9 * 2^32, whose quotient then fits in
-// 32 bits; rest becomes the remainder, which the low 32 bits of
-// number - quotient * 10^9 already are.
-[[maybe_unused]] constexpr std::uint64_t BillionTimesTwoTo32 = std::uint64_t{BillionWhole} << 32;
-
-inline std::uint32_t DivideByBillion(std::uint64_t number, std::uint32_t& rest) {
-  assert(number < BillionTimesTwoTo32);
-#if LETRADO_DIVL
-  // 32-bit x86 divides a 64-bit number by a 32-bit one in one instruction
-  // when the quotient fits in 32 bits, as it does here; compilers call a
-  // routine of the runtime for any 64-bit division instead.
-  std::uint32_t quotient;
-  __asm__("divl %[divisor]"
-          : "=a"(quotient), "=d"(rest)
-          : "a"(static_cast<std::uint32_t>(number)),
-            "d"(static_cast<std::uint32_t>(number >> 32)), [divisor] "rm"(BillionWhole)
-          : "cc");
-  return quotient;
-#else
-  const auto quotient = static_cast<std::uint32_t>(number / BillionWhole);
-  rest = static_cast<std::uint32_t>(number) - quotient * BillionWhole;
-  return quotient;
-#endif
-}
 
 // The powers of two a double's mantissa is scaled by, from 2^0 to 2^77 (the
 // largest below 2^130 over 2^53), in base 10^9, least significant digit
@@ -67,10 +41,10 @@ constexpr auto PowersOfTwo = [] {
 int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
   for (std::uint32_t& b : billions) b = 0;
   if (!(x >= 0.0 && x < TwoTo130)) return 0;
-#if LETRADO_WIDE_CONVERSIONS
-  // Below 2^64 one integer holds the number, and three digits of 10^9 do.
-  if (x < TwoTo64) {
-    const std::uint64_t whole = static_cast<std::uint64_t>(x);
+  // Below 2^64 one integer holds the number, and three digits of 10^9 do,
+  // where the target converts it.
+  std::uint64_t whole;
+  if (WholeBelowTwoTo64(x, whole)) {
     const std::uint64_t low = whole % BillionWhole;
     const std::uint64_t high = whole / BillionWhole;
     billions[0] = static_cast<std::uint32_t>(low);
@@ -78,19 +52,17 @@ int BillionsOf(double x, std::uint32_t (&billions)[MaxBillions]) {
     billions[2] = static_cast<std::uint32_t>(high / BillionWhole);
     return billions[2] != 0 ? 3 : billions[1] != 0 ? 2 : billions[0] != 0 ? 1 : 0;
   }
-#else
   if (x < TwoTo53) {
-    // The exact quotient x / 10^9 lies at least 10^-9 below the next whole
-    // number, and rounding moves it by less than half its last place, which
-    // below 2^53 / 10^9 is less than 10^-9: the floor of the rounded
-    // quotient is the integer quotient. Both digits fit in 31 bits.
+    // Otherwise through doubles: the exact quotient x / 10^9 lies at least
+    // 10^-9 below the next whole number, and rounding moves it by less than half its last place,
+    // which below 2^53 / 10^9 is less than 10^-9: the floor of the rounded quotient is the integer
+    // quotient. Both digits fit in 31 bits.
     constexpr double Billion = 1e9;
     const double high = ExactFloor(x / Billion);
     billions[0] = static_cast<std::uint32_t>(static_cast<std::int32_t>(x - high * Billion));
     billions[1] = static_cast<std::uint32_t>(static_cast<std::int32_t>(high));
     return billions[1] != 0 ? 2 : billions[0] != 0 ? 1 : 0;
   }
-#endif
 
   // x = m * 2^e with m below 2^53 and 1 <= e <= 77: the two digits of m
   // times the three of 2^e. Each column sums at most two products below

@@ -29,10 +29,9 @@
 //          == 80591165533389373440.0 (that is, 2^70 - 11 * 10^20);
 //          SmallWhole(1234.0, w) is true with w == 1234 on x86-64.
 //
-// Without wide conversions nothing here converts between a double and a
-// 64-bit integer, and no function that is not inlined returns a double:
-// either would go through the x87 on 32-bit x86, whose precision and
-// rounding belong to the caller.
+// No function here that is not inlined returns a double: that would go
+// through the x87 on 32-bit x86, whose precision and rounding belong to the
+// caller. What depends on the target is amount/target_arithmetic.h's.
 #ifndef LETRADO_AMOUNT_EXACT_INTEGER_H
 #define LETRADO_AMOUNT_EXACT_INTEGER_H
 
@@ -41,28 +40,12 @@
 
 #include "amount/ieee_double.h"
 #include "amount/powers_of_ten.h"
-#include "platform/target.h"
+#include "amount/target_arithmetic.h"
 
-#if !LETRADO_WIDE_CONVERSIONS
-#  include <emmintrin.h>
-#endif
-
-// From 2^52 up every double is whole. Below it, with wide conversions the
-// truncation to an integer is the floor. Otherwise adding and taking away
-// 2^52 leaves x's nearest whole number in the current rounding, or the one
-// on its other side: either way one of the two whole numbers around x, the
-// larger of which the comparison corrects. Whether x was rounded up is as
-// good as random, so the correction is the comparison's bit mask and-ed
-// with 1.0 rather than a branch (which compilers make of plain code).
+// From 2^52 up every double is whole.
 inline double ExactFloor(double x) {
   if (!(x < TwoTo52)) return x;
-#if LETRADO_WIDE_CONVERSIONS
-  return static_cast<double>(static_cast<std::int64_t>(x));
-#else
-  const double whole = (x + TwoTo52) - TwoTo52;
-  const __m128d roundedUp = _mm_cmpgt_sd(_mm_set_sd(whole), _mm_set_sd(x));
-  return whole - _mm_cvtsd_f64(_mm_and_pd(roundedUp, _mm_set_sd(1.0)));
-#endif
+  return FloorBelowTwoTo52(x);
 }
 
 // The remainder of a whole x >= 2^53 (or NaN or +infinity: NaN), through
@@ -84,31 +67,16 @@ inline bool IsScaleOfPlaces(double y) {
 inline double ExactFmod(double x, double y) {
   assert(IsScaleOfPlaces(y));
   if (x < y) return x;
-#if LETRADO_WIDE_CONVERSIONS
-  if (x < TwoTo64) {
-    return static_cast<double>(static_cast<std::uint64_t>(x) % static_cast<std::uint64_t>(y));
-  }
-#endif
-  if (x < TwoTo53) return x - ExactFloor(x / y) * y;
   double remainder;
+  if (RemainderBelowTwoTo64(x, y, remainder)) return remainder;
+  if (x < TwoTo53) return x - ExactFloor(x / y) * y;
   ExactFmodOfLarge(x, y, remainder);
   return remainder;
 }
 
 // Every cheque amount and its fraction lie below 2^53; callers for which it
 // gives false take BillionsOf.
-inline bool SmallWhole(double x, std::uint64_t& whole) {
-#if LETRADO_WIDE_CONVERSIONS
-  if (x >= 0.0 && x < TwoTo53) {
-    whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
-    return true;
-  }
-#else
-  (void)x;
-  (void)whole;
-#endif
-  return false;
-}
+inline bool SmallWhole(double x, std::uint64_t& whole) { return WholeBelowTwoTo53(x, whole); }
 
 // Every cheque's integral part and every fraction of up to 9 places lie
 // below 2^31.

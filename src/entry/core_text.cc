@@ -7,19 +7,18 @@
 
 #include "amount/group_list.h"
 #include "amount/powers_of_ten.h"
-#include "entry/zero_text.h"
 #include "wording/amount_sentence.h"
 #include "wording/fraction_text.h"
-#include "wording/vocabulary.h"
+#include "wording/zero_text.h"
 
 namespace {
 
-// Without places a negative amount that rounds to zero is plain "cero".
+// Without places a negative amount that rounds to zero has no sign.
 std::size_t WriteZeroText(const CoreAmount& core, std::string_view fraction, OpenCoreText open,
                           void* context) {
   const bool minus = core.negative && core.places > 0;
-  char* text = open(ZeroTextSize(OnesWords[0], fraction, minus), context);
-  return text != nullptr ? MakeZeroText(text, OnesWords[0], fraction, minus) : 0;
+  char* text = open(ZeroTextSize(fraction, minus), context);
+  return text != nullptr ? MakeZeroText(text, fraction, minus) : 0;
 }
 
 std::size_t WriteAmountInWords(const CoreAmount& core, const SpelledGroups& spelled,

@@ -1,8 +1,8 @@
 // The library's one export: the amount read and worded (core_text.h), and
 // the text handed over in the result block.
 #include "entry/core_text.h"
-#include "entry/result_block.h"
 #include "platform/fp_guard.h"
+#include "platform/result_block.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 /*
- * named_forms.h - the named forms' names, for the hosts written in C (the
- * PHP and PostgreSQL extensions) that take a form as a name or a template.
+ * named_forms.h - a form argument as the hosts written in C (the PHP and
+ * PostgreSQL extensions) take it: a named form's name or a template.
  *
  * LetradoNamedForm(form)
- *   Takes a form argument and gives the header's template when it is one
- *   of the names ("fraction", "mx", "me", "con", "sunat", "m-cte",
- *   "cents-words"), else the argument itself, which the library then reads
- *   as a template (and refuses, with its cause, if it is not one):
+ *   Takes a form argument and gives the library's template when it is the
+ *   name of one of its named forms (LetradoMoneyNamedForm: "fraction",
+ *   "mx", "sunat", ...), else the argument itself, which the library then
+ *   reads as a template (and refuses, with its cause, if it is not one).
+ *   The names are the library's, so no host keeps a list of them:
  *
  *     LetradoNamedForm("sunat")      -> LETRADO_FORM_SUNAT
  *     LetradoNamedForm("SON {words}") -> "SON {words}"
@@ -17,27 +18,10 @@
 
 #include <letrado_money.h>
 #include <stddef.h>
-#include <string.h>
 
 static const char *LetradoNamedForm(const char *form) {
-  static const struct {
-    const char *name;
-    const char *form;
-  } named[] = {
-      {"fraction", LETRADO_FORM_FRACTION},
-      {"mx", LETRADO_FORM_MX},
-      {"me", LETRADO_FORM_ME},
-      {"con", LETRADO_FORM_CON},
-      {"sunat", LETRADO_FORM_SUNAT},
-      {"m-cte", LETRADO_FORM_M_CTE},
-      {"cents-words", LETRADO_FORM_CENTS_WORDS},
-  };
-  for (size_t i = 0; form && i < sizeof named / sizeof named[0]; ++i) {
-    if (strcmp(form, named[i].name) == 0) {
-      return named[i].form;
-    }
-  }
-  return form;
+  const char *named = LetradoMoneyNamedForm(form);
+  return named != NULL ? named : form;
 }
 
 #endif /* LETRADO_EXTENSIONS_NAMED_FORMS_H */

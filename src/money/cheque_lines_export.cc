@@ -2,9 +2,9 @@
 // block of exactly its length plus the NUL, its cause alone, or written
 // into the caller's buffer. All three lay the text out by the one call, so
 // they never disagree on what a text gives.
-#include "entry/result_block.h"
 #include "letrado_money.h"
 #include "money/cheque_lines.h"
+#include "platform/result_block.h"
 
 extern "C" {
 

@@ -4,10 +4,10 @@
 // else is allocated.
 #include <cstring>
 
-#include "entry/result_block.h"
 #include "letrado_money.h"
 #include "money/money_call.h"
 #include "money/money_text.h"
+#include "platform/result_block.h"
 
 namespace {
 

@@ -109,6 +109,17 @@ TEST(MoneyCommand, SpellsTheExamples) {
       {{"--currency", "MXN", "--ascii", "21000"}, "veintiun mil pesos 00/100 M.N."},
       {{"--currency", "MXN", "--form", "me", "--encoding", "cp1252", "1000000"},
        "un mill\xF3n de pesos 00/100 M.E."},
+      // A form's own text goes to the library in the output's encoding and
+      // comes back unchanged but for --upper: in UTF-8 € and š (Windows-1252
+      // 0x80 and 0x9A, which Latin-1 would read as control characters), and
+      // ÿ, whose capital Ÿ is 0x9F in Windows-1252; under cp1252 the same
+      // characters as their Windows-1252 bytes.
+      {{"--currency", "MXN", "--upper", "--form", "{words} {noun} € š ÿ", "5"},
+       "CINCO PESOS € Š Ÿ"},
+      {{"--currency", "EUR", "--form", "{words} {noun} € œ", "21"}, "veintiún euros € œ"},
+      {{"--currency", "MXN", "--upper", "--encoding", "cp1252", "--form",
+        "{words} {noun} \x80 \x9A \xFF", "5"},
+       "CINCO PESOS \x80 \x8A \x9F"},
       // The options' other spellings and places.
       {{"--currency=EUR", "--cents=words", "21.01"}, "veintiún euros con un céntimo"},
       {{"--currency=", "21"}, "veintiuno"},
@@ -204,6 +215,16 @@ TEST(MoneyCommand, NamesWhyItRefuses) {
       {{"--currency", "MXN", "--form", "{words} {nombre}", "5"},
        2,
        Cause(LETRADO_CAUSE_FORM_UNKNOWN_FIELD)},
+      // A form not valid in the output's encoding: bytes that are not UTF-8
+      // by default, and under cp1252 one of the five bytes Windows-1252
+      // leaves undefined.
+      {{"--currency", "MXN", "--form", "{words} \xFF", "5"}, 2, Cause(LETRADO_CAUSE_FORM_ENCODING)},
+      {{"--currency", "MXN", "--form", "{words} \xE2\x82", "5"},
+       2,
+       Cause(LETRADO_CAUSE_FORM_ENCODING)},
+      {{"--currency", "MXN", "--encoding", "cp1252", "--form", "{words} \x81", "5"},
+       2,
+       Cause(LETRADO_CAUSE_FORM_ENCODING)},
       {{"--currency", "MXN", "--form", "peru", "5"},
        2,
        "bad --form \"peru\": not a form's name nor a template (a template holds {words}; the "
@@ -339,6 +360,17 @@ TEST(MoneyCommand, AnswersEachInputLine) {
        std::string(5000, '1') + "\n1\n",
        "\nun peso 00/100 M.N.\n",
        {"letrado: line 1: \"1111", "(5000 bytes)\": line too long (more than 4096 bytes)"}},
+      {"a form's own text in UTF-8",
+       {"--currency", "MXN", "--upper", "--form", "{words} {noun} € š"},
+       "1\n2\n",
+       "UN PESO € Š\nDOS PESOS € Š\n",
+       {}},
+      {"a form's own text under cp1252",
+       {"--currency", "MXN", "--upper", "--encoding", "cp1252", "--form",
+        "{words} {noun} \x80 \x9A"},
+       "1\n2\n",
+       "UN PESO \x80 \x8A\nDOS PESOS \x80 \x8A\n",
+       {}},
       {"empty input", {"--currency", "MXN"}, "", "", {}},
   };
   for (const auto& row : rows) {
@@ -388,6 +420,14 @@ TEST(MoneyCommand, LaysTheWordsOutOnChequeLines) {
            Cause(LETRADO_CAUSE_CHEQUE_TOO_MANY_LINES) + "\n"},
       {with({"--width", "3", "--lines", "20", "1"}), "", std::string(20, '\n'), 1,
        "cannot be laid out on the cheque lines: " + Cause(LETRADO_CAUSE_CHEQUE_WORD_TOO_LONG)},
+      // The widths count characters: «Ú» and «€» are one each, in UTF-8 as
+      // under cp1252.
+      {with({"--width", "20", "--form", "{words} {noun} €", "21"}), "", "VEINTIÚN PESOS € ***\n", 0,
+       ""},
+      {with({"--width", "20", "--encoding", "cp1252", "--form", "{words} {noun} \x80", "21"}), "",
+       "VEINTI\xDAN PESOS \x80 ***\n", 0, ""},
+      {with({"--width", "16", "--lines", "2", "--form", "{words} {noun} €"}), "21\n",
+       "VEINTIÚN PESOS €\n" + std::string(16, '*') + "\n", 0, ""},
       // In batch mode each amount is exactly --lines lines.
       {with({"--width", "30", "--lines", "3"}), "1\n12,5\n1000000\n",
        "UN PESO 00/100 M.N. **********\n" + std::string(30, '*') + "\n" + std::string(30, '*') +

@@ -165,8 +165,13 @@ TEST(OutputWriter, WritesTextInEitherEncoding) {
     EXPECT_TRUE(output.WriteText("mill\xF3n", OutputEncoding::Utf8));
     EXPECT_TRUE(output.WriteText(everyByte, OutputEncoding::Utf8));  // 255 bytes: alone
     EXPECT_TRUE(output.WriteText(everyByte, OutputEncoding::Cp1252));
+    // Words the library gave in UTF-8 (a form's € among them) go out as
+    // they are, never read as Latin-1 again.
+    EXPECT_TRUE(
+        output.WriteText("un peso \xE2\x82\xAC", OutputEncoding::Utf8, WordsEncoding::Utf8));
   }
-  EXPECT_EQ(sink.handed, (std::vector<std::string>{"millón", Latin1ToUtf8(everyByte), everyByte}));
+  EXPECT_EQ(sink.handed,
+            (std::vector<std::string>{"millón", Latin1ToUtf8(everyByte), everyByte, "un peso €"}));
 }
 
 }  // namespace

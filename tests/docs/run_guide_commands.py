@@ -155,7 +155,6 @@ def run(guides, kind, directory, environment, ran=()):
 PRIVATE_SYSTEM = """set -e
 mount -t tmpfs tmpfs /usr/local
 mount -t overlay overlay -o lowerdir=/etc,upperdir={0}/upper,workdir={0}/work /etc
-command -v sudo >/dev/null || sudo() {{ "$@"; }}
 """
 
 

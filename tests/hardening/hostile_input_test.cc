@@ -242,8 +242,7 @@ TEST(HostileInput, ManyLinesKeepTheirOrder) {
     // Amounts written as hexadecimal literals, which the command hands the
     // library unchanged: the same double the answer is made from.
     char amount[64];
-    std::snprintf(amount, sizeof amount, "%a",
-                  std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
+    std::snprintf(amount, sizeof amount, "%a", std::pow(10.0, exponent(random)) * (i % 3 ? 1 : -1));
     // Places -1 and 21 would be clamped by the library; the command refuses
     // them.
     const int places = static_cast<int>(random() % 23) - 1;

@@ -6,8 +6,8 @@
 #   KIND=exe: the file format; imports from KERNEL32.dll, msvcrt.dll,
 #     letrado.dll and letrado_money.dll only, TranslateNumberToWords by name
 #     from letrado.dll and exactly the command's calls by name from
-#     letrado_money.dll (the forms, the cheque lines, the causes and the
-#     currency list).
+#     letrado_money.dll (the forms, the cheque lines, the causes, the
+#     currency list and the named forms).
 # Usage: cmake -DOBJDUMP=... -DFILE=... -DFORMAT=pei-i386 -DKIND=dll
 #              [-DVERSION=1.0.0] -P CheckImage.cmake
 # A companion DLL names its own exports, in ordinal order, and its name:
@@ -131,7 +131,8 @@ else()
     fail("does not import exactly TranslateNumberToWords by name from letrado.dll")
   endif()
   set(money_calls ChequeLines LetradoCauseName LetradoCauseText LetradoChequeLinesCause
-    LetradoCoreCause LetradoMoneyCause LetradoMoneyCurrencies SpellMoneyForm)
+    LetradoCoreCause LetradoMoneyCause LetradoMoneyCurrencies LetradoMoneyFormNames
+    LetradoMoneyNamedForm SpellMoneyForm)
   set(money_imports "")
   if(dump MATCHES "\tDLL Name: letrado_money\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n(\t[0-9a-f]+\t +[0-9]+  [A-Za-z]+\n)+")
     string(REGEX MATCHALL "  [A-Za-z]+\n" names "${CMAKE_MATCH_0}")

@@ -90,7 +90,14 @@ foreach(arguments IN ITEMS
     "0x1.8p+3" "--|-inf" "12,50" "--places"
     "--currency|MXN|123456.78" "--currency|GBP|--upper|--cents|words|31.21"
     "--currency=|21" "--currency|USD|--encoding|cp1252|2500000000" "--currency|MXN|0x10"
-    "--currency|MXN|1|000" "--currency|mxn|1" "--upper|1")
+    "--currency|MXN|1|000" "--currency|mxn|1" "--upper|1"
+    # A form's own characters come through the wide command line as UTF-8
+    # (with Windows-1252's 0x80..0x9F among them), in the words and on
+    # cheque lines counted as characters.
+    "--currency|MXN|--upper|--form|{words} {noun} € š ÿ|5"
+    "--currency|MXN|--upper|--width|20|--form|{words} {noun} €|21"
+    "--currency|PEN|--upper|--encoding|cp1252|--form|sunat|21000"
+    "--currency|MXN|--form|{words} {nombre}|5")
   string(REPLACE "|" ";" arguments "${arguments}")
   execute_process(COMMAND ${NATIVE_COMMAND} ${arguments}
     OUTPUT_VARIABLE native_output RESULT_VARIABLE native_status ERROR_QUIET)

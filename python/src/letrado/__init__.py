@@ -49,7 +49,6 @@ from ._header import (
     MONEY_UPPER,
     MONEY_UTF8,
 )
-from ._header import FORMS as _FORMS
 from ._version import __version__
 
 __all__ = [
@@ -67,8 +66,17 @@ __all__ = [
 #: The currency codes the library knows, in its order (LetradoMoneyCurrencies).
 CURRENCIES: Tuple[str, ...] = tuple(_native.currencies().decode("ascii").split())
 
+# The named forms' templates by name, the library's own (LetradoMoneyFormNames
+# and LetradoMoneyNamedForm), asked once; the templates are ASCII.
+_FORM_BYTES = {
+    name: _native.named_form(name.encode("ascii"))
+    for name in _native.form_names().decode("ascii").split()
+}
+
 #: The named forms spell_money() takes by name, and their templates.
-FORMS: Mapping[str, str] = types.MappingProxyType(dict(_FORMS))
+FORMS: Mapping[str, str] = types.MappingProxyType(
+    {name: form.decode("ascii") for name, form in _FORM_BYTES.items()}
+)
 
 MoneyAmount = Union[str, int, decimal.Decimal, float]
 
@@ -87,7 +95,6 @@ _scratch = _native.scratch
 
 # The arguments most calls pass, encoded once.
 _CURRENCY_BYTES = {code: code.encode("ascii") for code in CURRENCIES + ("",)}
-_FORM_BYTES = {name: form.encode("ascii") for name, form in _FORMS.items()}
 _spell_into = _native.spell_into
 _spell_money_into = _native.spell_money_into
 _spell_money_double_into = _native.spell_money_double_into
@@ -289,9 +296,9 @@ def spell_money(
     if length >= 0:
         return buffer.value.decode()
     about = ""
-    if form is not None and form not in _FORMS and "{" not in form:
+    if form is not None and form not in _FORM_BYTES and "{" not in form:
         about = ": the form is neither a template nor one of the named forms (%s)" % (
-            ", ".join(_FORMS)
+            ", ".join(_FORM_BYTES)
         )
     raise _failure(-length, amount, currency, about)
 

@@ -31,15 +31,3 @@ CAUSE_MALFORMED_AMOUNT = 1
 CAUSE_TOO_LARGE = 5
 CAUSE_CHEQUE_LAYOUT = 21
 CAUSE_BUFFER_TOO_SMALL = 22
-
-#: The named forms: each header macro LETRADO_FORM_X under the name x,
-#: with "_" written "-".
-FORMS = {
-    "fraction": "{words} {noun} {cents}/100",
-    "mx": "{words} {noun} {cents}/100 M.N.",
-    "me": "{words} {noun} {cents}/100 M.E.",
-    "con": "{words} {noun} con {cents}/100",
-    "sunat": "{words} con {cents}/100 {noun}",
-    "m-cte": "{words} {noun}[ con {cents}/100] M/CTE",
-    "cents-words": "{words} {noun}[ con {cents words}]",
-}

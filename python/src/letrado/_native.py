@@ -65,6 +65,8 @@ for _call in (spell_into, spell_money_into, spell_money_double_into, cheque_line
 cause_name = _prototype(money.LetradoCauseName, ctypes.c_char_p, ctypes.c_int)
 cause_text = _prototype(money.LetradoCauseText, ctypes.c_char_p, ctypes.c_int)
 currencies = _prototype(money.LetradoMoneyCurrencies, ctypes.c_char_p)
+form_names = _prototype(money.LetradoMoneyFormNames, ctypes.c_char_p)
+named_form = _prototype(money.LetradoMoneyNamedForm, ctypes.c_char_p, ctypes.c_char_p)
 
 #: The most a C int holds: Python ints beyond it are clamped to it before a
 #: call, as ctypes refuses them.

@@ -1,4 +1,4 @@
-#include "entry/zero_text.h"
+#include "wording/zero_text.h"
 
 #include "amount/powers_of_ten.h"
 #include "text/safe_text.h"
@@ -16,13 +16,13 @@ static_assert(MinusWord.size() <= LongestWord && OnesWords[0].size() <= LongestW
 
 }  // namespace
 
-std::size_t ZeroTextSize(std::string_view word, std::string_view fraction, bool minus) {
-  return SafeLength({minus ? MinusWord : std::string_view{}, word, fraction}) + 1;
+std::size_t ZeroTextSize(std::string_view fraction, bool minus) {
+  return SafeLength({minus ? MinusWord : std::string_view{}, OnesWords[0], fraction}) + 1;
 }
 
-std::size_t MakeZeroText(char* text, std::string_view word, std::string_view fraction, bool minus) {
+std::size_t MakeZeroText(char* text, std::string_view fraction, bool minus) {
   std::size_t end = minus ? SafeCopy<LongestWord>(text, MinusWord) : 0;
-  end = SafeAppend<LongestWord>(text, end, word);
+  end = SafeAppend<LongestWord>(text, end, OnesWords[0]);
   end = SafeAppend<LongestFraction>(text, end, fraction);
   text[end] = '\0';
   return end;

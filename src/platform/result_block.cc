@@ -1,4 +1,4 @@
-#include "entry/result_block.h"
+#include "platform/result_block.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 // Example: ResultBlock block = OpenResultBlock(5);
 //          if (block.text != nullptr) std::memcpy(block.text, "cero", 4);
 //          return HandOverResultBlock(block);
-#ifndef LETRADO_ENTRY_RESULT_BLOCK_H
-#define LETRADO_ENTRY_RESULT_BLOCK_H
+#ifndef LETRADO_PLATFORM_RESULT_BLOCK_H
+#define LETRADO_PLATFORM_RESULT_BLOCK_H
 
 #include <cstddef>
 

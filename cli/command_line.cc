@@ -1,0 +1,58 @@
+#include "command_line.h"
+
+#ifdef _WIN32
+#  include <windows.h>
+#endif
+
+namespace letrado_cli {
+
+#ifdef _WIN32
+
+namespace {
+
+// Converts between UTF-16 and a code page's bytes, a count first and then
+// the text, as both Win32 calls work.
+std::string FromWide(const wchar_t* text, int length, unsigned codePage, DWORD flags,
+                     BOOL* usedDefault) {
+  const int size =
+      WideCharToMultiByte(codePage, flags, text, length, nullptr, 0, nullptr, usedDefault);
+  if (size <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(codePage, flags, text, length, &bytes[0], size, nullptr, usedDefault);
+  return bytes;
+}
+
+}  // namespace
+
+std::vector<std::string> Utf8Arguments(int argc, wchar_t** wide) {
+  std::vector<std::string> arguments;
+  arguments.reserve(static_cast<std::size_t>(argc));
+  for (int i = 0; i < argc; ++i) {
+    arguments.push_back(FromWide(wide[i], static_cast<int>(wcslen(wide[i])), CP_UTF8, 0, nullptr));
+  }
+  return arguments;
+}
+
+bool FormInWindows1252(std::string* form) {
+  if (form->empty()) return true;
+  const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, form->data(),
+                                         static_cast<int>(form->size()), nullptr, 0);
+  if (length <= 0) return false;
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, form->data(), static_cast<int>(form->size()),
+                      &wide[0], length);
+  // No best fit: «₡» must not quietly become «C».
+  BOOL usedDefault = FALSE;
+  std::string bytes = FromWide(wide.data(), length, 1252, WC_NO_BEST_FIT_CHARS, &usedDefault);
+  if (usedDefault || bytes.empty()) return false;
+  form->swap(bytes);
+  return true;
+}
+
+#else
+
+bool FormInWindows1252(std::string*) { return true; }
+
+#endif
+
+}  // namespace letrado_cli
