@@ -53,7 +53,8 @@ inline std::vector<Call> ChequeAmounts(int n, int places) {
 inline std::vector<Call> WholeAmounts(int n, int places) {
   Draw draw(2);
   std::vector<Call> calls;
-  for (int i = 0; i < n; ++i) calls.push_back({std::floor(std::pow(10.0, 15.0 * draw.Unit())), places});
+  for (int i = 0; i < n; ++i)
+    calls.push_back({std::floor(std::pow(10.0, 15.0 * draw.Unit())), places});
   return calls;
 }
 

@@ -54,9 +54,9 @@ constexpr int SweepSize = 20000;
 
 struct Prepared {
   std::vector<Call> calls;
-  std::vector<double> integral;             // ICU's input
+  std::vector<double> integral;              // ICU's input
   std::vector<icu::UnicodeString> fraction;  // " 78 / 100", or empty
-  FloorTexts floor;                         // what the floors make and write
+  FloorTexts floor;                          // what the floors make and write
 };
 
 std::string TextOf(HGLOBAL block) {
@@ -99,7 +99,8 @@ std::shared_ptr<Prepared> Prepare(std::vector<Call> calls) {
     std::string fractionText(call.places > 0 ? FractionTextSize(call.places) : 0, '\0');
     const std::size_t shown = call.places > 0 ? 2 * static_cast<std::size_t>(call.places) + 5 : 0;
     fractionText.replace(0, shown, text, text.size() - shown, shown);
-    prepared->floor.Add(text, GlobalSize(block), fractionText, GroupWordsSizes(integral, Lengths()));
+    prepared->floor.Add(text, GlobalSize(block), fractionText,
+                        GroupWordsSizes(integral, Lengths()));
     GlobalFree(block);
   }
   prepared->calls = std::move(calls);
@@ -241,14 +242,16 @@ void Spread(benchmark::State& state, std::shared_ptr<Prepared> p) {
           GlobalFree(block);
         }
         const auto stop = std::chrono::steady_clock::now();
-        const double ns = std::chrono::duration<double, std::nano>(stop - start).count() / CallsPerRound;
+        const double ns =
+            std::chrono::duration<double, std::nano>(stop - start).count() / CallsPerRound;
         best[i] = std::min(best[i], ns);
       }
     }
   }
   std::vector<double> sorted = best;
   std::sort(sorted.begin(), sorted.end());
-  const std::size_t slowest = static_cast<std::size_t>(std::max_element(best.begin(), best.end()) - best.begin());
+  const std::size_t slowest =
+      static_cast<std::size_t>(std::max_element(best.begin(), best.end()) - best.begin());
   const double median = sorted[n / 2];
   state.counters["median_ns"] = median;
   state.counters["p99_ns"] = sorted[n * 99 / 100];

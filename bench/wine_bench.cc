@@ -23,7 +23,7 @@
 //                GlobalFree, on the same amounts.
 // Usage: letrado_wine_bench [letrado.dll [rounds [letrado-before.dll]]]
 #ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
+#  define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
 

@@ -200,29 +200,29 @@
  * permitting); LetradoCauseName gives its short name, LetradoCauseText its
  * message. */
 #define LETRADO_CAUSE_NONE 0
-#define LETRADO_CAUSE_MALFORMED_AMOUNT 1       /* "malformed-amount" */
-#define LETRADO_CAUSE_AMOUNT_TOO_LONG 2        /* "amount-too-long" */
-#define LETRADO_CAUSE_NOT_A_NUMBER 3           /* "not-a-number" */
-#define LETRADO_CAUSE_INFINITE 4               /* "infinite" */
-#define LETRADO_CAUSE_TOO_LARGE 5              /* "too-large": 10^39 or more */
-#define LETRADO_CAUSE_SCALED_OVERFLOW 6        /* "scaled-overflow" */
-#define LETRADO_CAUSE_UNKNOWN_CURRENCY 7       /* "unknown-currency" */
-#define LETRADO_CAUSE_UNDEFINED_OPTION 8       /* "undefined-option" */
+#define LETRADO_CAUSE_MALFORMED_AMOUNT 1          /* "malformed-amount" */
+#define LETRADO_CAUSE_AMOUNT_TOO_LONG 2           /* "amount-too-long" */
+#define LETRADO_CAUSE_NOT_A_NUMBER 3              /* "not-a-number" */
+#define LETRADO_CAUSE_INFINITE 4                  /* "infinite" */
+#define LETRADO_CAUSE_TOO_LARGE 5                 /* "too-large": 10^39 or more */
+#define LETRADO_CAUSE_SCALED_OVERFLOW 6           /* "scaled-overflow" */
+#define LETRADO_CAUSE_UNKNOWN_CURRENCY 7          /* "unknown-currency" */
+#define LETRADO_CAUSE_UNDEFINED_OPTION 8          /* "undefined-option" */
 #define LETRADO_CAUSE_FRACTION_WITHOUT_CURRENCY 9 /* "fraction-without-currency" */
-#define LETRADO_CAUSE_FORM_TOO_LONG 10         /* "form-too-long" */
-#define LETRADO_CAUSE_FORM_ENCODING 11         /* "form-encoding" */
-#define LETRADO_CAUSE_FORM_UNKNOWN_FIELD 12    /* "form-unknown-field" */
-#define LETRADO_CAUSE_FORM_REPEATED_FIELD 13   /* "form-repeated-field" */
-#define LETRADO_CAUSE_FORM_WORDS 14            /* "form-words" */
-#define LETRADO_CAUSE_FORM_BRACKETS 15         /* "form-brackets" */
-#define LETRADO_CAUSE_FORM_CURRENCY 16         /* "form-currency" */
-#define LETRADO_CAUSE_FORM_CENTS_WORDS 17      /* "form-cents-words" */
-#define LETRADO_CAUSE_CHEQUE_TEXT 18           /* "cheque-text" */
-#define LETRADO_CAUSE_CHEQUE_WORD_TOO_LONG 19  /* "cheque-word-too-long" */
-#define LETRADO_CAUSE_CHEQUE_TOO_MANY_LINES 20 /* "cheque-too-many-lines" */
-#define LETRADO_CAUSE_CHEQUE_LAYOUT 21         /* "cheque-layout" */
-#define LETRADO_CAUSE_BUFFER_TOO_SMALL 22      /* "buffer-too-small" */
-#define LETRADO_CAUSE_OUT_OF_MEMORY 23         /* "out-of-memory" */
+#define LETRADO_CAUSE_FORM_TOO_LONG 10            /* "form-too-long" */
+#define LETRADO_CAUSE_FORM_ENCODING 11            /* "form-encoding" */
+#define LETRADO_CAUSE_FORM_UNKNOWN_FIELD 12       /* "form-unknown-field" */
+#define LETRADO_CAUSE_FORM_REPEATED_FIELD 13      /* "form-repeated-field" */
+#define LETRADO_CAUSE_FORM_WORDS 14               /* "form-words" */
+#define LETRADO_CAUSE_FORM_BRACKETS 15            /* "form-brackets" */
+#define LETRADO_CAUSE_FORM_CURRENCY 16            /* "form-currency" */
+#define LETRADO_CAUSE_FORM_CENTS_WORDS 17         /* "form-cents-words" */
+#define LETRADO_CAUSE_CHEQUE_TEXT 18              /* "cheque-text" */
+#define LETRADO_CAUSE_CHEQUE_WORD_TOO_LONG 19     /* "cheque-word-too-long" */
+#define LETRADO_CAUSE_CHEQUE_TOO_MANY_LINES 20    /* "cheque-too-many-lines" */
+#define LETRADO_CAUSE_CHEQUE_LAYOUT 21            /* "cheque-layout" */
+#define LETRADO_CAUSE_BUFFER_TOO_SMALL 22         /* "buffer-too-small" */
+#define LETRADO_CAUSE_OUT_OF_MEMORY 23            /* "out-of-memory" */
 #define LETRADO_CAUSE_COUNT 24
 
 #if defined(_WIN32)
@@ -279,8 +279,7 @@ LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoney(const char *amount, cons
 LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoneyDouble(double amount, const char *currency,
                                                               unsigned options); /* @2 */
 LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoneyForm(const char *amount,
-                                                            const char *currency,
-                                                            unsigned options,
+                                                            const char *currency, unsigned options,
                                                             const char *form); /* @3 */
 LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoneyDoubleForm(double amount,
                                                                   const char *currency,
@@ -291,20 +290,19 @@ LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL ChequeLines(const char *text, unsig
                                                          int fill); /* @5 */
 
 LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoMoneyCause(const char *amount, const char *currency,
-                                                          unsigned options,
-                                                          const char *form); /* @6 */
+                                                           unsigned options,
+                                                           const char *form); /* @6 */
 LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoMoneyDoubleCause(double amount,
-                                                                const char *currency,
-                                                                unsigned options,
-                                                                const char *form); /* @7 */
+                                                                 const char *currency,
+                                                                 unsigned options,
+                                                                 const char *form);   /* @7 */
 LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoCoreCause(double amount, int places); /* @8 */
-LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoChequeLinesCause(const char *text,
-                                                                unsigned options,
-                                                                int firstWidth, int width,
-                                                                int lines, int fill); /* @9 */
-LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoCauseName(int cause);  /* @10 */
-LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoCauseText(int cause);  /* @11 */
-LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoMoneyCurrencies(void); /* @12 */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoChequeLinesCause(const char *text, unsigned options,
+                                                                 int firstWidth, int width,
+                                                                 int lines, int fill);    /* @9 */
+LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoCauseName(int cause);             /* @10 */
+LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoCauseText(int cause);             /* @11 */
+LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoMoneyCurrencies(void);            /* @12 */
 LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoMoneyNamedForm(const char *name); /* @17 */
 LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoMoneyFormNames(void);             /* @18 */
 
@@ -312,22 +310,21 @@ LETRADO_MONEY_API const char *LETRADO_MONEY_CALL LetradoMoneyFormNames(void);   
  * global block: each returns the text's length in bytes (the NUL written
  * after it) or minus a cause, with buffer[0] set to NUL when size > 0. */
 LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellMoneyInto(char *buffer, int size,
-                                                              const char *amount,
-                                                              const char *currency,
-                                                              unsigned options,
-                                                              const char *form); /* @13 */
+                                                               const char *amount,
+                                                               const char *currency,
+                                                               unsigned options,
+                                                               const char *form); /* @13 */
 LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellMoneyDoubleInto(char *buffer, int size,
-                                                                    double amount,
-                                                                    const char *currency,
-                                                                    unsigned options,
-                                                                    const char *form); /* @14 */
+                                                                     double amount,
+                                                                     const char *currency,
+                                                                     unsigned options,
+                                                                     const char *form); /* @14 */
 LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellInto(char *buffer, int size, double amount,
-                                                         int places); /* @15 */
+                                                          int places); /* @15 */
 LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoChequeLinesInto(char *buffer, int size,
-                                                               const char *text,
-                                                               unsigned options, int firstWidth,
-                                                               int width, int lines,
-                                                               int fill); /* @16 */
+                                                                const char *text, unsigned options,
+                                                                int firstWidth, int width,
+                                                                int lines, int fill); /* @16 */
 
 #ifdef __cplusplus
 }

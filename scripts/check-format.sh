@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a C or C++ file in git is not as clang-format (the repository's
 # .clang-format) writes it, naming each file and line. Checks the files git
-# tracks, so build output is never looked at; none of them is generated or
-# another project's.
+# tracks, so build output is never looked at; php/letrado_arginfo.h is left
+# as PHP's gen_stub.php writes it, since it is regenerated from the stub.
 #
 #   scripts/check-format.sh          every tracked .c, .cc, .cpp and .h file
 #   scripts/check-format.sh FILE...  only those
@@ -16,7 +16,7 @@ fi
 if [ $# -gt 0 ]; then
   files=("$@")
 else
-  mapfile -t files < <(git ls-files -- '*.c' '*.cc' '*.cpp' '*.h')
+  mapfile -t files < <(git ls-files -- '*.c' '*.cc' '*.cpp' '*.h' ':!:php/letrado_arginfo.h')
 fi
 if "$clang_format" --dry-run --Werror "${files[@]}"; then
   echo "format: ${#files[@]} C/C++ files as clang-format writes them"

@@ -28,7 +28,8 @@ int main(void) {
   const char *name = LetradoCauseName(LETRADO_CAUSE_COUNT - 1);
   const char *text = LetradoCauseText(LETRADO_CAUSE_NONE);
   const char *currencies = LetradoMoneyCurrencies();
-  ExpectText(SpellMoney("1", "MXN", LETRADO_MONEY_UPPER | LETRADO_MONEY_CENTS_WORDS | LETRADO_MONEY_UTF8));
+  ExpectText(
+      SpellMoney("1", "MXN", LETRADO_MONEY_UPPER | LETRADO_MONEY_CENTS_WORDS | LETRADO_MONEY_UTF8));
   ExpectText(SpellMoneyDouble(1.0, "", LETRADO_MONEY_UN_MIL | LETRADO_MONEY_ASCII));
   ExpectText(SpellMoneyForm("1", "PEN", 0, LETRADO_FORM_SUNAT));
   ExpectText(SpellMoneyDoubleForm(1.0, "COP", 0, LETRADO_FORM_M_CTE));
@@ -36,7 +37,8 @@ int main(void) {
   Expect(LetradoMoneyCause("1", "MXN", 0, LETRADO_FORM_MX) == LETRADO_CAUSE_NONE);
   Expect(LetradoMoneyDoubleCause(1.0, "USD", 0, LETRADO_FORM_ME) == LETRADO_CAUSE_NONE);
   Expect(LetradoCoreCause(1.0, 2) == LETRADO_CAUSE_NONE);
-  Expect(LetradoChequeLinesCause("UNO", 0, LETRADO_CHEQUE_MAX_WIDTH, 1, 1, 0) == LETRADO_CAUSE_NONE);
+  Expect(LetradoChequeLinesCause("UNO", 0, LETRADO_CHEQUE_MAX_WIDTH, 1, 1, 0) ==
+         LETRADO_CAUSE_NONE);
   Expect(name != NULL && text != NULL && currencies != NULL);
   Expect(LetradoSpellMoneyInto(buffer, (int)sizeof buffer, "1", "EUR", 0, LETRADO_FORM_CON) > 0);
   Expect(LetradoSpellMoneyDoubleInto(buffer, (int)sizeof buffer, 1.0, "GBP", 0,
