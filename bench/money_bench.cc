@@ -8,7 +8,10 @@
 //          GlobalFree;
 //   form   SpellMoneyForm with the named form that gives the same text
 //          (LETRADO_FORM_MX for MXN, LETRADO_FORM_CENTS_WORDS instead of the
-//          option, LETRADO_FORM_FRACTION for USD), then GlobalFree.
+//          option, LETRADO_FORM_FRACTION for USD), then GlobalFree;
+//   double SpellMoneyDouble(the amount as the double a host holds, the
+//          nearest to its text), which gives the same text, then
+//          GlobalFree.
 // Natively it links libletrado_money.so (whose GlobalAlloc is libletrado's
 // stand-in); on Windows (under Wine) it loads letrado_money.dll as hosts do.
 //
@@ -19,6 +22,7 @@
 // order that turns from round to round; the result is the median over the
 // rounds, in ns a call. Output: a table row a corpus,
 //   corpus<TAB>ours ns<TAB>floor ns<TAB>ours/floor<TAB>form ns<TAB>form/ours
+//   <TAB>double ns<TAB>double/ours
 // Usage: letrado_money_bench [rounds [letrado_money.dll]]
 #include <algorithm>
 #include <chrono>
@@ -45,11 +49,14 @@ namespace {
 #if defined(_WIN32)
 typedef HGLOBAL(WINAPI* SpellFunction)(const char*, const char*, unsigned);
 typedef HGLOBAL(WINAPI* SpellFormFunction)(const char*, const char*, unsigned, const char*);
+typedef HGLOBAL(WINAPI* SpellDoubleFunction)(double, const char*, unsigned);
 SpellFunction Spell;
 SpellFormFunction SpellForm;
+SpellDoubleFunction SpellDouble;
 #else
 HGLOBAL (*Spell)(const char*, const char*, unsigned) = SpellMoney;
 HGLOBAL (*SpellForm)(const char*, const char*, unsigned, const char*) = SpellMoneyForm;
+HGLOBAL (*SpellDouble)(double, const char*, unsigned) = SpellMoneyDouble;
 #endif
 
 constexpr unsigned BlockFlags = GMEM_MOVEABLE | GMEM_ZEROINIT;
@@ -62,6 +69,7 @@ struct Corpus {
   const char* form;      // the named form of the same text
   unsigned formOptions;  // the options with it
   std::vector<std::string> amounts;
+  std::vector<double> doubles;     // the same amounts as doubles
   std::vector<std::string> texts;  // our results, for the floor
 };
 
@@ -73,7 +81,7 @@ double Uniform() {
 
 Corpus Make(const char* name, const char* currency, unsigned options, const char* form,
             unsigned formOptions) {
-  Corpus corpus{name, currency, options, form, formOptions, {}, {}};
+  Corpus corpus{name, currency, options, form, formOptions, {}, {}, {}};
   for (int i = 0; i < CallsPerCorpus; ++i) {
     const double amount = std::pow(10.0, 9 * Uniform());  // 1 .. 10^9
     const long long cents = static_cast<long long>(amount * 100);
@@ -91,6 +99,14 @@ Corpus Make(const char* name, const char* currency, unsigned options, const char
     block = SpellForm(text, currency, formOptions, form);
     if (block == nullptr || corpus.texts.back() != static_cast<const char*>(GlobalLock(block))) {
       std::fprintf(stderr, "the form gives another text for %s\n", text);
+      std::exit(1);
+    }
+    GlobalUnlock(block);
+    GlobalFree(block);
+    corpus.doubles.push_back(std::strtod(text, nullptr));
+    block = SpellDouble(corpus.doubles.back(), currency, options);
+    if (block == nullptr || corpus.texts.back() != static_cast<const char*>(GlobalLock(block))) {
+      std::fprintf(stderr, "the double gives another text for %s\n", text);
       std::exit(1);
     }
     GlobalUnlock(block);
@@ -114,6 +130,15 @@ double Form(const Corpus& corpus) {
   const auto start = Clock::now();
   for (const std::string& amount : corpus.amounts) {
     HGLOBAL block = SpellForm(amount.c_str(), corpus.currency, corpus.formOptions, corpus.form);
+    GlobalFree(block);
+  }
+  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / CallsPerCorpus;
+}
+
+double Double(const Corpus& corpus) {
+  const auto start = Clock::now();
+  for (double amount : corpus.doubles) {
+    HGLOBAL block = SpellDouble(amount, corpus.currency, corpus.options);
     GlobalFree(block);
   }
   return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / CallsPerCorpus;
@@ -168,7 +193,9 @@ int main(int argc, char** argv) {
       reinterpret_cast<SpellFunction>(reinterpret_cast<void*>(GetProcAddress(dll, "SpellMoney")));
   SpellForm = reinterpret_cast<SpellFormFunction>(
       reinterpret_cast<void*>(GetProcAddress(dll, "SpellMoneyForm")));
-  if (Spell == nullptr || SpellForm == nullptr) return 1;
+  SpellDouble = reinterpret_cast<SpellDoubleFunction>(
+      reinterpret_cast<void*>(GetProcAddress(dll, "SpellMoneyDouble")));
+  if (Spell == nullptr || SpellForm == nullptr || SpellDouble == nullptr) return 1;
 #endif
   Pin();
   std::vector<Corpus> corpora;
@@ -178,18 +205,20 @@ int main(int argc, char** argv) {
   corpora.push_back(
       Make("cheque amounts, USD, upper case, UTF-8", "USD", 1 | 4, LETRADO_FORM_FRACTION, 1 | 4));
   std::vector<std::vector<double>> ours(corpora.size()), floors(corpora.size()),
-      forms(corpora.size());
+      forms(corpora.size()), doubles(corpora.size());
   for (int round = 0; round < rounds; ++round) {
     for (std::size_t k = 0; k < corpora.size(); ++k) {
       const Corpus& corpus = corpora[(k + static_cast<std::size_t>(round)) % corpora.size()];
       const std::size_t at = (k + static_cast<std::size_t>(round)) % corpora.size();
       if (round % 2 == 0) {
         ours[at].push_back(Ours(corpus));
+        doubles[at].push_back(Double(corpus));
         forms[at].push_back(Form(corpus));
         floors[at].push_back(Floor(corpus));
       } else {
         floors[at].push_back(Floor(corpus));
         forms[at].push_back(Form(corpus));
+        doubles[at].push_back(Double(corpus));
         ours[at].push_back(Ours(corpus));
       }
     }
@@ -198,7 +227,9 @@ int main(int argc, char** argv) {
     const double o = Median(ours[k]);
     const double f = Median(floors[k]);
     const double m = Median(forms[k]);
-    std::printf("%s\t%.1f\t%.1f\t%.2f\t%.1f\t%.2f\n", corpora[k].name, o, f, o / f, m, m / o);
+    const double d = Median(doubles[k]);
+    std::printf("%s\t%.1f\t%.1f\t%.2f\t%.1f\t%.2f\t%.1f\t%.2f\n", corpora[k].name, o, f, o / f, m,
+                m / o, d, d / o);
   }
   return 0;
 }

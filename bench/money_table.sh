@@ -30,20 +30,24 @@ a call, the median of $rounds rounds that alternate the order of the two
 \`SpellMoneyForm\` with the named form that gives the same text
 (\`LETRADO_FORM_MX\`, \`LETRADO_FORM_CENTS_WORDS\` instead of the option,
 \`LETRADO_FORM_FRACTION\`), timed in the same rounds; its target is 1.15
-times \`SpellMoney\`.
+times \`SpellMoney\`. **double** is \`SpellMoneyDouble\` with the same amounts
+as the doubles a host holds (the nearest to each text), which gives the same
+texts: its shortest digits are found by a few 128-bit integer products and
+rounded as numbers, the exact big-integer generation being left for the
+doubles beyond amounts; its target is 1.3 times \`SpellMoney\`.
 
 Natively (\`libletrado_money.so\`, whose \`GlobalAlloc\` is \`libletrado.so\`'s
 stand-in, a \`calloc\` with a header):
 
-| corpus | ours | floor | ours/floor | form | form/ours |
-|---|---:|---:|---:|---:|---:|
-$(printf '%s\n' "$native" | awk -F '\t' '{ printf "| %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6 }')
+| corpus | ours | floor | ours/floor | form | form/ours | double | double/ours |
+|---|---:|---:|---:|---:|---:|---:|---:|
+$(printf '%s\n' "$native" | awk -F '\t' '{ printf "| %s | %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6, $7, $8 }')
 
 The 32-bit \`letrado_money.dll\` under Wine, loaded by a Windows host:
 
-| corpus | ours | floor | ours/floor | form | form/ours |
-|---|---:|---:|---:|---:|---:|
-$(printf '%s\n' "$wine" | awk -F '\t' '{ printf "| %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6 }')
+| corpus | ours | floor | ours/floor | form | form/ours | double | double/ours |
+|---|---:|---:|---:|---:|---:|---:|---:|
+$(printf '%s\n' "$wine" | awk -F '\t' '{ printf "| %s | %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6, $7, $8 }')
 
 A named form's plan is made when compiling, so the form costs the look-up of
 its text among the seven and nothing else. The target is 1.3 times the floor. Under Wine the floor is Wine's own

@@ -19,6 +19,33 @@ std::size_t DigitRun(const char* first, std::size_t limit) {
   return length;
 }
 
+// The rounded amount from its integral part (below 10^18 + 1) and its
+// fraction's `places` digits.
+void HoldRounded(std::uint64_t value, std::uint32_t fraction, bool negative,
+                 RoundedAmount* rounded) {
+  for (std::uint32_t& block : rounded->blocks) block = 0;
+  rounded->fraction = fraction;
+  rounded->negative = negative && (fraction != 0 || value != 0);
+  if (value <= 0xFFFFFFFFu) {
+    // One 32-bit division, also on 32-bit processors.
+    const std::uint32_t small = static_cast<std::uint32_t>(value);
+    rounded->blocks[0] = small % BlockBase;
+    rounded->blocks[1] = small / BlockBase;
+  } else {
+    for (int i = 0; value != 0; ++i) {
+      rounded->blocks[i] = static_cast<std::uint32_t>(value % BlockBase);
+      value /= BlockBase;
+    }
+  }
+}
+
+// 10^0 .. 10^18.
+constexpr std::uint64_t PowerOfTen(int exponent) {
+  std::uint64_t power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 10;
+  return power;
+}
+
 }  // namespace
 
 bool RoundedAmount::IntegralIsZero() const {
@@ -194,20 +221,50 @@ Short ReadShortAmount(const char* text, int places, RoundedAmount* rounded, bool
     fraction = 0;
     ++value;  // below 10^18 + 1
   }
-  for (std::uint32_t& block : rounded->blocks) block = 0;
-  rounded->fraction = fraction;
-  rounded->negative = negative && (fraction != 0 || value != 0);
+  HoldRounded(value, fraction, negative, rounded);
   *fractional = nonzero;
-  if (value <= 0xFFFFFFFFu) {
-    // One 32-bit division, also on 32-bit processors.
-    const std::uint32_t small = static_cast<std::uint32_t>(value);
-    rounded->blocks[0] = small % BlockBase;
-    rounded->blocks[1] = small / BlockBase;
-  } else {
-    for (int i = 0; value != 0; ++i) {
-      rounded->blocks[i] = static_cast<std::uint32_t>(value % BlockBase);
-      value /= BlockBase;
+  return Short::Rounded;
+}
+
+bool RoundScaledDigits(std::uint64_t digits, int exponent, bool negative, int places,
+                       RoundedAmount* rounded, bool* fractional) {
+  constexpr std::uint64_t DigitsBound = PowerOfTen(17);
+  if (exponent >= 0) {
+    // Whole: below 10^17 times at most 10 stays within the short way.
+    if (exponent > ShortIntegralDigits - 17) {
+      std::uint64_t value = digits;
+      for (int i = 0; i < exponent; ++i) {
+        if (value >= PowerOfTen(ShortIntegralDigits - 1)) return false;
+        value *= 10;
+      }
+      HoldRounded(value, 0, negative, rounded);
+    } else {
+      HoldRounded(digits * PowerOfTen(exponent), 0, negative, rounded);
+    }
+    *fractional = false;
+    return true;
+  }
+  // With more than 17 places every digit lies in the fraction, and from 18
+  // places beyond the kept ones every digit is dropped, the first of them a
+  // zero: the amount rounds to zero.
+  const int fractionDigits = -exponent;
+  const std::uint64_t scale = fractionDigits <= 17 ? PowerOfTen(fractionDigits) : DigitsBound;
+  const std::uint64_t whole = fractionDigits <= 17 ? digits / scale : 0;
+  const std::uint64_t rest = fractionDigits <= 17 ? digits - whole * scale : digits;
+  std::uint64_t value = whole;
+  std::uint32_t fraction = 0;
+  if (fractionDigits <= places) {
+    fraction = static_cast<std::uint32_t>(rest * PowerOfTen(places - fractionDigits));
+  } else if (fractionDigits - places <= 17) {
+    const std::uint64_t dropped = PowerOfTen(fractionDigits - places);
+    fraction = static_cast<std::uint32_t>(rest / dropped);
+    // Half up: the first dropped digit 5 or more.
+    if (rest - fraction * dropped >= dropped / 2 && ++fraction == PowerOfTen(places)) {
+      fraction = 0;
+      ++value;
     }
   }
-  return Short::Rounded;
+  HoldRounded(value, fraction, negative, rounded);
+  *fractional = rest != 0;
+  return true;
 }

@@ -37,6 +37,16 @@
 // text, whether or not a NUL comes within them.
 // Example: ReadShortAmount("999.995", 2) -> Rounded, blocks {1000, 0, ...};
 //          ReadShortAmount("12.", 2) -> Malformed.
+//
+// RoundScaledDigits(digits, exponent, negative, places, &rounded,
+// &fractional) is the same for the amount (-1 if negative) * digits *
+// 10^exponent, a double's shortest digits (digits below 10^17): it rounds
+// as RoundToPlaces rounds the amount's text, tells whether the amount is
+// fractional, and gives true; false, writing nothing, when the integral
+// part has more than ShortIntegralDigits digits, for the general way.
+// Example: RoundScaledDigits(999995, -3, false, 2) -> true, blocks {1000,
+//          0, ...}, fraction 0, fractional; RoundScaledDigits(5, -324,
+//          true, 2) -> true, zero, not negative, fractional.
 #ifndef LETRADO_MONEY_EXACT_DECIMAL_H
 #define LETRADO_MONEY_EXACT_DECIMAL_H
 
@@ -82,5 +92,8 @@ constexpr int ShortIntegralDigits = 18;
 enum class Short { Rounded, Malformed, Long };
 
 Short ReadShortAmount(const char* text, int places, RoundedAmount* rounded, bool* fractional);
+
+bool RoundScaledDigits(std::uint64_t digits, int exponent, bool negative, int places,
+                       RoundedAmount* rounded, bool* fractional);
 
 #endif

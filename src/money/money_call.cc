@@ -52,6 +52,14 @@ int SpellDecimal(const DecimalDigits& digits, const Currency& currency, const Fo
   return LETRADO_CAUSE_NONE;
 }
 
+// An amount already rounded the short way.
+int SpellRounded(const RoundedAmount& amount, bool fractional, const Currency& currency,
+                 const FormPlan& plan, unsigned options, MoneyText* out) {
+  if (currency.IsBareNumber() && fractional) return LETRADO_CAUSE_FRACTION_WITHOUT_CURRENCY;
+  WriteMoneySentence(amount, currency, plan, (options & LETRADO_MONEY_UN_MIL) != 0, out);
+  return LETRADO_CAUSE_NONE;
+}
+
 // The longest text a double's digits make, written out: "0", then zeros
 // and digits down to the last digit's place, which is 10^-340 at the
 // smallest (no double is below 4.9e-324, and it has at most 17 digits);
@@ -72,9 +80,7 @@ int SpellMoneyText(const char* amount, const char* currency, unsigned options, c
   bool fractional;
   switch (ReadShortAmount(amount, found->places, &rounded, &fractional)) {
     case Short::Rounded:
-      if (found->IsBareNumber() && fractional) return LETRADO_CAUSE_FRACTION_WITHOUT_CURRENCY;
-      WriteMoneySentence(rounded, *found, *plan, (options & LETRADO_MONEY_UN_MIL) != 0, out);
-      return LETRADO_CAUSE_NONE;
+      return SpellRounded(rounded, fractional, *found, *plan, options, out);
     case Short::Malformed:
     case Short::Long:
       break;
@@ -104,6 +110,17 @@ int SpellMoneyDoubleText(double amount, const char* currency, unsigned options, 
     return infinite ? LETRADO_CAUSE_INFINITE : LETRADO_CAUSE_NOT_A_NUMBER;
   }
 
+  // Amounts of up to 18 integral digits are rounded from the digits as
+  // numbers; the others are written out for the general way.
+  const bool negative = (bits >> 63) != 0;
+  const ShortDecimal decimal = ShortestDigits(bits);
+  RoundedAmount rounded;
+  bool fractional;
+  if (RoundScaledDigits(decimal.digits, decimal.exponent, negative, found->places, &rounded,
+                        &fractional)) {
+    return SpellRounded(rounded, fractional, *found, *plan, options, out);
+  }
+
   const DoubleDecimal shortest = ShortestDecimal(bits);
   const int count = shortest.count;
   const int integralCount = count + shortest.exponent;
@@ -122,7 +139,7 @@ int SpellMoneyDoubleText(double amount, const char* currency, unsigned options, 
   while (next < count) text[length++] = shortest.digits[next++];
 
   DecimalDigits digits;
-  digits.negative = (bits >> 63) != 0;
+  digits.negative = negative;
   digits.integral = text;
   digits.integralLength = static_cast<std::size_t>(integralLength);
   digits.fraction = text + integralLength;

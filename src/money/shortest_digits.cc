@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "money/amount_digits.h"
+
 namespace {
 
 // A nonnegative integer of up to 40 * 32 bits: enough for every scaled
@@ -125,6 +127,12 @@ ShortDecimal RoundedUp(std::uint64_t digits, int exponent) {
 bool IsFiniteDouble(std::uint64_t bits) { return ((bits >> 52) & 0x7FF) != 0x7FF; }
 
 ShortDecimal ShortestDigits(std::uint64_t bits) {
+  ShortDecimal decimal;
+  if (AmountDigits(bits, &decimal)) return decimal;
+  return ExactShortestDigits(bits);
+}
+
+ShortDecimal ExactShortestDigits(std::uint64_t bits) {
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t stored = bits & FractionMask;
   if (biased == 0 && stored == 0) return {0, 0};

@@ -10,11 +10,15 @@
 // Example: 0.285 (0x3FD23D70A3D70A3D) -> D 285, E -3;
 //          1e+21 -> D 1, E 21; 5e-324 -> D 5, E -324.
 //
-// It is exact integer arithmetic on the mantissa and exponent (the
-// free-format digit generation of Steele and White, with the interval of
-// decimals that round to the double held as big integers): no floating-
-// point instruction runs, so no state the host left the FPU or SSE unit in
-// can change or trap it.
+// It is exact integer arithmetic on the mantissa and exponent: no
+// floating-point instruction runs, so no state the host left the FPU or SSE
+// unit in can change or trap it. The doubles of amounts (whole ones below
+// 2^53, and the others down to 2^-72 whose digits end within 19 places)
+// take a few 128-bit products (amount_digits.h); the rest, and those,
+// ExactShortestDigits: the free-format digit generation of Steele and
+// White, with the interval of decimals that round to the double held as
+// big integers, which gives the same digits for every double, only more
+// slowly.
 #ifndef LETRADO_MONEY_SHORTEST_DIGITS_H
 #define LETRADO_MONEY_SHORTEST_DIGITS_H
 
@@ -46,5 +50,6 @@ DoubleDecimal ShortestDecimal(std::uint64_t bits);
 bool IsFiniteDouble(std::uint64_t bits);
 
 ShortDecimal ShortestDigits(std::uint64_t bits);
+ShortDecimal ExactShortestDigits(std::uint64_t bits);
 
 #endif

@@ -19,6 +19,11 @@
 // LETRADO_FP_GUARD
 //   1 for the Windows DLL on x86 and x64, whose hosts may leave MXCSR in any
 //   state: each call of the export switches it (fp_guard.h).
+// MultiplyWide(a, b)
+//   the whole 128-bit product of two 64-bit integers, as its high and low
+//   halves: one instruction where unsigned __int128 is there (with wide
+//   conversions), four 32-bit products otherwise (32-bit x86, and the
+//   preset `narrow`). Example: MultiplyWide(2^63, 6) == {3, 0}.
 #ifndef LETRADO_PLATFORM_TARGET_H
 #define LETRADO_PLATFORM_TARGET_H
 
@@ -46,5 +51,35 @@
 #else
 #  define LETRADO_FP_GUARD 0
 #endif
+
+#include <cstdint>
+
+struct WideProduct {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+inline WideProduct MultiplyWide(std::uint64_t a, std::uint64_t b) {
+#if LETRADO_WIDE_CONVERSIONS
+  __extension__ typedef unsigned __int128 Uint128;
+  const Uint128 product = static_cast<Uint128>(a) * b;
+  return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+  const std::uint64_t aLow = static_cast<std::uint32_t>(a);
+  const std::uint64_t aHigh = a >> 32;
+  const std::uint64_t bLow = static_cast<std::uint32_t>(b);
+  const std::uint64_t bHigh = b >> 32;
+  const std::uint64_t lowLow = aLow * bLow;
+  const std::uint64_t lowHigh = aLow * bHigh;
+  const std::uint64_t highLow = aHigh * bLow;
+  const std::uint64_t highHigh = aHigh * bHigh;
+  // The middle column: each cross product's low half and the carry out of
+  // the lowest, below 3 * 2^32.
+  const std::uint64_t middle =
+      (lowLow >> 32) + static_cast<std::uint32_t>(lowHigh) + static_cast<std::uint32_t>(highLow);
+  return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+          (middle << 32) | static_cast<std::uint32_t>(lowLow)};
+#endif
+}
 
 #endif
