@@ -1,5 +1,6 @@
 // The named forms by name: every name the list gives finds the header's
-// template, in the list's order, and nothing else is a name.
+// template (the oracle's table of them), in the list's order, and nothing
+// else is a name.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,36 +9,21 @@
 #include <vector>
 
 #include "letrado_money.h"
+#include "money_oracle.h"
 
 namespace {
-
-struct NamedRow {
-  const char* name;
-  const char* form;
-};
-
-// The names and macros as the header documents them.
-constexpr NamedRow Named[] = {
-    {"fraction", LETRADO_FORM_FRACTION},
-    {"mx", LETRADO_FORM_MX},
-    {"me", LETRADO_FORM_ME},
-    {"con", LETRADO_FORM_CON},
-    {"sunat", LETRADO_FORM_SUNAT},
-    {"m-cte", LETRADO_FORM_M_CTE},
-    {"cents-words", LETRADO_FORM_CENTS_WORDS},
-};
 
 TEST(NamedForms, EveryNameInTheListFindsItsTemplate) {
   std::istringstream list(LetradoMoneyFormNames());
   std::vector<std::string> names;
   for (std::string name; list >> name;) names.push_back(name);
-  ASSERT_EQ(names.size(), sizeof Named / sizeof Named[0]);
+  ASSERT_EQ(names.size(), sizeof NamedForms / sizeof NamedForms[0]);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    SCOPED_TRACE(Named[i].name);
-    EXPECT_EQ(names[i], Named[i].name);
-    const char* form = LetradoMoneyNamedForm(Named[i].name);
+    SCOPED_TRACE(NamedForms[i].name);
+    EXPECT_EQ(names[i], NamedForms[i].name);
+    const char* form = LetradoMoneyNamedForm(NamedForms[i].name);
     ASSERT_NE(form, nullptr);
-    EXPECT_STREQ(form, Named[i].form);
+    EXPECT_STREQ(form, NamedForms[i].form);
   }
 }
 
