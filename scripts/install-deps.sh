@@ -31,8 +31,9 @@ packages=(
   emscripten nodejs chromium
   # The PHP extension (phpize and run-tests.php from php8.2-dev, the PHP
   # that runs it, and the parser gen_stub.php needs for the arginfo) and
-  # the PostgreSQL one (PGXS, and the server its tests start).
-  php8.2-dev php8.2-cli php-parser postgresql-15 postgresql-server-dev-15
+  # the PostgreSQL one (PGXS, and the server its tests start); make, which
+  # both run and none of these packages pulls in.
+  php8.2-dev php8.2-cli php-parser postgresql-15 postgresql-server-dev-15 make
 )
 # npm comes with NodeSource's nodejs; Debian's own nodejs needs its package.
 command -v npm >/dev/null || packages+=(npm)
