@@ -13,6 +13,7 @@
 #include "money/amount_digits.h"
 #include "money/shortest_digits.h"
 #include "platform/target.h"
+#include "double_bits.h"
 
 // How many doubles of each kind; fewer under the sanitizers and Wine.
 #ifndef LETRADO_AMOUNT_DIGITS_SAMPLES
@@ -22,18 +23,6 @@
 namespace {
 
 constexpr int Samples = LETRADO_AMOUNT_DIGITS_SAMPLES;
-
-std::uint64_t BitsOf(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-double FromBits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 // Checks the fast path against the exact one where it decides; gives
 // whether it did.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "money/shortest_digits.h"
+#include "double_bits.h"
 
 namespace {
 
@@ -33,18 +34,6 @@ ShortDecimal FromToChars(double value) {
   }
   const int exponent = std::atoi(at + 1);
   return {digits, exponent - (count - 1)};
-}
-
-std::uint64_t BitsOf(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-double FromBits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
 }
 
 void ExpectSame(std::uint64_t bits) {
