@@ -121,7 +121,7 @@ int SpellMoneyDoubleText(double amount, const char* currency, unsigned options, 
     return SpellRounded(rounded, fractional, *found, *plan, options, out);
   }
 
-  const DoubleDecimal shortest = ShortestDecimal(bits);
+  const DoubleDecimal shortest = ShortestDecimal(decimal);
   const int count = shortest.count;
   const int integralCount = count + shortest.exponent;
   if (integralCount > MaxIntegralDigits) return LETRADO_CAUSE_TOO_LARGE;

@@ -223,8 +223,7 @@ ShortDecimal ExactShortestDigits(std::uint64_t bits) {
   }
 }
 
-DoubleDecimal ShortestDecimal(std::uint64_t bits) {
-  const ShortDecimal shortest = ShortestDigits(bits);
+DoubleDecimal ShortestDecimal(ShortDecimal shortest) {
   DoubleDecimal decimal;
   decimal.exponent = shortest.exponent;
   char reversed[sizeof decimal.digits];

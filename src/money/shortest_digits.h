@@ -29,8 +29,8 @@ struct ShortDecimal {
   int exponent;
 };
 
-// ShortestDecimal(bits) gives the same decimal as ShortestDigits, its
-// digits written out (without leading zeros, "0" for zero) with their
+// ShortestDecimal(shortest) writes out the digits of a decimal that
+// ShortestDigits gave (without leading zeros, "0" for zero) with their
 // power of ten: the digits std::to_chars(first, last, value,
 // std::chars_format::scientific) writes, whatever notation a printer would
 // choose, since an exponent is only notation. A whole double is not its
@@ -44,7 +44,7 @@ struct DoubleDecimal {
   int exponent;
 };
 
-DoubleDecimal ShortestDecimal(std::uint64_t bits);
+DoubleDecimal ShortestDecimal(ShortDecimal shortest);
 
 // Whether the double with these bits is finite (not NaN, not an infinity).
 bool IsFiniteDouble(std::uint64_t bits);

@@ -127,7 +127,7 @@ std::pair<std::string, int> ScientificToChars(double value) {
 }
 
 void ExpectShortestDecimal(std::uint64_t bits) {
-  const DoubleDecimal decimal = ShortestDecimal(bits);
+  const DoubleDecimal decimal = ShortestDecimal(ShortestDigits(bits));
   const std::pair<std::string, int> got{
       std::string(decimal.digits, static_cast<std::size_t>(decimal.count)), decimal.exponent};
   const double value = FromBits(bits);
