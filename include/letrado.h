@@ -44,9 +44,9 @@
 /* The library's version; the build, the DLL's version resource and the
  * CMake package take it from here. */
 #define LETRADO_VERSION_MAJOR 1
-#define LETRADO_VERSION_MINOR 3
+#define LETRADO_VERSION_MINOR 4
 #define LETRADO_VERSION_PATCH 0
-#define LETRADO_VERSION "1.3.0"
+#define LETRADO_VERSION "1.4.0"
 
 /* The limits of the export, for hosts and tools that check an amount before
  * they pass it: places above LETRADO_MAX_PLACES act as LETRADO_MAX_PLACES,

@@ -169,6 +169,17 @@
 #define LETRADO_MONEY_UTF8 4u
 #define LETRADO_MONEY_UN_MIL 8u
 #define LETRADO_MONEY_ASCII 16u
+/* The bits of the number, ordinal and date calls, and of the case of the
+ * text and the reading of words back; a call refuses a bit it does not
+ * take (LETRADO_CAUSE_UNDEFINED_OPTION). */
+#define LETRADO_MONEY_FEMININE 32u
+#define LETRADO_MONEY_APOCOPE 64u
+#define LETRADO_MONEY_CAPITALIZE 128u
+#define LETRADO_MONEY_TITLE 256u
+#define LETRADO_MONEY_DECIMAL_POINT 512u
+#define LETRADO_MONEY_DAY_FIRST 1024u
+#define LETRADO_MONEY_NOTARIAL 2048u
+#define LETRADO_READ_CORE 4096u
 
 /* The longest amount text SpellMoney takes, sign and leading zeros
  * included, and the most integral digits that have words (below 10^39). */
@@ -223,7 +234,16 @@
 #define LETRADO_CAUSE_CHEQUE_LAYOUT 21            /* "cheque-layout" */
 #define LETRADO_CAUSE_BUFFER_TOO_SMALL 22         /* "buffer-too-small" */
 #define LETRADO_CAUSE_OUT_OF_MEMORY 23            /* "out-of-memory" */
-#define LETRADO_CAUSE_COUNT 24
+#define LETRADO_CAUSE_UNKNOWN_FORM_NAME 24        /* "unknown-form-name" */
+#define LETRADO_CAUSE_PLACES_RANGE 25             /* "places-range" */
+#define LETRADO_CAUSE_CONFLICTING_OPTIONS 26      /* "conflicting-options" */
+#define LETRADO_CAUSE_TOO_MANY_DECIMALS 27        /* "too-many-decimals" */
+#define LETRADO_CAUSE_ORDINAL_RANGE 28            /* "ordinal-range" */
+#define LETRADO_CAUSE_MALFORMED_DATE 29           /* "malformed-date" */
+#define LETRADO_CAUSE_UNREADABLE_WORDS 30         /* "unreadable-words" */
+#define LETRADO_CAUSE_WRONG_CURRENCY 31           /* "wrong-currency" */
+#define LETRADO_CAUSE_WORDS_DIFFER 32             /* "words-differ" */
+#define LETRADO_CAUSE_COUNT 33
 
 #if defined(_WIN32)
 #  include <windows.h>

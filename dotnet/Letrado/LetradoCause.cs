@@ -56,5 +56,23 @@ namespace Letrado
         BufferTooSmall = 22,
         /// <summary>The library could not allocate the text.</summary>
         OutOfMemory = 23,
+        /// <summary>A form with no <c>{</c> that is none of the named forms (see <see cref="MoneyForm.Names"/>).</summary>
+        UnknownFormName = 24,
+        /// <summary>Places outside 0..20 for the core form's words.</summary>
+        PlacesRange = 25,
+        /// <summary>Two options that exclude each other (more than one letter case, or day-first with notarial).</summary>
+        ConflictingOptions = 26,
+        /// <summary>A number with more digits after the point than have words.</summary>
+        TooManyDecimals = 27,
+        /// <summary>An ordinal outside 1..9999.</summary>
+        OrdinalRange = 28,
+        /// <summary>Not a real day written YYYY-MM-DD.</summary>
+        MalformedDate = 29,
+        /// <summary>Words that cannot be read back as an amount.</summary>
+        UnreadableWords = 30,
+        /// <summary>Words that name another currency's noun.</summary>
+        WrongCurrency = 31,
+        /// <summary>Words that read back to another amount than the figures.</summary>
+        WordsDiffer = 32,
     }
 }

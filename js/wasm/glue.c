@@ -11,7 +11,7 @@
  *   letrado_constants()
  *     The header's limits, option bits and version as one static text, a
  *     line each, NAME=VALUE, with VALUE as the header writes it:
- *       "LETRADO_MONEY_UPPER=1u\n...LETRADO_VERSION=1.3.0\n"
+ *       "LETRADO_MONEY_UPPER=1u\n...LETRADO_VERSION=1.4.0\n"
  *     so that the package takes every such fact from the header the
  *     library was built with, never from a copy of its own.
  *

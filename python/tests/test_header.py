@@ -51,9 +51,18 @@ def test_the_places_and_digits_are_the_core_headers():
     assert _header.MAX_INTEGRAL_DIGITS == _number(CORE["LETRADO_MAX_INTEGRAL_DIGITS"])
 
 
+# The bits of calls this package does not take yet (numbers, ordinals,
+# dates, the letter cases): no copy of them here until it does.
+NOT_TAKEN_YET = {"LETRADO_MONEY_FEMININE", "LETRADO_MONEY_APOCOPE", "LETRADO_MONEY_CAPITALIZE",
+                 "LETRADO_MONEY_TITLE", "LETRADO_MONEY_DECIMAL_POINT", "LETRADO_MONEY_DAY_FIRST",
+                 "LETRADO_MONEY_NOTARIAL"}
+
+
 def test_every_header_option_bit_is_one_spell_money_sets():
+    assert NOT_TAKEN_YET <= set(MONEY)
     bits = {name: _number(value) for name, value in MONEY.items()
-            if re.fullmatch(r"LETRADO_MONEY_[A-Z0-9_]+", name) and value.endswith("u")}
+            if re.fullmatch(r"LETRADO_MONEY_[A-Z0-9_]+", name) and value.endswith("u")
+            and name not in NOT_TAKEN_YET}
     copies = {name: getattr(_header, name[len("LETRADO_"):]) for name in bits}
     assert copies == bits and len(bits) == 5
 

@@ -59,6 +59,24 @@ constexpr Cause Causes[] = {
     {LETRADO_CAUSE_BUFFER_TOO_SMALL, "buffer-too-small",
      "the buffer cannot hold the text and its NUL"},
     {LETRADO_CAUSE_OUT_OF_MEMORY, "out-of-memory", "memory for the text ran out"},
+    {LETRADO_CAUSE_UNKNOWN_FORM_NAME, "unknown-form-name",
+     "a form with no '{' is a form's name, and this is none of the named forms "
+     "(LetradoMoneyFormNames lists them)"},
+    {LETRADO_CAUSE_PLACES_RANGE, "places-range", "the places are outside 0..20"},
+    {LETRADO_CAUSE_CONFLICTING_OPTIONS, "conflicting-options",
+     "two options that exclude each other: more than one of upper, capitalize and title, or "
+     "day-first with notarial"},
+    {LETRADO_CAUSE_TOO_MANY_DECIMALS, "too-many-decimals",
+     "the number has more digits after the point than have words"},
+    {LETRADO_CAUSE_ORDINAL_RANGE, "ordinal-range", "the ordinal is outside 1..9999"},
+    {LETRADO_CAUSE_MALFORMED_DATE, "malformed-date",
+     "not a day of the Gregorian calendar written YYYY-MM-DD, years 0001..9999"},
+    {LETRADO_CAUSE_UNREADABLE_WORDS, "unreadable-words",
+     "the words cannot be read as an amount from the place given on"},
+    {LETRADO_CAUSE_WRONG_CURRENCY, "wrong-currency",
+     "the words name a currency or cents noun that is not this currency's"},
+    {LETRADO_CAUSE_WORDS_DIFFER, "words-differ",
+     "the words read back to another amount than the figures"},
 };
 
 constexpr int CauseCount = static_cast<int>(sizeof Causes / sizeof Causes[0]);

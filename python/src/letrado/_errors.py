@@ -39,6 +39,15 @@ class Cause(str, enum.Enum):
     CHEQUE_LAYOUT = "cheque-layout"
     BUFFER_TOO_SMALL = "buffer-too-small"
     OUT_OF_MEMORY = "out-of-memory"
+    UNKNOWN_FORM_NAME = "unknown-form-name"
+    PLACES_RANGE = "places-range"
+    CONFLICTING_OPTIONS = "conflicting-options"
+    TOO_MANY_DECIMALS = "too-many-decimals"
+    ORDINAL_RANGE = "ordinal-range"
+    MALFORMED_DATE = "malformed-date"
+    UNREADABLE_WORDS = "unreadable-words"
+    WRONG_CURRENCY = "wrong-currency"
+    WORDS_DIFFER = "words-differ"
     #: spell() was given an int that no double holds exactly (2**53 + 1):
     #: the words of its neighbour would name another amount.
     INEXACT_INT = "inexact-int"
