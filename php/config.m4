@@ -6,9 +6,11 @@ dnl
 dnl It is on by default, as PHP's extension installers (PIE, from the
 dnl composer.json at the root) expect of an extension built with phpize.
 dnl
-dnl Without --with-letrado-archive, configure builds the archive from the
-dnl sources around php/ with scripts/build-static-library.sh, into build/
-dnl at the root: never below php/, whose `make clean` deletes every .a.
+dnl Without --with-letrado-archive, the archive is built from the sources
+dnl around php/ with scripts/build-static-library.sh, into build/ at the
+dnl root (never below php/, whose `make clean` deletes every .a): by
+dnl configure, and again by every make, which links the module anew only
+dnl when a library source changed.
 
 PHP_ARG_ENABLE([letrado],
   [whether to enable the letrado extension],
@@ -21,12 +23,19 @@ PHP_ARG_WITH([letrado-archive],
     [libletrado_static.a to link (default: built from the sources around php/)])],
   [no], [no])
 
+PHP_ARG_ENABLE([letrado-werror],
+  [whether to stop the letrado extension's build at a warning],
+  [AS_HELP_STRING([--enable-letrado-werror], [Warnings are errors (the project's own tests)])],
+  [no], [no])
+
 if test "$PHP_LETRADO" != "no"; then
   letrado_root=`cd "$abs_srcdir/.." && pwd`
+  LETRADO_ARCHIVE_BUILD=
   if test "$PHP_LETRADO_ARCHIVE" = "no" || test "$PHP_LETRADO_ARCHIVE" = "yes"; then
     AC_MSG_NOTICE([building the letrado static archive])
     PHP_LETRADO_ARCHIVE=`"$letrado_root/scripts/build-static-library.sh"` ||
       AC_MSG_ERROR([scripts/build-static-library.sh failed])
+    LETRADO_ARCHIVE_BUILD="$letrado_root/scripts/build-static-library.sh"
   fi
   if test ! -f "$PHP_LETRADO_ARCHIVE"; then
     AC_MSG_ERROR([no letrado static archive at $PHP_LETRADO_ARCHIVE])
@@ -49,7 +58,18 @@ if test "$PHP_LETRADO" != "no"; then
   dnl module's copy in the same process.
   LETRADO_SHARED_LIBADD="$PHP_LETRADO_ARCHIVE -lstdc++ -Wl,--exclude-libs,ALL"
   PHP_SUBST(LETRADO_SHARED_LIBADD)
+  dnl The module is linked again whenever the archive changes; Makefile.frag
+  dnl brings a built archive up to date first.
+  LETRADO_SHARED_DEPENDENCIES="$PHP_LETRADO_ARCHIVE"
+  PHP_SUBST(LETRADO_SHARED_DEPENDENCIES)
+  PHP_SUBST(LETRADO_ARCHIVE_BUILD)
   dnl PHP's own macros (PHP_FUNCTION, PHP_MINIT) name parameters that an
-  dnl extension need not use.
-  PHP_NEW_EXTENSION(letrado, letrado.c, $ext_shared,, [-Wall -Wextra -Wno-unused-parameter -Werror])
+  dnl extension need not use. A user's compiler, newer than ours, may warn
+  dnl of what ours does not: only the project's tests make warnings errors.
+  letrado_werror=
+  if test "$PHP_LETRADO_WERROR" = "yes"; then
+    letrado_werror=-Werror
+  fi
+  PHP_NEW_EXTENSION(letrado, letrado.c, $ext_shared,, [-Wall -Wextra -Wno-unused-parameter $letrado_werror])
+  PHP_ADD_MAKEFILE_FRAGMENT
 fi

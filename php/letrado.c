@@ -54,16 +54,28 @@
 static zend_class_entry *letrado_spell_error_ce;
 
 /* The length of the valid UTF-8 sequence at text (at most length bytes
- * long), or 0 when the bytes there are not one. */
+ * long), or 0 when the bytes there are not one: no overlong form, no
+ * surrogate, nothing above U+10FFFF, so that whatever the message keeps
+ * as it is stays valid UTF-8 (json_encode takes any message). */
 static size_t Utf8SequenceLength(const unsigned char *text, size_t length) {
-  size_t count = text[0] >= 0xC2 && text[0] <= 0xDF   ? 2
-                 : text[0] >= 0xE0 && text[0] <= 0xEF ? 3
-                 : text[0] >= 0xF0 && text[0] <= 0xF4 ? 4
-                                                      : 0;
-  if (count == 0 || count > length) {
+  /* The first byte decides the count and the range of the second. */
+  unsigned char lead = text[0], low = 0x80, high = 0xBF;
+  size_t count = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    count = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    count = 3;
+    low = lead == 0xE0 ? 0xA0 : 0x80;
+    high = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    count = 4;
+    low = lead == 0xF0 ? 0x90 : 0x80;
+    high = lead == 0xF4 ? 0x8F : 0xBF;
+  }
+  if (count == 0 || count > length || text[1] < low || text[1] > high) {
     return 0;
   }
-  for (size_t i = 1; i < count; ++i) {
+  for (size_t i = 2; i < count; ++i) {
     if ((text[i] & 0xC0) != 0x80) {
       return 0;
     }
@@ -183,6 +195,27 @@ static zend_string *Latin1ToUtf8(const char *text, size_t length) {
  * which every bound refuses, so that the library names the cause. */
 static int AsInt(zend_long value) { return value < INT_MIN || value > INT_MAX ? -1 : (int)value; }
 
+/* PHP's options as the library's: UTF-8 unless LETRADO_WINDOWS_1252 asks
+ * for the library's own bytes. The library's UTF-8 bit is this
+ * extension's default, so it has no constant here and is refused like any
+ * other undefined bit; the other bits go to the library, which refuses the
+ * ones its call does not take. Gives the cause, or 0. */
+static int LibraryOptions(zend_long options, unsigned *library) {
+  if (options < 0 || options > UINT_MAX || (options & LETRADO_MONEY_UTF8)) {
+    return LETRADO_CAUSE_UNDEFINED_OPTION;
+  }
+  *library = (unsigned)options & ~LETRADO_PHP_WINDOWS_1252;
+  if (!(options & LETRADO_PHP_WINDOWS_1252)) {
+    *library |= LETRADO_MONEY_UTF8;
+  }
+  return LETRADO_CAUSE_NONE;
+}
+
+/* Whether a PHP string holds a NUL, where its C string would end. */
+static bool HasNul(const zend_string *text) {
+  return memchr(ZSTR_VAL(text), '\0', ZSTR_LEN(text)) != NULL;
+}
+
 /* PHP 8.2 still turns a null amount into 0 and a null currency into ""
  * (the bare number), with only a deprecation notice: on an invoice that
  * is a wrong text, so a null among the first count arguments is a
@@ -255,37 +288,31 @@ PHP_FUNCTION(letrado_spell_money) {
     RETURN_THROWS();
   }
 
-  /* The library's UTF-8 bit is this extension's default, so it has no
-   * constant here and is refused like any other undefined bit. */
-  int cause = LETRADO_CAUSE_NONE;
   unsigned library_options = 0;
-  if (options < 0 || options > UINT_MAX || (options & LETRADO_MONEY_UTF8)) {
-    cause = LETRADO_CAUSE_UNDEFINED_OPTION;
-  } else {
-    library_options = (unsigned)options & ~LETRADO_PHP_WINDOWS_1252;
-    if (!(options & LETRADO_PHP_WINDOWS_1252)) {
-      library_options |= LETRADO_MONEY_UTF8;
-    }
-  }
-
-  /* A C string ends at its first NUL: an argument holding one is refused,
-   * never spelled cut short. */
+  int cause = LibraryOptions(options, &library_options);
   char digits[MAX_LENGTH_OF_LONG + 1];
   const char *amount_text = NULL;
   if (Z_TYPE_P(amount) == IS_STRING) {
     amount_text = Z_STRVAL_P(amount);
-    if (memchr(amount_text, '\0', Z_STRLEN_P(amount)) && !cause) {
-      cause = LETRADO_CAUSE_MALFORMED_AMOUNT;
-    }
   } else if (Z_TYPE_P(amount) == IS_LONG) {
     snprintf(digits, sizeof digits, ZEND_LONG_FMT, Z_LVAL_P(amount));
     amount_text = digits;
   }
-  if (!cause && memchr(ZSTR_VAL(currency), '\0', ZSTR_LEN(currency))) {
-    cause = LETRADO_CAUSE_UNKNOWN_CURRENCY;
-  }
-  if (!cause && form && memchr(ZSTR_VAL(form), '\0', ZSTR_LEN(form))) {
-    cause = LETRADO_CAUSE_FORM_ENCODING;
+  /* A C string ends at its first NUL, so an argument holding one cannot
+   * reach the library whole: it is refused with that argument's cause, in
+   * the order the library checks them (options, currency, form, amount),
+   * the library asked about the arguments before it (with a plain "0" and
+   * "" for an amount and a currency not in question). */
+  if (!cause && HasNul(currency)) {
+    cause = LetradoMoneyCause("0", "", library_options, NULL);
+    cause = cause ? cause : LETRADO_CAUSE_UNKNOWN_CURRENCY;
+  } else if (!cause && form && HasNul(form)) {
+    cause = LetradoMoneyCause("0", ZSTR_VAL(currency), library_options, NULL);
+    cause = cause ? cause : LETRADO_CAUSE_FORM_ENCODING;
+  } else if (!cause && Z_TYPE_P(amount) == IS_STRING && HasNul(Z_STR_P(amount))) {
+    cause =
+        LetradoMoneyCause("0", ZSTR_VAL(currency), library_options, form ? ZSTR_VAL(form) : NULL);
+    cause = cause ? cause : LETRADO_CAUSE_MALFORMED_AMOUNT;
   }
 
   char text[LETRADO_MONEY_MAX_TEXT_SIZE];
@@ -328,31 +355,42 @@ PHP_FUNCTION(letrado_cheque_lines) {
   zend_long first_width = 0;
   bool first_width_null = true;
   zend_string *fill = NULL;
-  ZEND_PARSE_PARAMETERS_START(2, 5)
+  zend_long options = 0;
+  ZEND_PARSE_PARAMETERS_START(2, 6)
   Z_PARAM_STR(text)
   Z_PARAM_LONG(width)
   Z_PARAM_OPTIONAL
   Z_PARAM_LONG(lines)
   Z_PARAM_LONG_OR_NULL(first_width, first_width_null)
   Z_PARAM_STR(fill)
+  Z_PARAM_LONG(options)
   ZEND_PARSE_PARAMETERS_END();
 
   if (first_width_null) {
     first_width = width;
   }
-  /* "" is no fill; one character is the library's fill byte; anything
-   * longer is passed as a value the library refuses, and names. */
+  /* "" is no fill; one character other than NUL is the library's fill
+   * byte; anything else ("\0", "**") is passed as a value the library
+   * refuses, and names. */
   int fill_byte = '*';
   if (fill) {
-    fill_byte = ZSTR_LEN(fill) == 0   ? 0
-                : ZSTR_LEN(fill) == 1 ? (unsigned char)ZSTR_VAL(fill)[0]
-                                      : 0x100;
+    fill_byte = ZSTR_LEN(fill) == 0 ? 0
+                : ZSTR_LEN(fill) == 1 && ZSTR_VAL(fill)[0] != '\0'
+                    ? (unsigned char)ZSTR_VAL(fill)[0]
+                    : 0x100;
   }
-  int cause = memchr(ZSTR_VAL(text), '\0', ZSTR_LEN(text)) ? LETRADO_CAUSE_CHEQUE_TEXT : 0;
+  unsigned library_options = 0;
+  int cause = LibraryOptions(options, &library_options);
+  int line_count = AsInt(lines), first = AsInt(first_width), rest = AsInt(width);
+  if (!cause && HasNul(text)) {
+    /* The text cannot reach the library whole; the options and the
+     * layout, which the library checks first, are its to judge. */
+    cause = LetradoChequeLinesCause("X", library_options, first, rest, line_count, fill_byte);
+    cause = cause ? cause : LETRADO_CAUSE_CHEQUE_TEXT;
+  }
 
   /* Every line at most its width in code points, of at most 4 bytes each,
    * and a line feed; the bounds themselves are the library's to check. */
-  int line_count = AsInt(lines), first = AsInt(first_width), rest = AsInt(width);
   int size = 1;
   if (!cause && line_count >= 1 && line_count <= LETRADO_CHEQUE_MAX_LINES && first >= 1 &&
       first <= LETRADO_CHEQUE_MAX_WIDTH && rest >= 1 && rest <= LETRADO_CHEQUE_MAX_WIDTH) {
@@ -360,7 +398,7 @@ PHP_FUNCTION(letrado_cheque_lines) {
   }
   char *laid = emalloc((size_t)size);
   int length = cause ? -cause
-                     : LetradoChequeLinesInto(laid, size, ZSTR_VAL(text), LETRADO_MONEY_UTF8, first,
+                     : LetradoChequeLinesInto(laid, size, ZSTR_VAL(text), library_options, first,
                                               rest, line_count, fill_byte);
   if (length < 0) {
     efree(laid);

@@ -4,33 +4,45 @@
  * The letrado extension: amounts in Spanish words for cheques and
  * invoices. The C code (letrado.c) implements what is declared here; the
  * arginfo (letrado_arginfo.h) is generated from this file by PHP's
- * gen_stub.php, so that reflection and IDEs see these types.
+ * gen_stub.php, so that reflection sees these types, and the IDE stub
+ * shipped in the package (letrado.php) is made from it by ide-stub.php.
  *
  * @generate-class-entries
  */
 
 namespace {
     /**
+     * The library's version, such as "1.4.0".
+     * @var string
+     * @cvalue LETRADO_VERSION
+     */
+    const LETRADO_VERSION = UNKNOWN;
+    /**
+     * Capital letters: «MIL PESOS 00/100 M.N.».
      * @var int
      * @cvalue LETRADO_MONEY_UPPER
      */
     const LETRADO_UPPER = UNKNOWN;
     /**
+     * The cents in words: «con veintinueve centavos».
      * @var int
      * @cvalue LETRADO_MONEY_CENTS_WORDS
      */
     const LETRADO_CENTS_WORDS = UNKNOWN;
     /**
+     * «un mil» for a thousand of count one: «un mil quinientos».
      * @var int
      * @cvalue LETRADO_MONEY_UN_MIL
      */
     const LETRADO_UN_MIL = UNKNOWN;
     /**
+     * No accents: «VEINTIUN».
      * @var int
      * @cvalue LETRADO_MONEY_ASCII
      */
     const LETRADO_ASCII = UNKNOWN;
     /**
+     * Texts in Windows-1252 (the library's own bytes) instead of UTF-8, both ways.
      * @var int
      * @cvalue LETRADO_PHP_WINDOWS_1252
      */
@@ -72,14 +84,45 @@ namespace {
      */
     const LETRADO_FORM_CENTS_WORDS = UNKNOWN;
 
+    /**
+     * The core form's words in UTF-8, from a double: letrado_spell(0.25) is
+     * "cero 25 / 100".
+     *
+     * @throws \Letrado\SpellError
+     */
     function letrado_spell(float $amount, int $places = 2): string {}
 
+    /**
+     * The amount of money in words: a string is the exact decimal
+     * ("118.50"), an int its digits, a float the shortest digits that give
+     * it back. $currency is an ISO code of letrado_currencies(), or "" for
+     * the bare number; $options the LETRADO_* bits or-ed; $form a template,
+     * a LETRADO_FORM_* constant or a named form's name ("sunat").
+     *
+     * letrado_spell_money("118.50", "PEN", LETRADO_UPPER, LETRADO_FORM_SUNAT)
+     * is "CIENTO DIECIOCHO CON 50/100 SOLES".
+     *
+     * @throws \Letrado\SpellError
+     */
     function letrado_spell_money(string|int|float $amount, string $currency, int $options = 0, ?string $form = null): string {}
 
-    /** @return array<int, string> */
-    function letrado_cheque_lines(string $text, int $width, int $lines = 1, ?int $firstWidth = null, string $fill = "*"): array {}
+    /**
+     * The words laid on a cheque's lines of $width characters (the first of
+     * $firstWidth), never broken, the rest of each line filled with $fill
+     * ("" for none). The text is UTF-8, or Windows-1252 with
+     * LETRADO_WINDOWS_1252 in $options (as FPDF's core fonts take it), and
+     * the lines come back in the same encoding.
+     *
+     * @return array<int, string>
+     * @throws \Letrado\SpellError
+     */
+    function letrado_cheque_lines(string $text, int $width, int $lines = 1, ?int $firstWidth = null, string $fill = "*", int $options = 0): array {}
 
-    /** @return array<int, string> */
+    /**
+     * The currency codes the library knows, in its order.
+     *
+     * @return array<int, string>
+     */
     function letrado_currencies(): array {}
 }
 

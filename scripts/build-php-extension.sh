@@ -9,6 +9,6 @@ cd "$(dirname "$0")/../php"
 # phpize's autoconf warns of its own obsolete macros: shown only on failure.
 mkdir -p ../build
 phpize >../build/phpize.log 2>&1 || { cat ../build/phpize.log >&2; exit 1; }
-./configure --enable-letrado ${LETRADO_ARCHIVE:+--with-letrado-archive="$LETRADO_ARCHIVE"} >/dev/null
+./configure --enable-letrado --enable-letrado-werror ${LETRADO_ARCHIVE:+--with-letrado-archive="$LETRADO_ARCHIVE"} >/dev/null
 make -j6 >/dev/null
 echo "$PWD/modules/letrado.so"

@@ -8,8 +8,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build/package/postgresql"
-"$root/scripts/build-static-library.sh" >/dev/null
-make -s -C "$root/postgresql"
+make -s -C "$root/postgresql" LETRADO_WERROR=-Werror
 rm -rf "$out"
 make -s -C "$root/postgresql" install DESTDIR="$out"
 

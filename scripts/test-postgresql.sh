@@ -13,8 +13,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root/postgresql"
 
-"$root/scripts/build-static-library.sh" >/dev/null
-make -s ${LETRADO_ARCHIVE:+LETRADO_ARCHIVE="$LETRADO_ARCHIVE"}
+# Warnings are errors in the project's own build (not in the Makefile a
+# user builds with).
+make -s LETRADO_WERROR=-Werror ${LETRADO_ARCHIVE:+LETRADO_ARCHIVE="$LETRADO_ARCHIVE"}
 make -s install
 
 . "$root/scripts/scratch-postgresql.sh"

@@ -53,6 +53,16 @@ $calls = [
     'cheque 21 lines' => fn() => letrado_cheque_lines("UNO", 10, 21),
     'cheque fill blank' => fn() => letrado_cheque_lines("UNO", 10, 1, null, " "),
     'cheque fill of two' => fn() => letrado_cheque_lines("UNO", 10, 1, null, "**"),
+    'cheque fill NUL' => fn() => letrado_cheque_lines("UNO", 10, 1, null, "\0"),
+    'cheque the UTF-8 bit' => fn() => letrado_cheque_lines("UNO", 10, 1, null, "*", 4),
+    'cheque other option' => fn() => letrado_cheque_lines("UNO", 10, 1, null, "*", LETRADO_UPPER),
+    'cheque 1252 undefined byte' => fn() => letrado_cheque_lines("UNO \x81", 10, 1, null, "*", LETRADO_WINDOWS_1252),
+    // With a NUL, the library still judges what it checks first.
+    'cheque NUL and width 0' => fn() => letrado_cheque_lines("UNO\0DOS", 0),
+    'NUL in amount, unknown currency' => fn() => letrado_spell_money("1\0", "XXX"),
+    'NUL in amount, unknown field' => fn() => letrado_spell_money("1\0", "MXN", 0, "{words} {nope}"),
+    'NUL in form, unknown currency' => fn() => letrado_spell_money("1", "XXX", 0, "{words}\0"),
+    'NUL in currency, undefined option' => fn() => letrado_spell_money("1", "MXN\0", 1 << 20),
 ];
 foreach ($calls as $label => $call) {
     try {
@@ -119,4 +129,13 @@ cheque first width 0: cheque-layout: letrado_cheque_lines(): a cheque width outs
 cheque 21 lines: cheque-layout: letrado_cheque_lines(): a cheque width outside 1..1000, lines outside 1..20, or a fill that is neither 0 nor printable ASCII (text "UNO", width 10, lines 21, first width 10, fill "*")
 cheque fill blank: cheque-layout: letrado_cheque_lines(): a cheque width outside 1..1000, lines outside 1..20, or a fill that is neither 0 nor printable ASCII (text "UNO", width 10, lines 1, first width 10, fill " ")
 cheque fill of two: cheque-layout: letrado_cheque_lines(): a cheque width outside 1..1000, lines outside 1..20, or a fill that is neither 0 nor printable ASCII (text "UNO", width 10, lines 1, first width 10, fill "**")
+cheque fill NUL: cheque-layout: letrado_cheque_lines(): a cheque width outside 1..1000, lines outside 1..20, or a fill that is neither 0 nor printable ASCII (text "UNO", width 10, lines 1, first width 10, fill "\x00")
+cheque the UTF-8 bit: undefined-option: letrado_cheque_lines(): an option bit that is not defined (text "UNO", width 10, lines 1, first width 10, fill "*")
+cheque other option: undefined-option: letrado_cheque_lines(): an option bit that is not defined (text "UNO", width 10, lines 1, first width 10, fill "*")
+cheque 1252 undefined byte: cheque-text: letrado_cheque_lines(): the cheque text is empty, has a leading, trailing or double blank, a line break, or bytes not valid in its encoding (text "UNO \x81", width 10, lines 1, first width 10, fill "*")
+cheque NUL and width 0: cheque-layout: letrado_cheque_lines(): a cheque width outside 1..1000, lines outside 1..20, or a fill that is neither 0 nor printable ASCII (text "UNO\x00DOS", width 0, lines 1, first width 0, fill "*")
+NUL in amount, unknown currency: unknown-currency: letrado_spell_money(): not one of the currency codes (upper case ISO 4217), nor "" for the bare number (amount "1\x00", currency "XXX")
+NUL in amount, unknown field: form-unknown-field: letrado_spell_money(): the form has a field other than {words}, {noun}, {cents} and {cents words}, or a '{' not closed (amount "1\x00", currency "MXN", form "{words} {nope}")
+NUL in form, unknown currency: unknown-currency: letrado_spell_money(): not one of the currency codes (upper case ISO 4217), nor "" for the bare number (amount "1", currency "XXX", form "{words}\x00")
+NUL in currency, undefined option: undefined-option: letrado_spell_money(): an option bit that is not defined (amount "1", currency "MXN\x00")
 Letrado\SpellError malformed-amount

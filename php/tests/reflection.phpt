@@ -23,11 +23,14 @@ foreach (get_defined_constants(true)['letrado'] as $name => $value) {
     }
 }
 var_dump(letrado_currencies());
+// The library's version, as its header writes it.
+preg_match('/^#define LETRADO_VERSION "(.*)"$/m', file_get_contents(__DIR__ . '/../../include/letrado.h'), $header);
+var_dump(LETRADO_VERSION === $header[1], phpversion('letrado') === LETRADO_VERSION);
 ?>
 --EXPECT--
 letrado_spell(float $amount, int $places = 2): string
 letrado_spell_money(string|int|float $amount, string $currency, int $options = 0, ?string $form = NULL): string
-letrado_cheque_lines(string $text, int $width, int $lines = 1, ?int $firstWidth = NULL, string $fill = '*'): array
+letrado_cheque_lines(string $text, int $width, int $lines = 1, ?int $firstWidth = NULL, string $fill = '*', int $options = 0): array
 letrado_currencies(): array
 Letrado\SpellError extends ValueError, getCause(): string
 LETRADO_UPPER = 1
@@ -84,3 +87,5 @@ array(20) {
   [19]=>
   string(3) "VED"
 }
+bool(true)
+bool(true)
