@@ -12,8 +12,9 @@
 // LetradoMoneyNamedForm); the limits and option bits from its header,
 // through the glue's letrado_constants().
 // What is checked here is only what the library cannot see: the types of
-// the arguments, and a U+0000 (or a lone surrogate) that C would never
-// read.
+// the arguments. A U+0000, which would end the C string early, and a lone
+// surrogate, which has no UTF-8, go as the byte 0xFF, which no UTF-8 text
+// holds: the library refuses that argument with its own cause for it.
 //
 // The CommonJS entry and the page's script are built from this same file
 // (its exports made plain declarations), so keep every export a top-level
@@ -77,7 +78,7 @@ export function bindLetrado(wasm) {
     return constants[name];
   };
   const UTF8 = constant('LETRADO_MONEY_UTF8');
-  const MALFORMED = constant('LETRADO_CAUSE_MALFORMED_AMOUNT');
+  const CHEQUE_LAYOUT = constant('LETRADO_CAUSE_CHEQUE_LAYOUT');
   const BUFFER_TOO_SMALL = constant('LETRADO_CAUSE_BUFFER_TOO_SMALL');
   const OUT_OF_MEMORY = constant('LETRADO_CAUSE_OUT_OF_MEMORY');
   const optionBits = Object.fromEntries(Object.entries(MONEY_OPTIONS).map(([name, macro]) => [name, constant(macro)]));
@@ -106,9 +107,7 @@ export function bindLetrado(wasm) {
     let view = new Uint8Array(wasm.HEAPU8.buffer, address, capacity);
     let last = null;
     return {
-      // The address of the text; 0 when the module's memory ran out, -1 for
-      // a string C would read other than JavaScript holds it (cut at a
-      // U+0000, or with a lone surrogate, which UTF-8 cannot carry).
+      // The address of the text; 0 when the module's memory ran out.
       put(text) {
         if (text === last) return address;
         const length = text.length;
@@ -117,15 +116,13 @@ export function bindLetrado(wasm) {
         if (length < capacity) {
           for (; i < length; i += 1) {
             const code = text.charCodeAt(i);
-            if (code === 0) return -1;
-            if (code >= 0x80) break;
+            if (code === 0 || code >= 0x80) break;
             view[i] = code;
           }
         }
         if (i === length) {
           view[length] = 0;
         } else {
-          if (text.includes('\0') || /\p{Cs}/u.test(text)) return -1;
           if (length * 3 + 1 > capacity) {
             const grown = wasm._malloc(length * 3 + 1);
             if (grown === 0) return 0;
@@ -134,12 +131,24 @@ export function bindLetrado(wasm) {
             capacity = length * 3 + 1;
             view = new Uint8Array(wasm.HEAPU8.buffer, address, capacity);
           }
-          view[utf8Encoder.encodeInto(text, view).written] = 0;
+          view[text.includes('\0') || /\p{Cs}/u.test(text) ? marked(text, view)
+            : utf8Encoder.encodeInto(text, view).written] = 0;
         }
         last = text;
         return address;
       },
     };
+  }
+  // The UTF-8 of a text holding a U+0000 or a lone surrogate, each
+  // written as 0xFF, into view; its length.
+  function marked(text, view) {
+    let at = 0;
+    for (const character of text) {
+      const code = character.codePointAt(0);
+      if (code === 0 || (code >= 0xd800 && code <= 0xdfff)) view[at++] = 0xff;
+      else at += utf8Encoder.encodeInto(character, view.subarray(at)).written;
+    }
+    return at;
   }
   const amountInput = inputBuffer(128);
   const currencyInput = inputBuffer(16);
@@ -252,10 +261,10 @@ export function bindLetrado(wasm) {
     if (form !== null) {
       bits |= UTF8;
       formAt = formInput.put(form);
-      if (formAt <= 0) throw moneyError(formAt < 0 ? MALFORMED : OUT_OF_MEMORY, amount, currency, options);
+      if (formAt === 0) throw moneyError(OUT_OF_MEMORY, amount, currency, options);
     }
     const currencyAt = currencyInput.put(currency);
-    if (currencyAt <= 0) throw moneyError(currencyAt < 0 ? MALFORMED : OUT_OF_MEMORY, amount, currency, options);
+    if (currencyAt === 0) throw moneyError(OUT_OF_MEMORY, amount, currency, options);
     let length;
     if (typeof amount === 'number') {
       length = wasm._LetradoSpellMoneyDoubleInto(output, outputSize, amount, currencyAt, bits, formAt);
@@ -268,7 +277,7 @@ export function bindLetrado(wasm) {
           `letrado: spellMoney() takes the amount as a string, number or bigint, not ${describe(amount)}`);
       }
       const amountAt = amountInput.put(text);
-      if (amountAt <= 0) throw moneyError(amountAt < 0 ? MALFORMED : OUT_OF_MEMORY, amount, currency, options);
+      if (amountAt === 0) throw moneyError(OUT_OF_MEMORY, amount, currency, options);
       length = wasm._LetradoSpellMoneyInto(output, outputSize, amountAt, currencyAt, bits, formAt);
     }
     if (length < 0) throw moneyError(-length, amount, currency, options);
@@ -303,15 +312,16 @@ export function bindLetrado(wasm) {
     const widthInt = whole('width', width);
     const linesInt = whole('lines', lines);
     const firstInt = whole('firstWidth', firstWidth);
-    // One character, or '' for no fill (the library's 0, which a U+0000
-    // would silently be).
-    if (typeof fill !== 'string' || [...fill].length > 1 || fill === '\0') {
-      throw new TypeError(`letrado: chequeLines()'s fill is one character other than U+0000, or '' for none, not ${describe(fill)}`);
+    // One character, or '' for no fill.
+    if (typeof fill !== 'string' || [...fill].length > 1) {
+      throw new TypeError(`letrado: chequeLines()'s fill is one character, or '' for none, not ${describe(fill)}`);
     }
     const fillCode = fill === '' ? 0 : fill.codePointAt(0);
     const call = () => `chequeLines(${describe(text)}, { width: ${width}, lines: ${lines}, firstWidth: ${firstWidth}, fill: ${describe(fill)} })`;
+    // The library's 0 is no fill, which a U+0000 must not silently be.
+    if (fill === '\0') throw fail(CHEQUE_LAYOUT, call(), 'has no lines');
     const textAt = chequeInput.put(text);
-    if (textAt <= 0) throw fail(textAt < 0 ? MALFORMED : OUT_OF_MEMORY, call(), 'has no lines');
+    if (textAt === 0) throw fail(OUT_OF_MEMORY, call(), 'has no lines');
     for (;;) {
       const length = wasm._LetradoChequeLinesInto(output, outputSize, textAt, UTF8, firstInt, widthInt, linesInt, fillCode);
       if (length >= 0) return utf8.decode(wasm.HEAPU8.subarray(output, output + length)).split('\n');

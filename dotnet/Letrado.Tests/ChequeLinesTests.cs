@@ -14,18 +14,18 @@ public class ChequeLinesTests
         new object?[] { Text, null, 60, 1, '*', new[] { Text + " **********" } },
         new object?[] { Text, 30, 40, 2, '*', new[] { "MIL DOSCIENTOS TREINTA Y *****", "CUATRO PESOS 56/100 M.N. ***************" } },
         new object?[] { Text, 60, 60, 2, '-', new[] { Text + " ----------", new string('-', 60) } },
-        new object?[] { Text, 60, 60, 2, '\0', new[] { Text } },
+        new object?[] { Text, 60, 60, 2, null, new[] { Text } },
         // A gap of one gets the fill alone; none, nothing.
         new object?[] { "UNO DOS", null, 8, 1, '*', new[] { "UNO DOS*" } },
         new object?[] { "UNO DOS", null, 7, 1, '*', new[] { "UNO DOS" } },
         // Widths count characters, not the UTF-8 bytes: 18 here, in 19 bytes.
         new object?[] { "UN MILLÓN DE PESOS", null, 18, 1, '*', new[] { "UN MILLÓN DE PESOS" } },
-        new object?[] { "UN MILLÓN DE PESOS", 9, 8, 3, '\0', new[] { "UN MILLÓN", "DE PESOS" } },
+        new object?[] { "UN MILLÓN DE PESOS", 9, 8, 3, null, new[] { "UN MILLÓN", "DE PESOS" } },
     };
 
     [Theory]
     [MemberData(nameof(LaidOut))]
-    public void LaysTheTextOut(string text, int? firstWidth, int width, int lines, char fill, string[] expected)
+    public void LaysTheTextOut(string text, int? firstWidth, int width, int lines, char? fill, string[] expected)
     {
         Assert.Equal(expected, Speller.ChequeLines(text, width, lines, firstWidth, fill));
     }
@@ -65,12 +65,14 @@ public class ChequeLinesTests
         new object?[] { Text, 60, 60, 0, '*', LetradoCause.ChequeLayout, null },
         new object?[] { Text, 60, 60, 1, ' ', LetradoCause.ChequeLayout, null },
         new object?[] { Text, 60, 60, 1, 'é', LetradoCause.ChequeLayout, null },
-        new object?[] { "UNO\0DOS", 20, 20, 1, '*', LetradoCause.MalformedAmount, "text" },
+        // U+0000 is its argument's cause, never a text cut short or no fill.
+        new object?[] { "UNO\0DOS", 20, 20, 1, '*', LetradoCause.ChequeText, "text" },
+        new object?[] { Text, 60, 60, 1, '\0', LetradoCause.ChequeLayout, null },
     };
 
     [Theory]
     [MemberData(nameof(Refused))]
-    public void ThrowsTheLibrarysCause(string text, int firstWidth, int width, int lines, char fill,
+    public void ThrowsTheLibrarysCause(string text, int firstWidth, int width, int lines, char? fill,
         LetradoCause cause, string? parameter)
     {
         var error = Assert.Throws<LetradoException>(() => Speller.ChequeLines(text, width, lines, firstWidth, fill));

@@ -86,12 +86,13 @@ public class SpellMoneyTests
         new object?[] { "1e3", "MXN", MoneyOptions.None, null, LetradoCause.MalformedAmount, "amount" },
         new object?[] { "", "MXN", MoneyOptions.None, null, LetradoCause.MalformedAmount, "amount" },
         new object?[] { "١٢", "MXN", MoneyOptions.None, null, LetradoCause.MalformedAmount, "amount" },
-        // U+0000 would cut the text short: refused before the library reads it.
+        // U+0000 would cut the text short: its argument's cause, in the library's order.
         new object?[] { "12\0.50", "MXN", MoneyOptions.None, null, LetradoCause.MalformedAmount, "amount" },
-        new object?[] { "12", "MX\0N", MoneyOptions.None, null, LetradoCause.MalformedAmount, "currency" },
-        new object?[] { 12.0, "MXN\0", MoneyOptions.None, null, LetradoCause.MalformedAmount, "currency" },
-        new object?[] { "5", "MXN", MoneyOptions.None, "{words}\0 {noun}", LetradoCause.MalformedAmount, "form" },
-        new object?[] { "5", "MXN", MoneyOptions.None, "{words} señor\0", LetradoCause.MalformedAmount, "form" },
+        new object?[] { "12", "MX\0N", MoneyOptions.None, null, LetradoCause.UnknownCurrency, "currency" },
+        new object?[] { 12.0, "MXN\0", MoneyOptions.None, null, LetradoCause.UnknownCurrency, "currency" },
+        new object?[] { "12\0", "MXN\0", MoneyOptions.None, null, LetradoCause.UnknownCurrency, "currency" },
+        new object?[] { "5", "MXN", MoneyOptions.None, "{words}\0 {noun}", LetradoCause.FormEncoding, "form" },
+        new object?[] { "5", "MXN", MoneyOptions.None, "{words} señor\0", LetradoCause.FormEncoding, "form" },
         new object?[] { new string('0', 100) + "1", "MXN", MoneyOptions.None, null, LetradoCause.AmountTooLong, "amount" },
         new object?[] { "12", "XXX", MoneyOptions.None, null, LetradoCause.UnknownCurrency, "currency" },
         new object?[] { "12", "mxn", MoneyOptions.None, null, LetradoCause.UnknownCurrency, "currency" },
@@ -136,18 +137,22 @@ public class SpellMoneyTests
         Assert.Null(text);
     }
 
-    // A lone surrogate has no UTF-8: refused, never replaced (made here, as
-    // a theory's data would reach the test with U+FFFD in its place).
+    // A lone surrogate has no UTF-8: its argument's cause, never replaced
+    // (made here, as a theory's data would reach the test with U+FFFD in its
+    // place); a pair goes whole.
     [Fact]
     public void ALoneSurrogateIsRefused()
     {
         string lone = "\uD800";
         var error = Assert.Throws<LetradoException>(() => Speller.SpellMoney("5", "MXN", MoneyOptions.None, "{words} " + lone));
-        Assert.Equal((LetradoCause.MalformedAmount, "form"), (error.Cause, error.ParamName));
+        Assert.Equal((LetradoCause.FormEncoding, "form"), (error.Cause, error.ParamName));
+        error = Assert.Throws<LetradoException>(() => Speller.SpellMoney("5", "MXN", MoneyOptions.None, "{words} \uDC00\uD83D"));
+        Assert.Equal((LetradoCause.FormEncoding, "form"), (error.Cause, error.ParamName));
         error = Assert.Throws<LetradoException>(() => Speller.SpellMoney("12" + lone, "MXN"));
         Assert.Equal((LetradoCause.MalformedAmount, "amount"), (error.Cause, error.ParamName));
         error = Assert.Throws<LetradoException>(() => Speller.ChequeLines("UNO " + lone + "DOS", 20));
-        Assert.Equal((LetradoCause.MalformedAmount, "text"), (error.Cause, error.ParamName));
+        Assert.Equal((LetradoCause.ChequeText, "text"), (error.Cause, error.ParamName));
+        Assert.Equal("cinco pesos \uD83D\uDE00", Speller.SpellMoney("5", "MXN", MoneyOptions.None, "{words} {noun} \uD83D\uDE00"));
     }
 
     // A form of exactly the longest length is taken.

@@ -39,34 +39,30 @@ namespace Letrado
             Currency = currency;
         }
 
-        // The parameter is the argument at fault when the wrapper refused it
-        // itself, else the one the cause speaks of.
-        static unsafe LetradoException For(LetradoCause cause, string call, string? amount, string? currency,
-            string? parameter)
+        // The parameter is the one the cause speaks of.
+        static unsafe LetradoException For(LetradoCause cause, string call, string? amount, string? currency)
         {
             return new LetradoException(cause, call, amount, currency,
                 WireText.FromStatic(Native.LetradoCauseName((int)cause)),
-                WireText.FromStatic(Native.LetradoCauseText((int)cause)), parameter ?? ParameterOf(cause));
+                WireText.FromStatic(Native.LetradoCauseText((int)cause)), ParameterOf(cause));
         }
 
-        internal static LetradoException ForMoney(LetradoCause cause, string amount, string currency,
-            string? parameter = null)
+        internal static LetradoException ForMoney(LetradoCause cause, string amount, string currency)
         {
             return For(cause, "letrado has no text for " + Quote(amount) + " in " + Quote(currency), amount,
-                currency, parameter);
+                currency);
         }
 
-        internal static LetradoException ForDouble(LetradoCause cause, double amount, string? currency,
-            string? parameter = null)
+        internal static LetradoException ForDouble(LetradoCause cause, double amount, string? currency)
         {
             string digits = amount.ToString("R", CultureInfo.InvariantCulture);
             string call = "letrado has no text for " + digits + (currency == null ? "" : " in " + Quote(currency));
-            return For(cause, call, digits, currency, parameter);
+            return For(cause, call, digits, currency);
         }
 
-        internal static LetradoException ForCheque(LetradoCause cause, string text, string? parameter = null)
+        internal static LetradoException ForCheque(LetradoCause cause, string text)
         {
-            return For(cause, "letrado cannot lay out " + Quote(text) + " on cheque lines", null, null, parameter);
+            return For(cause, "letrado cannot lay out " + Quote(text) + " on cheque lines", null, null);
         }
 
         static string Quote(string text)

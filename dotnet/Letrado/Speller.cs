@@ -20,9 +20,12 @@ namespace Letrado
     /// with the library's cause when the library has none; the <c>Try</c> methods
     /// return false instead. Null arguments throw <see cref="ArgumentNullException"/>
     /// and undefined <see cref="MoneyOptions"/> bits <see cref="ArgumentOutOfRangeException"/>,
-    /// from every method. A text holding U+0000 is refused with
-    /// <see cref="LetradoCause.MalformedAmount"/>, never cut short at it. The methods
-    /// keep no state and may be called from any number of threads.
+    /// from every method. A text holding U+0000 or a lone surrogate is refused with the
+    /// library's cause for that argument (<see cref="LetradoCause.MalformedAmount"/> for an
+    /// amount, <see cref="LetradoCause.UnknownCurrency"/> for a currency,
+    /// <see cref="LetradoCause.FormEncoding"/> for a form, <see cref="LetradoCause.ChequeText"/>
+    /// for a cheque's text), never cut short. The methods keep no state and may be called
+    /// from any number of threads.
     /// </remarks>
     public static unsafe class Speller
     {
@@ -122,8 +125,8 @@ namespace Letrado
         {
             if (amount == null)
                 throw new ArgumentNullException(nameof(amount));
-            return MoneyText(amount, 0, currency, options, form, out LetradoCause cause, out string? parameter) ??
-                throw LetradoException.ForMoney(cause, amount, currency, parameter);
+            return MoneyText(amount, 0, currency, options, form, out LetradoCause cause) ??
+                throw LetradoException.ForMoney(cause, amount, currency);
         }
 
         /// <summary>The same for a decimal, taken exactly with its scale ("1.50").</summary>
@@ -152,8 +155,8 @@ namespace Letrado
         /// <summary>The same for a double, laid out by <paramref name="form"/>.</summary>
         public static string SpellMoney(double amount, string currency, MoneyOptions options, string? form)
         {
-            return MoneyText(null, amount, currency, options, form, out LetradoCause cause, out string? parameter) ??
-                throw LetradoException.ForDouble(cause, amount, currency, parameter);
+            return MoneyText(null, amount, currency, options, form, out LetradoCause cause) ??
+                throw LetradoException.ForDouble(cause, amount, currency);
         }
 
         /// <summary><see cref="SpellMoney(string, string, MoneyOptions, string)"/>, giving
@@ -163,7 +166,7 @@ namespace Letrado
         {
             if (amount == null)
                 throw new ArgumentNullException(nameof(amount));
-            text = MoneyText(amount, 0, currency, options, form, out _, out _);
+            text = MoneyText(amount, 0, currency, options, form, out _);
             return text != null;
         }
 
@@ -180,7 +183,7 @@ namespace Letrado
         public static bool TrySpellMoney(double amount, string currency, MoneyOptions options, string? form,
             [NotNullWhen(true)] out string? text)
         {
-            text = MoneyText(null, amount, currency, options, form, out _, out _);
+            text = MoneyText(null, amount, currency, options, form, out _);
             return text != null;
         }
 
@@ -191,10 +194,9 @@ namespace Letrado
         }
 
         // The money text of amountText, or of amount when that is null; null
-        // with the cause, and the argument at fault when the wrapper refused
-        // it itself, when there is none.
+        // with the cause when there is none.
         static string? MoneyText(string? amountText, double amount, string currency, MoneyOptions options,
-            string? form, out LetradoCause cause, out string? parameter)
+            string? form, out LetradoCause cause)
         {
             if (currency == null)
                 throw new ArgumentNullException(nameof(currency));
@@ -212,15 +214,6 @@ namespace Letrado
                 byte* amountBytes = amountText == null ? null : WireText.Put(amountText, ref next, amountRoom);
                 byte* currencyBytes = WireText.Put(currency, ref next, currencyRoom);
                 byte* formBytes = form == null ? null : WireText.Put(form, ref next, formRoom);
-                parameter = amountText != null && amountBytes == null ? nameof(amount)
-                    : currencyBytes == null ? nameof(currency)
-                    : form != null && formBytes == null ? nameof(form)
-                    : null;
-                if (parameter != null)
-                {
-                    cause = LetradoCause.MalformedAmount;
-                    return null;
-                }
                 uint bits = (uint)options | Limits.Utf8;
                 int length = amountText == null
                     ? Native.LetradoSpellMoneyDoubleInto(buffer, Limits.MaxTextSize, amount, currencyBytes, bits,
@@ -245,14 +238,15 @@ namespace Letrado
         /// the others at most <paramref name="width"/>. With a <paramref name="fill"/>
         /// (a printable ASCII character) each line is filled to its width after a
         /// blank, and unused lines are all fill, so that nobody can add to the amount;
-        /// with '\0' only the lines used are given, as they are.
+        /// with null only the lines used are given, as they are.
         /// </summary>
         /// <param name="text">The words; widths count its characters (code points).</param>
         /// <param name="width">The width of every line but the first, 1 to 1000.</param>
         /// <param name="lines">The most lines, 1 to 20; with a fill, the lines given.</param>
         /// <param name="firstWidth">The first line's width, 1 to 1000, often shorter
         /// because a label is printed before it; null for <paramref name="width"/>.</param>
-        /// <param name="fill">The fill character, or '\0' for none.</param>
+        /// <param name="fill">The fill character, or null for none ('\0' is refused with
+        /// <see cref="LetradoCause.ChequeLayout"/>, as any other fill out of range).</param>
         /// <example><c>Speller.ChequeLines("MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.", 40, 2, 30)</c>
         /// is { "MIL DOSCIENTOS TREINTA Y *****", "CUATRO PESOS 56/100 M.N. ***************" }.</example>
         /// <exception cref="ArgumentNullException">A null text.</exception>
@@ -260,10 +254,14 @@ namespace Letrado
         /// words with single blanks, a word longer than its line, more lines needed than
         /// <paramref name="lines"/>, or a width, number of lines or fill out of range.</exception>
         public static string[] ChequeLines(string text, int width, int lines = 1, int? firstWidth = null,
-            char fill = '*')
+            char? fill = '*')
         {
             if (text == null)
                 throw new ArgumentNullException(nameof(text));
+            // The library's 0 is no fill, which a U+0000 must not silently be.
+            if (fill == '\0')
+                throw LetradoException.ForCheque(LetradoCause.ChequeLayout, text);
+            int fillCode = fill ?? 0;
             int room = WireText.Room(text);
             byte[]? heap = room > StackArguments ? new byte[room] : null;
             byte* stack = stackalloc byte[heap == null ? room : 0];
@@ -272,11 +270,9 @@ namespace Letrado
             {
                 byte* next = heap == null ? stack : pinned;
                 byte* textBytes = WireText.Put(text, ref next, room);
-                if (textBytes == null)
-                    throw LetradoException.ForCheque(LetradoCause.MalformedAmount, text, nameof(text));
                 int first = firstWidth ?? width;
                 int length = Native.LetradoChequeLinesInto(buffer, Limits.MaxTextSize, textBytes, Limits.Utf8, first,
-                    width, lines, fill);
+                    width, lines, fillCode);
                 if (length == -(int)LetradoCause.BufferTooSmall)
                 {
                     // The text's bytes, and on each line at most a blank, the
@@ -288,7 +284,7 @@ namespace Letrado
                     fixed (byte* largeBuffer = large)
                     {
                         length = Native.LetradoChequeLinesInto(largeBuffer, size, textBytes, Limits.Utf8, first, width,
-                            lines, fill);
+                            lines, fillCode);
                         if (length >= 0)
                             return WireText.FromUtf8(largeBuffer, length).Split('\n');
                     }

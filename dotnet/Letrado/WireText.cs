@@ -37,11 +37,12 @@ namespace Letrado
         }
 
         // Writes text and a NUL at next, which it moves past them, and
-        // returns where the copy starts; null, writing nothing, for a text
-        // the library would read other than it is: one holding U+0000, where
-        // it would stop short, or a lone surrogate, which has no UTF-8. The
-        // ASCII the amounts and codes are made of is narrowed here, char by
-        // char; the first other character hands the rest to the codec.
+        // returns where the copy starts. A U+0000, where the library would
+        // stop short, and a lone surrogate, which has no UTF-8, go as the
+        // byte 0xFF, which no UTF-8 text holds: the library refuses the
+        // argument with its own cause for it. The ASCII the amounts and
+        // codes are made of is narrowed here, char by char; the first other
+        // character hands the rest to the codec.
         // Fully optimised from the first call: at the first tiers a loop
         // over the text costs several times the library's call.
         [MethodImpl(Optimised)]
@@ -52,35 +53,50 @@ namespace Letrado
             for (; ascii < text.Length; ascii++)
             {
                 char c = text[ascii];
-                if (c == '\0')
-                    return null;
-                if (c >= 0x80)
+                if (c == '\0' || c >= 0x80)
                     break;
                 start[ascii] = (byte)c;
             }
             int length = ascii < text.Length ? PutRest(text, ascii, start, room - 1) : ascii;
-            if (length < 0)
-                return null;
             start[length] = 0;
             next = start + length + 1;
             return start;
         }
 
         // The length of text in UTF-8 at start, its first ascii chars written
-        // already and at most room bytes in all; -1 for a U+0000 or a lone
-        // surrogate. Apart from Put, whose loop a handler would slow down.
+        // already and at most room bytes in all. Apart from Put, whose loop
+        // a handler would slow down.
         static int PutRest(string text, int ascii, byte* start, int room)
         {
-            if (text.IndexOf('\0', ascii) >= 0)
-                return -1;
-            try
+            fixed (char* chars = text)
             {
-                fixed (char* chars = text)
-                    return ascii + Strict.GetBytes(chars + ascii, text.Length - ascii, start + ascii, room - ascii);
-            }
-            catch (EncoderFallbackException)
-            {
-                return -1;
+                if (text.IndexOf('\0', ascii) < 0)
+                {
+                    try
+                    {
+                        return ascii + Strict.GetBytes(chars + ascii, text.Length - ascii, start + ascii,
+                            room - ascii);
+                    }
+                    catch (EncoderFallbackException)
+                    {
+                        // A lone surrogate: marked below.
+                    }
+                }
+                int length = ascii;
+                for (int i = ascii; i < text.Length; i++)
+                {
+                    char c = text[i];
+                    bool pair = char.IsHighSurrogate(c) && i + 1 < text.Length && char.IsLowSurrogate(text[i + 1]);
+                    if (c == '\0' || (char.IsSurrogate(c) && !pair))
+                    {
+                        start[length++] = 0xFF;
+                        continue;
+                    }
+                    length += Strict.GetBytes(chars + i, pair ? 2 : 1, start + length, room - length);
+                    if (pair)
+                        i++;
+                }
+                return length;
             }
         }
 

@@ -171,17 +171,18 @@ describe('spellMoney', () => {
     }
   });
 
-  test('a string C would read otherwise is refused as malformed, never cut short', () => {
+  test('a string C would read otherwise is its argument\'s cause, never cut short', () => {
     // Each would name another amount, code or form at its U+0000, and a
-    // lone surrogate has no UTF-8.
+    // lone surrogate has no UTF-8 (tests/argument_rules.tsv has the rule).
     const rows = [
-      ['12\0', 'MXN', undefined],
-      ['1', 'MXN\0', undefined],
-      ['1', 'MXN', { form: '{words} {noun}\0 M.N.' }],
-      ['1', 'MXN', { form: '{words} {noun} \uD800' }],
+      ['12\0', 'MXN', undefined, 'malformed-amount'],
+      ['1', 'MXN\0', undefined, 'unknown-currency'],
+      ['12\0', 'MXN\0', undefined, 'unknown-currency'],
+      ['1', 'MXN', { form: '{words} {noun}\0 M.N.' }, 'form-encoding'],
+      ['1', 'MXN', { form: '{words} {noun} \uD800' }, 'form-encoding'],
     ];
-    for (const [amount, currency, options] of rows) {
-      expectSpellError(() => spellMoney(amount, currency, options), 'malformed-amount', JSON.stringify([amount, currency]));
+    for (const [amount, currency, options, reason] of rows) {
+      expectSpellError(() => spellMoney(amount, currency, options), reason, JSON.stringify([amount, currency]));
     }
     assert.ok(spellMoney('12', 'MXN').length > 0, 'what the NUL would have cut it to is spelled');
     assert.ok(spellMoney('1', 'MXN', { form: '{words} {noun}' }).length > 0);
@@ -251,12 +252,13 @@ describe('chequeLines', () => {
         return true;
       });
     }
-    expectSpellError(() => chequeLines('UNO\0DOS', { width: 10 }), 'malformed-amount', 'a NUL in the text');
+    expectSpellError(() => chequeLines('UNO\0DOS', { width: 10 }), 'cheque-text', 'a NUL in the text');
+    expectSpellError(() => chequeLines('UNO DOS', { width: 10, fill: '\0' }), 'cheque-layout', 'a NUL as the fill');
   });
 
   test('refuses arguments of the wrong type', () => {
     const rows = [[5, { width: 10 }], [text, undefined], [text, {}], [text, { width: 10.5 }], [text, { width: '10' }],
-      [text, { width: 10, lines: null }], [text, { width: 10, fill: '**' }], [text, { width: 10, fill: '\0' }],
+      [text, { width: 10, lines: null }], [text, { width: 10, fill: '**' }],
       [text, { width: 10, fill: 42 }], [text, { width: 10, colour: 'red' }]];
     for (const [given, options] of rows) {
       assert.throws(() => chequeLines(given, options), TypeError, JSON.stringify([given, options]));

@@ -69,7 +69,7 @@ REFUSED = [
     ("MIL PESOS", 20, {"fill": "é"}, "cheque-layout"),
     ("MIL PESOS", 20, {"fill": "**"}, "cheque-layout"),
     ("MIL PESOS", 20, {"fill": "\x00"}, "cheque-layout"),
-    ("MIL\x00 PESOS", 20, {}, "malformed-amount"),
+    ("MIL\x00 PESOS", 20, {}, "cheque-text"),
 ]
 
 

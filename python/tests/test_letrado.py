@@ -220,10 +220,9 @@ MONEY_NO_WORDS = [
     (5, "MXN", {"form": "{words} à", "ascii": True}, "form-encoding"),
     (5, "CLP", {"form": "fraction"}, "form-currency"),
     (5, "MXN", {"form": "con", "cents_in_words": True}, "form-cents-words"),
-    # U+0000 in any str: refused as malformed, never cut short at it.
-    ("12\x00.50", "MXN", {}, "malformed-amount"),
-    ("12", "MX\x00N", {}, "malformed-amount"),
-    ("12", "MXN", {"form": "{words}\x00 {noun}"}, "malformed-amount"),
+    # U+0000 in a str is the cause of its argument (tests/argument_rules.tsv
+    # has the rule), in the library's order: the currency before the amount.
+    ("12\x00.50", "XXX", {}, "unknown-currency"),
 ]
 
 

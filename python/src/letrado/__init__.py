@@ -36,7 +36,6 @@ from ._errors import Cause, SpellError, as_cause
 from ._header import (
     CAUSE_BUFFER_TOO_SMALL,
     CAUSE_CHEQUE_LAYOUT,
-    CAUSE_MALFORMED_AMOUNT,
     CAUSE_TOO_LARGE,
     CHEQUE_MAX_LINES,
     CHEQUE_MAX_WIDTH,
@@ -129,9 +128,13 @@ def _c_int(value: object, name: str) -> int:
 
 
 def _utf8(text: str) -> bytes:
-    # A lone surrogate goes as its bytes: the library, not this package,
-    # says that they are not UTF-8.
-    return text.encode("utf-8", "surrogatepass")
+    """text as the library is given it. A lone surrogate goes as its
+    bytes, and a U+0000, which would end the C string early, as the byte
+    0xFF: neither is UTF-8, so the library refuses the argument with its
+    own cause for it, in its own order (a malformed amount, an unknown
+    currency, a form's or a cheque text's encoding), and never reads a
+    text cut short."""
+    return text.encode("utf-8", "surrogatepass").replace(b"\0", b"\xff")
 
 
 def spell(amount: float, places: int = 2) -> str:
@@ -253,9 +256,9 @@ def spell_money(
     Raises SpellError, with the library's cause, for malformed or
     over-long amount text, an unknown currency, a fractional amount with
     the bare number, NaN, an infinity, a rounded integral part of 10^39 or
-    more, a form the library refuses, or when memory runs out (and for a
-    str holding U+0000, as malformed, never cut short at it); TypeError
-    for arguments of other types.
+    more, a form the library refuses, or when memory runs out; a str
+    holding U+0000 or a lone surrogate is refused with the cause of that
+    argument, never cut short; TypeError for arguments of other types.
     """
     if _keywords_only is not _KEYWORDS_ONLY:
         raise TypeError("spell_money() takes 2 positional arguments; upper, cents_in_words, "
@@ -308,8 +311,6 @@ def _currency_argument(currency: object, amount: object) -> bytes:
     which it refuses with its own cause unless it is one."""
     if type(currency) is not str:
         raise TypeError("currency must be a str, not %s" % type(currency).__name__)
-    if "\0" in currency:
-        raise _failure(CAUSE_MALFORMED_AMOUNT, amount, currency, ": a NUL in the currency")
     return _utf8(currency)
 
 
@@ -320,8 +321,6 @@ def _form_argument(form: object, amount: object, currency: str) -> bytes:
     named = _FORM_BYTES.get(form)
     if named is not None:
         return named
-    if "\0" in form:
-        raise _failure(CAUSE_MALFORMED_AMOUNT, amount, currency, ": a NUL in the form")
     return _utf8(form)
 
 
@@ -329,8 +328,6 @@ def _amount_argument(amount: object, currency: str) -> Union[bytes, float]:
     """What the library is given for amount: the decimal text of a str, an
     int or a Decimal, or the double of a float."""
     if isinstance(amount, str):
-        if "\0" in amount:
-            raise _failure(CAUSE_MALFORMED_AMOUNT, amount, currency, ": a NUL in the amount")
         return _utf8(str(amount))
     if isinstance(amount, bool):
         raise TypeError("amount must be a number, not bool")
@@ -383,8 +380,8 @@ def cheque_lines(
     with a leading, trailing or double blank or a line break, a word longer
     than its line, a text that needs more lines, widths outside
     1..1000 or lines outside 1..20, a fill that is not one printable ASCII
-    character (Cause.CHEQUE_LAYOUT), or a text holding U+0000 (malformed);
-    TypeError for arguments of other types.
+    character (Cause.CHEQUE_LAYOUT), or a text holding U+0000 or a lone
+    surrogate (Cause.CHEQUE_TEXT); TypeError for arguments of other types.
     """
     if not isinstance(text, str):
         raise TypeError("text must be a str, not %s" % type(text).__name__)
@@ -398,9 +395,9 @@ def cheque_lines(
     elif len(fill) == 1 and fill != "\0":
         fill_code = ord(fill)
     else:
-        raise _failure(CAUSE_CHEQUE_LAYOUT, text, None, ": the fill %r is not one character" % fill)
-    if "\0" in text:
-        raise _failure(CAUSE_MALFORMED_AMOUNT, text, None, ": a NUL in the text")
+        # The library's 0 is no fill, which a U+0000 must not silently be.
+        raise _failure(CAUSE_CHEQUE_LAYOUT, text, None, ": the fill %r is not one character "
+                       "other than U+0000" % fill)
     text_bytes = _utf8(text)
     call = (text_bytes, MONEY_UTF8, first_width, width, lines, fill_code)
     buffer = _scratch.text

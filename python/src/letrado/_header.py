@@ -25,9 +25,8 @@ CHEQUE_MAX_WIDTH = 1000
 CHEQUE_MAX_LINES = 20
 
 # The causes this package raises on its own, for what the library cannot
-# see (a NUL inside a str, an int too large for a double, a fill that is
-# not one character), and the one it answers by retrying.
-CAUSE_MALFORMED_AMOUNT = 1
+# see (an int too large for a double, a fill that is not one character),
+# and the one it answers by retrying.
 CAUSE_TOO_LARGE = 5
 CAUSE_CHEQUE_LAYOUT = 21
 CAUSE_BUFFER_TOO_SMALL = 22
