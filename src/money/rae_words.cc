@@ -1,76 +1,22 @@
 #include "money/rae_words.h"
 
+#include "money/rae_vocabulary.h"
+
 namespace {
 
-// 0..29, the standalone forms; 1 and 21 change with the form.
-constexpr Word Ones[30] = {
-    "",
-    "uno",
-    "dos",
-    "tres",
-    "cuatro",
-    "cinco",
-    "seis",
-    "siete",
-    "ocho",
-    "nueve",
-    "diez",
-    "once",
-    "doce",
-    "trece",
-    "catorce",
-    "quince",
-    "diecis\xE9is",
-    "diecisiete",
-    "dieciocho",
-    "diecinueve",
-    "veinte",
-    "veintiuno",
-    "veintid\xF3s",
-    "veintitr\xE9s",
-    "veinticuatro",
-    "veinticinco",
-    "veintis\xE9is",
-    "veintisiete",
-    "veintiocho",
-    "veintinueve",
-};
-
-constexpr Word One[] = {"uno", "un", "una"};
-constexpr Word TwentyOne[] = {"veintiuno", "veinti\xFAn", "veintiuna"};
-
-constexpr Word Tens[10] = {
-    "", "", "", "treinta", "cuarenta", "cincuenta", "sesenta", "setenta", "ochenta", "noventa",
-};
-
-// 100..900 before more words ("ciento"); masculine, then feminine.
-constexpr Word Hundreds[2][10] = {
-    {"", "ciento", "doscientos", "trescientos", "cuatrocientos", "quinientos", "seiscientos",
-     "setecientos", "ochocientos", "novecientos"},
-    {"", "ciento", "doscientas", "trescientas", "cuatrocientas", "quinientas", "seiscientas",
-     "setecientas", "ochocientas", "novecientas"},
-};
-
-// The long scale: 10^(6i) for block i.
-constexpr Word ScaleSingular[BlockCount] = {
-    "",
-    " mill\xF3n",
-    " bill\xF3n",
-    " trill\xF3n",
-    " cuatrill\xF3n",
-    " quintill\xF3n",
-    " sextill\xF3n",
-};
-constexpr Word ScalePlural[BlockCount] = {
-    "", " millones", " billones", " trillones", " cuatrillones", " quintillones", " sextillones",
-};
-
-constexpr Word Thousand[2] = {"mil", "un mil"};
-constexpr Word SpaceThousand = " mil";
-constexpr Word Zero = "cero";
+using rae::Hundreds;
+using rae::One;
+using rae::Ones;
+using rae::ScalePlural;
+using rae::ScaleSingular;
+using rae::SpaceThousand;
+using rae::Tens;
+using rae::Thousand;
+using rae::TwentyOne;
+using rae::Zero;
 
 // The words of 1..999 in one form, as a table row: the text, then zeros,
-// and its length. Made when compiling, from the pieces above. A piece that
+// and its length. Made when compiling, from the vocabulary's words. A piece that
 // would run past the row is not written, and the row's length then tells.
 struct Row {
   char text[RowBytes] = {};
@@ -97,7 +43,7 @@ constexpr void PutBelowHundred(unsigned n, int form, Row* row) {
   } else {
     row->Put(Tens[n / 10]);
     if (n % 10 != 0) {
-      row->Put(" y ");
+      row->Put(rae::TensAndUnit);
       PutBelowHundred(n % 10, form, row);
     }
   }
@@ -108,7 +54,7 @@ constexpr Row MakeRow(unsigned n, int form) {
   const unsigned hundreds = n / 100;
   const unsigned rest = n % 100;
   if (n == 100) {
-    row.Put("cien");
+    row.Put(rae::HundredAlone);
   } else {
     if (hundreds != 0) {
       row.Put(Hundreds[form == 2 ? 1 : 0][hundreds]);

@@ -27,7 +27,8 @@
 // WriteBelowThousand(n, form, &out) writes 1..999 alone ("cien", "ciento
 // uno", "veintiún"), the cents' words.
 //
-// The words of 1..999 in each form are table rows made when compiling, so
+// The words of 1..999 in each form are table rows made when compiling from
+// rae_vocabulary.h, so
 // a block's words are at most two row copies and "mil".
 #ifndef LETRADO_MONEY_RAE_WORDS_H
 #define LETRADO_MONEY_RAE_WORDS_H
