@@ -1,8 +1,10 @@
 """The letrado package as installed from its wheel: the words, the errors
 and their causes, the types, and the package's own copy of the libraries."""
 import doctest
+import inspect
 import math
 import os
+import pydoc
 import sys
 import threading
 from decimal import Decimal
@@ -269,3 +271,19 @@ def test_calls_from_many_threads_at_once_each_get_their_own_text():
         thread.join()
     assert wrong == []
     assert len(set(expected.values())) == len(amounts)
+
+
+def test_dir_shows_only_the_public_names():
+    assert dir(letrado) == sorted(letrado.__all__)
+    assert all(hasattr(letrado, name) for name in letrado.__all__)
+    assert not any(name.startswith("_") and not name.startswith("__") for name in dir(letrado))
+
+
+def test_the_options_are_keywords_only_in_the_signature_and_help():
+    parameters = inspect.signature(letrado.spell_money).parameters
+    assert [p.name for p in parameters.values() if p.kind is p.POSITIONAL_OR_KEYWORD] == \
+        ["amount", "currency"]
+    assert all(p.kind is p.KEYWORD_ONLY for p in list(parameters.values())[2:])
+    shown = pydoc.render_doc(letrado.spell_money, renderer=pydoc.plaintext)
+    assert ", *, upper" in shown
+    assert "_keywords_only" not in shown and "<the options" not in shown

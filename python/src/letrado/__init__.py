@@ -197,25 +197,10 @@ def _double_of(amount: Union[int, float]) -> float:
     )
 
 
-class _KeywordsOnly:
-    """The default of spell_money's third parameter, which takes nothing:
-    an argument given there is refused, as the options are keywords only.
-    A bare * before them would do the same, but a function with
-    keyword-only parameters takes CPython's general call path, which costs
-    some 60 ns a call, a quarter of what the package adds to the library's
-    own time."""
-
-    def __repr__(self) -> str:
-        return "<the options are keywords only>"
-
-
-_KEYWORDS_ONLY = _KeywordsOnly()
-
-
 def spell_money(
     amount: MoneyAmount,
     currency: str,
-    _keywords_only: _KeywordsOnly = _KEYWORDS_ONLY,
+    *,
     upper: bool = False,
     cents_in_words: bool = False,
     form: Optional[str] = None,
@@ -260,9 +245,6 @@ def spell_money(
     holding U+0000 or a lone surrogate is refused with the cause of that
     argument, never cut short; TypeError for arguments of other types.
     """
-    if _keywords_only is not _KEYWORDS_ONLY:
-        raise TypeError("spell_money() takes 2 positional arguments; upper, cents_in_words, "
-                        "form, un_mil and ascii are keywords")
     try:
         currency_bytes = _CURRENCY_BYTES[currency]
     except (KeyError, TypeError):
@@ -410,3 +392,9 @@ def cheque_lines(
     raise _failure(-length, text, None, given=" on %d lines of %d characters, the first of %d"
                    % (lines, width, first_width))
 
+
+
+def __dir__() -> List[str]:
+    """dir(letrado): the public names, not the modules and helpers the
+    package is made of."""
+    return sorted(__all__)
