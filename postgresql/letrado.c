@@ -1,6 +1,7 @@
 /*
  * letrado.c - the letrado extension for PostgreSQL: the library's texts as
- * SQL functions (declared in letrado--1.0.sql).
+ * SQL functions (declared in letrado--1.0.sql and the update scripts after
+ * it, which CREATE EXTENSION runs in turn).
  *
  * letrado_spell(double precision, places integer) -> text
  *   TranslateNumberToWords' text: letrado_spell(0.25, 2) is "cero 25 / 100".
@@ -15,16 +16,21 @@
  *   ChequeLines, one element a line; '' as fill adds none.
  * letrado_currencies() -> SETOF text
  *   The codes the library knows, in its order.
+ * letrado_version() -> text
+ *   The library's version.
  *
  * Texts come and go in the database's encoding: the library works in
  * UTF-8, and PostgreSQL's own conversions turn it into the server's
  * encoding and the arguments back. SQL_ASCII says nothing of what its bytes
  * mean, so it gets an error unless the text is plain ASCII by request.
  *
- * A call that gives no text raises ERROR: SQLSTATE 22003 for an amount
- * beyond the words (10^39 or more, an infinity), 22023 for every other
- * cause, the message naming the library's cause and the input in DETAIL.
- * Nothing here keeps state, so every function is safe in parallel workers.
+ * A call that gives no text raises ERROR with the library's cause as it
+ * is: SQLSTATE 22003 for too-large and scaled-overflow, 22023 for every
+ * other cause, the message naming the cause and the input, as given, in
+ * DETAIL. Each such function has a letrado_try_ twin (the same C code,
+ * asked to be quiet) that gives NULL for a refused row instead, so one bad
+ * row does not abort a report. Nothing here keeps state, so every function
+ * is safe in parallel workers.
  */
 #include "postgres.h"
 
@@ -44,16 +50,39 @@
 PG_MODULE_MAGIC;
 
 /* Raises the library's cause: its name leads the message, so that a
- * program can tell causes apart, then the library's text of it. */
-static void pg_attribute_noreturn() RaiseCause(int cause, const char *detail) {
-  bool beyond_words = cause == LETRADO_CAUSE_TOO_LARGE || cause == LETRADO_CAUSE_INFINITE ||
-                      cause == LETRADO_CAUSE_SCALED_OVERFLOW;
-  ereport(ERROR, (errcode(beyond_words ? ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE
+ * program can tell causes apart, then the library's text of it; or, for a
+ * letrado_try_ function, gives NULL. */
+static Datum Refuse(FunctionCallInfo fcinfo, bool quiet, int cause, const char *detail) {
+  if (quiet) {
+    PG_RETURN_NULL();
+  }
+  bool out_of_range = cause == LETRADO_CAUSE_TOO_LARGE || cause == LETRADO_CAUSE_SCALED_OVERFLOW;
+  ereport(ERROR, (errcode(out_of_range ? ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE
                                        : ERRCODE_INVALID_PARAMETER_VALUE),
                   errmsg("letrado: %s: %s", LetradoCauseName(cause), LetradoCauseText(cause)),
                   errdetail("%s", detail)));
   pg_unreachable();
 }
+
+/* A numeric as given (118.50, its scale's zeros kept), for a message: at
+ * most the longest amount the library takes, then its length. */
+static const char *NumericAsGiven(Numeric amount) {
+  char *text = DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(amount)));
+  size_t length = strlen(text);
+  if (length <= LETRADO_MONEY_MAX_AMOUNT_LENGTH) {
+    return text;
+  }
+  return psprintf("%.*s... (%zu characters)", LETRADO_MONEY_MAX_AMOUNT_LENGTH, text, length);
+}
+
+/* Each function that refuses a row, as its SQL name and its letrado_try_
+ * twin, both calling its code (SqlSpell for letrado_spell, ...) with
+ * whether to be quiet. */
+#define LETRADO_REFUSING_FUNCTION(sql_name, code)                            \
+  PG_FUNCTION_INFO_V1(letrado_##sql_name);                                   \
+  Datum letrado_##sql_name(PG_FUNCTION_ARGS) { return code(fcinfo, false); } \
+  PG_FUNCTION_INFO_V1(letrado_try_##sql_name);                               \
+  Datum letrado_try_##sql_name(PG_FUNCTION_ARGS) { return code(fcinfo, true); }
 
 /* SQL_ASCII stores bytes without saying their encoding, so no conversion
  * can give it letters like the words' accents: plain ASCII (the ascii
@@ -92,8 +121,7 @@ static text *TextFromUtf8(const char *utf8, int length) {
   return cstring_to_text(server);
 }
 
-PG_FUNCTION_INFO_V1(letrado_spell);
-Datum letrado_spell(PG_FUNCTION_ARGS) {
+static Datum SqlSpell(FunctionCallInfo fcinfo, bool quiet) {
   double amount = PG_GETARG_FLOAT8(0);
   int32 places = PG_GETARG_INT32(1);
   RequireEncodingFor(false);
@@ -101,7 +129,8 @@ Datum letrado_spell(PG_FUNCTION_ARGS) {
   char latin1[LETRADO_MONEY_MAX_TEXT_SIZE];
   int length = LetradoSpellInto(latin1, (int)sizeof latin1, amount, places);
   if (length < 0) {
-    RaiseCause(-length, psprintf("amount %s, places %d", float8out_internal(amount), places));
+    return Refuse(fcinfo, quiet, -length,
+                  psprintf("amount %s, places %d", float8out_internal(amount), places));
   }
   /* The core's bytes are Windows-1252 without any of 0x80-0x9F, which
    * Latin-1 reads exactly; UTF-8 has a conversion to every server
@@ -110,9 +139,9 @@ Datum letrado_spell(PG_FUNCTION_ARGS) {
       (char *)pg_do_encoding_conversion((unsigned char *)latin1, length, PG_LATIN1, PG_UTF8);
   PG_RETURN_TEXT_P(TextFromUtf8(utf8, (int)strlen(utf8)));
 }
+LETRADO_REFUSING_FUNCTION(spell, SqlSpell)
 
-PG_FUNCTION_INFO_V1(letrado_spell_money);
-Datum letrado_spell_money(PG_FUNCTION_ARGS) {
+static Datum SqlSpellMoney(FunctionCallInfo fcinfo, bool quiet) {
   /* Not STRICT in SQL, because a NULL form means none: every other NULL
    * gives NULL, as STRICT would. */
   for (int i = 0; i < PG_NARGS(); ++i) {
@@ -131,34 +160,26 @@ Datum letrado_spell_money(PG_FUNCTION_ARGS) {
   RequireEncodingFor((options & LETRADO_MONEY_ASCII) != 0);
 
   /* The numeric's digits exactly, trailing fraction zeros dropped (they
-   * change no rounding), so that numeric(1000, 500) columns fit too. */
-  char *digits = numeric_normalize(amount);
+   * change no rounding), so that numeric(1000, 500) columns fit too. The
+   * library judges them, however long: its cause is the one reported. */
   int cause = numeric_is_nan(amount)   ? LETRADO_CAUSE_NOT_A_NUMBER
               : numeric_is_inf(amount) ? LETRADO_CAUSE_INFINITE
                                        : LETRADO_CAUSE_NONE;
   char utf8[LETRADO_MONEY_MAX_TEXT_SIZE];
-  int length = cause
-                   ? -cause
-                   : LetradoSpellMoneyInto(utf8, (int)sizeof utf8, digits, currency, options, form);
-  if (length == -LETRADO_CAUSE_AMOUNT_TOO_LONG) {
-    /* An integral part longer than any with words is too large, whatever
-     * its length: the cause a reader expects, and SQLSTATE 22003. */
-    const char *integral = digits + (digits[0] == '-');
-    if ((int)strcspn(integral, ".") > LETRADO_MONEY_MAX_INTEGRAL_DIGITS) {
-      length = -LETRADO_CAUSE_TOO_LARGE;
-    }
-  }
+  int length = cause ? -cause
+                     : LetradoSpellMoneyInto(utf8, (int)sizeof utf8, numeric_normalize(amount),
+                                             currency, options, form);
   if (length < 0) {
-    RaiseCause(-length,
-               psprintf("amount %s, currency \"%s\"%s%s%s", digits,
-                        text_to_cstring(PG_GETARG_TEXT_PP(1)), form ? ", form \"" : "",
-                        form ? text_to_cstring(PG_GETARG_TEXT_PP(4)) : "", form ? "\"" : ""));
+    return Refuse(fcinfo, quiet, -length,
+                  psprintf("amount %s, currency \"%s\"%s%s%s", NumericAsGiven(amount),
+                           text_to_cstring(PG_GETARG_TEXT_PP(1)), form ? ", form \"" : "",
+                           form ? text_to_cstring(PG_GETARG_TEXT_PP(4)) : "", form ? "\"" : ""));
   }
   PG_RETURN_TEXT_P(TextFromUtf8(utf8, length));
 }
+LETRADO_REFUSING_FUNCTION(spell_money, SqlSpellMoney)
 
-PG_FUNCTION_INFO_V1(letrado_cheque_lines);
-Datum letrado_cheque_lines(PG_FUNCTION_ARGS) {
+static Datum SqlChequeLines(FunctionCallInfo fcinfo, bool quiet) {
   /* Not STRICT, because a NULL first_width means the width: every other
    * NULL gives NULL, as STRICT would. */
   for (int i = 0; i < PG_NARGS(); ++i) {
@@ -189,9 +210,10 @@ Datum letrado_cheque_lines(PG_FUNCTION_ARGS) {
   int length = LetradoChequeLinesInto(laid, size, words, LETRADO_MONEY_UTF8, first_width, width,
                                       lines, fill);
   if (length < 0) {
-    RaiseCause(-length, psprintf("words \"%s\", width %d, lines %d, first width %d, fill \"%s\"",
-                                 text_to_cstring(PG_GETARG_TEXT_PP(0)), width, lines, first_width,
-                                 text_to_cstring(PG_GETARG_TEXT_PP(4))));
+    return Refuse(fcinfo, quiet, -length,
+                  psprintf("words \"%s\", width %d, lines %d, first width %d, fill \"%s\"",
+                           text_to_cstring(PG_GETARG_TEXT_PP(0)), width, lines, first_width,
+                           text_to_cstring(PG_GETARG_TEXT_PP(4))));
   }
 
   Datum *elements = palloc(sizeof(Datum) * (size_t)lines);
@@ -209,6 +231,7 @@ Datum letrado_cheque_lines(PG_FUNCTION_ARGS) {
   }
   PG_RETURN_ARRAYTYPE_P(construct_array(elements, count + 1, TEXTOID, -1, false, TYPALIGN_INT));
 }
+LETRADO_REFUSING_FUNCTION(cheque_lines, SqlChequeLines)
 
 PG_FUNCTION_INFO_V1(letrado_currencies);
 Datum letrado_currencies(PG_FUNCTION_ARGS) {
@@ -226,3 +249,6 @@ Datum letrado_currencies(PG_FUNCTION_ARGS) {
   }
   return (Datum)0;
 }
+
+PG_FUNCTION_INFO_V1(letrado_version);
+Datum letrado_version(PG_FUNCTION_ARGS) { PG_RETURN_TEXT_P(cstring_to_text(LETRADO_VERSION)); }

@@ -2,8 +2,9 @@
 # Builds the PostgreSQL extension and stages what `make install` installs
 # into build/package/postgresql/, as the paths of the server's own
 # directories (pg_config --pkglibdir and --sharedir): letrado.so (the
-# library linked in), letrado.control and letrado--1.0.sql. Copying that
-# tree over / installs it. Then checks the module needs no libletrado*.so
+# library linked in), letrado.control and the SQL scripts (1.0's and the
+# updates from it, which CREATE EXTENSION runs in turn). Copying that tree
+# over / installs it. Then checks the module needs no libletrado*.so
 # and exports none of the library's symbols.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

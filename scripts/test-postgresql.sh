@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and installs the PostgreSQL extension, starts a server of its own
 # and runs the pg_regress suites (make installcheck) against it: in a UTF-8
-# database, in a LATIN1 one and in an SQL_ASCII one. Prints
+# database, in a LATIN1 one and in an SQL_ASCII one, and the update from
+# 1.0 in one of its own. Prints
 # "postgresql: N passed, N failed" at the end; exits 1 when any failed.
 #
 # The server is one of the script's own (scripts/scratch-postgresql.sh):
@@ -42,6 +43,7 @@ run_suite() {
   fi
 }
 run_suite utf8 "letrado parallel view_index" "--dbname=letrado_utf8"
+run_suite update "update" "--dbname=letrado_update"
 run_suite latin1 "latin1" "--dbname=letrado_latin1 --encoding=LATIN1 --no-locale"
 run_suite sql_ascii "sql_ascii" "--dbname=letrado_sql_ascii --encoding=SQL_ASCII --no-locale"
 

@@ -64,12 +64,14 @@ FROM (VALUES (123456.78::float8, 2), (0.25, 2), (-0.4, 0), (1e39, 0), (2.5, 25),
   AS t(amount, places);
 SELECT letrado_spell(0.25) AS default_places;
 
--- Every cause the SQL can reach: SQLSTATE 22003 beyond the words, 22023
--- for the rest, the cause's name first in the message, the input in
--- DETAIL.
+-- Every cause the SQL can reach, the library's as it is: SQLSTATE 22003
+-- for too-large and scaled-overflow, 22023 for the rest, the cause's name
+-- first in the message, the input as given in DETAIL (118.50, not 118.5).
 SELECT label, r.*
 FROM (VALUES
   ('10^39', $$SELECT letrado_spell_money(1e39, 'MXN')$$),
+  ('scale kept in detail', $$SELECT letrado_spell_money(118.50, 'XXX')$$),
+  ('wide scale in detail', $$SELECT letrado_spell_money(1.5::numeric(300, 200), 'XXX')$$),
   ('rounds to 10^39', $$SELECT letrado_spell_money(999999999999999999999999999999999999999.995, 'MXN')$$),
   ('120 digits', $$SELECT letrado_spell_money(1e120, 'MXN')$$),
   ('numeric infinity', $$SELECT letrado_spell_money('-Infinity'::numeric, 'MXN')$$),
@@ -130,6 +132,38 @@ FROM (VALUES
   ('fill of two', $$SELECT letrado_cheque_lines('UNO', 10, fill => '**')$$),
   ('fill accented', $$SELECT letrado_cheque_lines('UNO', 10, fill => 'é')$$)
 ) AS t(label, query), LATERAL refusal(query) AS r;
+
+-- The letrado_try_ twins: the same text for a good row, NULL (and no
+-- error) for a refused one, so a report over bad rows still runs.
+SELECT letrado_try_spell_money(118.50, 'PEN', true, form => 'sunat') AS good_money,
+       letrado_try_spell_money(1e39, 'MXN') IS NULL AS too_large,
+       letrado_try_spell_money(1, 'XXX') IS NULL AS unknown_currency,
+       letrado_try_spell_money(5, 'MXN', form => '{words} {nope}') IS NULL AS bad_form,
+       letrado_try_spell_money(1, 'MXN', form => NULL) AS null_form,
+       letrado_try_spell_money(NULL, 'MXN') IS NULL AS null_amount;
+SELECT letrado_try_spell(0.25::float8) AS good_core,
+       letrado_try_spell('NaN'::float8, 2) IS NULL AS core_nan,
+       letrado_try_cheque_lines('UNO DOS', 4, 2) AS good_lines,
+       letrado_try_cheque_lines('DOSCIENTOS', 5) IS NULL AS word_too_long,
+       letrado_try_cheque_lines('UNO', 0) IS NULL AS width_0;
+SELECT count(*) AS rows, count(words) AS spelled
+FROM (VALUES ('1.50'), ('1e39'), ('2.25'), ('NaN')) AS t(amount),
+     letrado_try_spell_money(amount::numeric, 'EUR') AS words;
+-- A database's own error is no refused row: the twins raise it too.
+SELECT label, r.*
+FROM (VALUES
+  ('try, not a numeric', $$SELECT letrado_try_spell_money('1,50', 'EUR')$$)
+) AS t(label, query), LATERAL refusal(query) AS r;
+
+-- Every function of the extension is described for \df+, and the
+-- extension's version is the library's.
+SELECT p.oid::regprocedure AS undescribed
+FROM pg_proc AS p
+JOIN pg_depend AS d ON d.classid = 'pg_proc'::regclass AND d.objid = p.oid AND d.deptype = 'e'
+JOIN pg_extension AS e ON e.oid = d.refobjid AND e.extname = 'letrado'
+WHERE obj_description(p.oid, 'pg_proc') IS NULL;
+SELECT extversion = letrado_version() AS version_is_the_librarys, letrado_version() ~ '^[0-9]+\.[0-9]+\.[0-9]+$' AS plain
+FROM pg_extension WHERE extname = 'letrado';
 
 -- The currencies, each spelling one of its units.
 SELECT code, letrado_spell_money(1, code) FROM letrado_currencies() AS code;
