@@ -34,6 +34,10 @@ packages=(
   # the PostgreSQL one (PGXS, and the server its tests start); make, which
   # both run and none of these packages pulls in.
   php8.2-dev php8.2-cli php-parser postgresql-15 postgresql-server-dev-15 make
+  # The MariaDB/MySQL loadable functions: the server's UDF headers, and the
+  # server and client their tests start (without mariadb-server, whose
+  # scripts would start a server of the machine's own).
+  libmariadbd-dev mariadb-server-core mariadb-client
 )
 # npm comes with NodeSource's nodejs; Debian's own nodejs needs its package.
 command -v npm >/dev/null || packages+=(npm)

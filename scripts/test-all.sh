@@ -8,7 +8,8 @@
 # checked from its contents alone, and the WebAssembly module, npm package
 # and page under Node and headless Chromium (compared with the native library);
 # the Python wheels and the NuGet package, the PHP and PostgreSQL extensions
-# (against the real PHP and a PostgreSQL server of their own), after which
+# (against the real PHP and a PostgreSQL server of their own) and the
+# MariaDB/MySQL loadable functions (a MariaDB server of their own), after which
 # the guides' commands that make and use the packages are run as written;
 # last, the layout of the C and C++ files in git (clang-format).
 set -euo pipefail
@@ -42,6 +43,12 @@ scripts/package-php.sh
 echo "=== PostgreSQL extension ==="
 scripts/test-postgresql.sh
 scripts/package-postgresql.sh
+
+# run_tests.py prints "mariadb: N passed, N failed" (the server is the
+# script's own).
+echo "=== MariaDB/MySQL loadable functions ==="
+scripts/test-mariadb.sh
+scripts/package-mariadb.sh
 
 echo "=== the package guides' commands, as written, with the packages just made ==="
 tests/docs/run-package-guides.sh
@@ -77,6 +84,9 @@ cmake --build --preset bench-win32
 
 echo "=== the PostgreSQL extension against to_char (at most 3 times) ==="
 bench/postgresql_bench.sh --check || echo "warning: letrado_spell_money took more than 3 times to_char in this run"
+
+echo "=== the MariaDB functions against FORMAT (at most 2 times) ==="
+bench/mariadb_bench.sh --check || echo "warning: letrado_spell_money took more than 2 times FORMAT in this run"
 
 echo "=== money forms' benchmark runs, natively and under Wine ==="
 build/bench/letrado_money_bench 1
