@@ -18,22 +18,24 @@
  *     gives true, or gives false when the library gave no text;
  *   cause(text, settings): LetradoChequeLinesCause for the same arguments.
  *
- * ParseChequeNumber(text, value, error)
+ * ParseChequeNumber(text, value)
  *   A width or a number of lines as typed: decimal digits only ("40"); a
  *   sign, a blank or any other character is refused. Whether the number is
- *   in range is the library's to say (CheckChequeSettings); a number too
+ *   in range is the library's to say (RefusedChequeSetting); a number too
  *   large for an int is put as INT_MAX, which no range holds.
  *
- * ParseFill(text, fill, error)
+ * ParseFill(text, fill)
  *   The fill character: exactly one byte ("*", "-"). Whether it is one
  *   the library fills with is the library's to say.
  *
- * CheckChequeSettings(settings, library, error)
- *   Whether the library takes the widths, lines and fill, asked with a
- *   text of one letter, which any width holds. Gives false with the
- *   library's cause otherwise:
- *     width 0, lines 21, fill ' '  -> the cheque lines are not laid out so:
- *                                     cheque-layout (...)
+ * RefusedChequeSetting(settings, library, cause)
+ *   Which setting the library refuses, asked with a text of one letter,
+ *   which any width holds: each of the widths, the lines and the fill
+ *   alone, the others at values it takes (width 1, one line, '*'), so
+ *   that the message can name the option at fault. None when it takes
+ *   them all; else the first refused, in that order, its cause in *cause:
+ *     width 0          -> Width, cheque-layout
+ *     fill ' '         -> Fill, cheque-layout
  *
  * ChequeLayout(settings, library)
  *   The Layout (batch.h) of these lines: `settings.lines` output lines an
@@ -67,10 +69,12 @@ struct ChequeLibrary {
   std::function<int(const std::string& text, const ChequeSettings& settings)> cause;
 };
 
-bool ParseChequeNumber(std::string_view text, int* value, std::string* error);
-bool ParseFill(std::string_view text, int* fill, std::string* error);
-bool CheckChequeSettings(const ChequeSettings& settings, const ChequeLibrary& library,
-                         std::string* error);
+enum class ChequeSetting { None, Width, FirstWidth, Lines, Fill, Options };
+
+bool ParseChequeNumber(std::string_view text, int* value);
+bool ParseFill(std::string_view text, int* fill);
+ChequeSetting RefusedChequeSetting(const ChequeSettings& settings, const ChequeLibrary& library,
+                                   int* cause);
 Layout ChequeLayout(const ChequeSettings& settings, const ChequeLibrary& library);
 
 }  // namespace letrado_cli

@@ -83,19 +83,16 @@ std::string FormNames() {
   return names;
 }
 
-bool FormNamed(std::string_view value, std::string* form, std::string* error) {
-  if (value.find('{') != std::string_view::npos) {
+bool FormNamed(std::string_view value, std::string* form) {
+  if (value.empty() || value.find('{') != std::string_view::npos) {
     form->assign(value);
     return true;
   }
   // The names are the library's own (LetradoMoneyNamedForm).
   const char* named = HasNul(value) ? nullptr : LetradoMoneyNamedForm(std::string(value).c_str());
-  if (named != nullptr) {
-    *form = named;
-    return true;
-  }
-  return Fail(error, "not a form's name nor a template (a template holds {words}; the names are " +
-                         FormNames() + ")");
+  if (named == nullptr) return false;
+  *form = named;
+  return true;
 }
 
 std::string PlacesFieldReason(std::string_view places) {
@@ -109,17 +106,32 @@ bool CheckMoneySettings(const MoneySettings& settings, const MoneyLibrary& libra
                         std::string* error) {
   const int cause = library.cause("0", settings);
   if (cause == LETRADO_CAUSE_NONE) return true;
-  if (cause != LETRADO_CAUSE_UNKNOWN_CURRENCY) {
-    *error = "the form does not go with this currency or these options: " + CauseReason(cause);
-    return false;
+  const std::string typedCode = "(not \"" + PrintableText(settings.currency) + "\"): ";
+  if (cause == LETRADO_CAUSE_UNKNOWN_CURRENCY) {
+    MoneySettings upper = settings;
+    upper.currency = UpperAscii(settings.currency);
+    if (upper.currency != settings.currency && library.cause("0", upper) == LETRADO_CAUSE_NONE) {
+      return Fail(error, "--currency must be upper case, \"" + upper.currency + "\" " + typedCode +
+                             CauseReason(cause));
+    }
+    return Fail(error, "--currency must be one of " + std::string(LetradoMoneyCurrencies()) +
+                           ", or \"\" for the bare number " + typedCode + CauseReason(cause));
   }
-  *error = "unknown currency \"" + PrintableText(settings.currency) + "\": " + CauseReason(cause);
-  MoneySettings upper = settings;
-  upper.currency = UpperAscii(settings.currency);
-  if (upper.currency != settings.currency && library.cause("0", upper) == LETRADO_CAUSE_NONE) {
-    *error += " (codes are upper case: \"" + upper.currency + "\")";
+  if (cause == LETRADO_CAUSE_FORM_CENTS_WORDS) {
+    return Fail(error,
+                "--cents words does not go with --form (the form says where the cents "
+                "go): " +
+                    CauseReason(cause));
   }
-  return false;
+  const std::string code = settings.currency.empty()
+                               ? std::string("the bare number (--currency \"\")")
+                               : "--currency " + PrintableText(settings.currency);
+  if (cause == LETRADO_CAUSE_FORM_CURRENCY) {
+    return Fail(error, "--form \"" + PrintableText(settings.form) + "\" does not go with " + code +
+                           ": " + CauseReason(cause));
+  }
+  return Fail(error, "--form \"" + PrintableText(settings.form) +
+                         "\" is not a form the library takes: " + CauseReason(cause));
 }
 
 bool SpellMoneyRequest(std::string_view text, const MoneySettings& settings,

@@ -26,17 +26,14 @@
  *   cause(amount, settings): LetradoMoneyCause for the same arguments, 0
  *     when the library would give a text.
  *
- * FormNamed(value, form, error)
+ * FormNamed(value, form)
  *   The value of --form: the name of one of the library's named forms
  *   gives its template, as LetradoMoneyNamedForm gives it (LETRADO_FORM_*),
- *   a text holding "{" is a template
- *   itself, handed to the library as typed, and anything else is refused
- *   with the names listed:
+ *   a text holding "{" is a template itself, handed to the library as
+ *   typed, "" is SpellMoney's own line, and anything else is refused:
  *     "sunat"            -> "{words} con {cents}/100 {noun}"
  *     "SON {words}"      -> "SON {words}"
- *     "peru"             -> not a form's name nor a template (a template
- *                           holds {words}; the names are fraction, mx, me,
- *                           con, sunat, m-cte, cents-words)
+ *     "peru"             -> false
  *
  * FormNames()
  *   The library's names (LetradoMoneyFormNames), comma-separated, for
@@ -45,14 +42,18 @@
  *
  * CheckMoneySettings(settings, library, error)
  *   Whether the library takes the code, options and form, asked with the
- *   amount "0", which every currency spells. Gives false with the
- *   library's cause otherwise:
- *     "mxn"  -> unknown currency "mxn": unknown-currency (...) (codes are
- *               upper case: "MXN")
- *     "XYZ"  -> unknown currency "XYZ": unknown-currency (...)
+ *   amount "0", which every currency spells. Gives false otherwise, with
+ *   the option at fault and its fix first, then the library's cause:
+ *     "mxn"  -> --currency must be upper case, "MXN" (not "mxn"):
+ *               unknown-currency (...)
+ *     "XYZ"  -> --currency must be one of MXN USD ..., or "" for the bare
+ *               number (not "XYZ"): unknown-currency (...)
  *     {cents} with CLP
- *            -> the form does not go with this currency or these options:
- *               form-currency (...)
+ *            -> --form "{words} {noun} {cents}/100" does not go with
+ *               --currency CLP: form-currency (...)
+ *     --cents words with a form
+ *            -> --cents words does not go with --form (...):
+ *               form-cents-words (...)
  *
  * PlacesFieldReason(places)
  *   The reason a PLACES field is refused in the money form: a usage error
@@ -118,7 +119,7 @@ struct MoneyLibrary {
   std::function<int(const char* amount, const MoneySettings& settings)> cause;
 };
 
-bool FormNamed(std::string_view value, std::string* form, std::string* error);
+bool FormNamed(std::string_view value, std::string* form);
 std::string FormNames();
 bool CheckMoneySettings(const MoneySettings& settings, const MoneyLibrary& library,
                         std::string* error);

@@ -202,23 +202,32 @@ TEST(Command, RejectsBadArgumentsWithAReason) {
        1,
        "bad places \"345\": places must be from 0 to 20; were thousands "
        "written with a blank?"},
-      {{"--places", "99999999999", "1"}, 2, "bad --places \"99999999999\""},
+      // An option's error names it and its fix first, then the value given.
+      {{"--places", "99999999999", "1"},
+       2,
+       "letrado: --places must be from 0 to 20 (not \"99999999999\"); try"},
       {{"--places", "-1", "1"},
        2,
-       "bad --places \"-1\": places must be a whole number from 0 to 20, "
-       "written without a sign"},
-      {{"--places", "x"}, 2, "bad --places \"x\""},
-      {{"1", "--places"}, 2, "option --places needs a value"},
-      {{"--encoding"}, 2, "option --encoding needs a value"},
-      {{"--encoding", "latin1", "1"}, 2, "bad --encoding \"latin1\": use utf-8 or cp1252"},
-      {{"--frobnicate", "1"}, 2, "unknown option \"--frobnicate\""},
+       "--places must be a whole number from 0 to 20, written without a sign (not \"-1\")"},
+      {{"--places", "x"}, 2, "--places must be a whole number from 0 to 20, such as 2 (not \"x\")"},
+      {{"--places="}, 2, "--places must be a whole number from 0 to 20, such as 2 (not \"\")"},
+      {{"1", "--places"}, 2, "--places needs a value"},
+      {{"--encoding"}, 2, "--encoding needs a value"},
+      {{"--encoding", "latin1", "1"}, 2, "--encoding must be utf-8 or cp1252 (not \"latin1\")"},
+      {{"--frobnicate", "1"}, 2, "letrado: unknown option \"--frobnicate\"; try"},
+      // A mistyped option is named with the one it most likely meant; a
+      // dash and a letter is an option, not an amount.
+      {{"-V"}, 2, "unknown option \"-V\" (did you mean -v?)"},
+      {{"--plces", "0", "1"}, 2, "unknown option \"--plces\" (did you mean --places?)"},
+      {{"--encodign=cp1252", "1"}, 2, "unknown option \"--encodign\" (did you mean --encoding?)"},
+      {{"--curr", "MXN", "1"}, 2, "unknown option \"--curr\" (did you mean --currency?)"},
+      {{"-x", "1"}, 2, "unknown option \"-x\"; try"},
+      {{"--help=1"}, 2, "--help takes no value"},
       {{"1", "2", "3"}, 2, "too many arguments"},
-      {{"--places", "2", "--places", "3", "1"},
-       2,
-       "option --places given twice with different values"},
+      {{"--places", "2", "--places", "3", "1"}, 2, "--places given twice with different values"},
       {{"--encoding=utf8", "--encoding", "cp1252", "1"},
        2,
-       "option --encoding given twice with different values"},
+       "--encoding given twice with different values"},
   };
   for (const auto& row : rows) {
     const ProgramRun run = RunArguments(row.arguments);
@@ -246,9 +255,24 @@ TEST(Command, ShowsHelpAndVersion) {
   EXPECT_EQ(help.errors, "");
   EXPECT_EQ(RunArguments({"-h"}).output, help.output);
 
-  // The help is a summary that fits a screen; the manual page has the rest.
-  EXPECT_LE(Count(help.output, '\n'), 40) << help.output;
+  // The help is a summary, every line within 80 columns (characters, not
+  // UTF-8 bytes); the manual page has the rest, and the help says how to
+  // read it from an installed copy or a build.
+  EXPECT_LE(Count(help.output, '\n'), 60) << help.output;
+  std::size_t start = 0;
+  for (std::size_t end; (end = help.output.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    const std::string line = help.output.substr(start, end - start);
+    const long characters = static_cast<long>(std::count_if(line.begin(), line.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+    EXPECT_LE(characters, 80) << "help line \"" << line << "\"";
+  }
   EXPECT_NE(help.output.find("letrado(1)"), std::string::npos) << help.output;
+  EXPECT_NE(help.output.find("man -l man/letrado.1.gz"), std::string::npos) << help.output;
+  // Which words the core form keeps and which the money form gives.
+  EXPECT_NE(help.output.find("veintiun mil"), std::string::npos) << help.output;
+  EXPECT_NE(help.output.find("veintiún"), std::string::npos) << help.output;
 
   for (const char* option : {"--version", "-v"}) {
     const ProgramRun version = RunArguments({option, "1"});
@@ -578,6 +602,7 @@ TEST(Command, NamesWhyAnAmountCannotBeSpelled) {
       {{"nan"}, "letrado: \"nan\": cannot be spelled at 2 places: " + NotANumber + "\n"},
       {{"-NaN", "0"}, "letrado: \"-NaN\": cannot be spelled at 0 places: " + NotANumber + "\n"},
       {{"inf"}, "letrado: \"inf\": cannot be spelled at 2 places: " + Infinite + "\n"},
+      {{"-inf"}, "letrado: \"-inf\": cannot be spelled at 2 places: " + Infinite + "\n"},
       {{"--", "-infinity", "0"},
        "letrado: \"-infinity\": cannot be spelled at 0 places: " + Infinite + "\n"},
       {{"1.0000000000000001e39", "0"},

@@ -101,6 +101,9 @@ TEST(MoneyCommand, SpellsTheExamples) {
       {{"--currency", "EUR", "--form", "cents-words", "12"}, "doce euros"},
       {{"--currency", "GBP", "--form", "sunat", "31.21"}, "treinta y una con 21/100 libras"},
       {{"--currency", "", "--form", "SON {words}", "21"}, "SON veintiuno"},
+      // No form at all is SpellMoney's own line.
+      {{"--currency", "MXN", "--form", "", "21000"}, "veintiún mil pesos 00/100 M.N."},
+      {{"--currency", "MXN", "--form=", "--upper", "1"}, "UN PESO 00/100 M.N."},
       {{"--currency", "EUR", "--form", "con", "--", "-12.5"}, "menos doce euros con 50/100"},
       {{"--currency", "GBP", "--un-mil", "--form", "sunat", "1000"}, "un mil con 00/100 libras"},
       {{"--currency", "MXN", "--form", "{{{words}}} [[{noun}]]", "5"}, "{cinco} [pesos]"},
@@ -204,11 +207,16 @@ TEST(MoneyCommand, NamesWhyItRefuses) {
       // The forms and options the library refuses for the currency.
       {{"--currency", "CLP", "--form", "fraction", "5"},
        2,
-       "the form does not go with this currency or these options: " +
+       "letrado: --form \"{words} {noun} {cents}/100\" does not go with --currency CLP: " +
+           Cause(LETRADO_CAUSE_FORM_CURRENCY) + "; try"},
+      {{"--currency", "", "--form", "{words} {noun}", "5"},
+       2,
+       "--form \"{words} {noun}\" does not go with the bare number (--currency \"\"): " +
            Cause(LETRADO_CAUSE_FORM_CURRENCY)},
       {{"--currency", "MXN", "--cents", "words", "--form", "con", "5"},
        2,
-       Cause(LETRADO_CAUSE_FORM_CENTS_WORDS)},
+       "--cents words does not go with --form (the form says where the cents go): " +
+           Cause(LETRADO_CAUSE_FORM_CENTS_WORDS)},
       {{"--currency", "MXN", "--form", "[{words}] {noun}", "5"},
        2,
        Cause(LETRADO_CAUSE_FORM_WORDS)},
@@ -227,28 +235,32 @@ TEST(MoneyCommand, NamesWhyItRefuses) {
        Cause(LETRADO_CAUSE_FORM_ENCODING)},
       {{"--currency", "MXN", "--form", "peru", "5"},
        2,
-       "bad --form \"peru\": not a form's name nor a template (a template holds {words}; the "
-       "names are fraction, mx, me, con, sunat, m-cte, cents-words); try"},
+       "letrado: --form must be a form's name (fraction, mx, me, con, sunat, m-cte, "
+       "cents-words) or a template holding {words} (not \"peru\"); try"},
       {{"--currency", "MXN", "--form", "mx", "--form", "me", "5"},
        2,
-       "option --form given twice with different values"},
+       "--form given twice with different values"},
       {{"--form", "mx", "5"}, 2, "--form needs --currency CODE"},
       {{"--un-mil", "5"}, 2, "--un-mil needs --currency CODE"},
       {{"--ascii", "5"}, 2, "--ascii needs --currency CODE"},
-      {{"--currency", "MXN", "--ascii=1", "5"}, 2, "option --ascii takes no value"},
+      {{"--currency", "MXN", "--ascii=1", "5"}, 2, "--ascii takes no value"},
       // Usage errors.
       {{"--currency", "mxn", "1"},
        2,
-       "letrado: unknown currency \"mxn\": " + Cause(LETRADO_CAUSE_UNKNOWN_CURRENCY) +
-           " (codes are upper case: \"MXN\"); try \"letrado --help\"\n"},
+       "letrado: --currency must be upper case, \"MXN\" (not \"mxn\"): " +
+           Cause(LETRADO_CAUSE_UNKNOWN_CURRENCY) + "; try \"letrado --help\"\n"},
       {{"--currency", "XYZ", "1"},
        2,
-       "letrado: unknown currency \"XYZ\": " + Cause(LETRADO_CAUSE_UNKNOWN_CURRENCY) + "; try"},
-      {{"--currency", "MX\x1B", "1"}, 2, "unknown currency \"MX\\x1B\""},
-      {{"--currency"}, 2, "option --currency needs a value"},
-      {{"--currency", "MXN", "--cents", "digits", "1"}, 2, "bad --cents \"digits\": use words"},
-      {{"--currency", "MXN", "--cents"}, 2, "option --cents needs a value"},
-      {{"--currency", "MXN", "--upper=yes", "1"}, 2, "option --upper takes no value"},
+       "letrado: --currency must be one of " + std::string(LetradoMoneyCurrencies()) +
+           ", or \"\" for the bare number (not \"XYZ\"): " + Cause(LETRADO_CAUSE_UNKNOWN_CURRENCY) +
+           "; try"},
+      {{"--currency", "MX\x1B", "1"}, 2, "(not \"MX\\x1B\")"},
+      {{"--currency"}, 2, "--currency needs a value"},
+      {{"--currency", "MXN", "--cents", "digits", "1"},
+       2,
+       "--cents must be words (not \"digits\")"},
+      {{"--currency", "MXN", "--cents"}, 2, "--cents needs a value"},
+      {{"--currency", "MXN", "--upper=yes", "1"}, 2, "--upper takes no value"},
       {{"--upper", "1"}, 2, "--upper needs --currency CODE"},
       {{"--cents", "words", "1"}, 2, "--cents needs --currency CODE"},
       {{"--currency", "MXN", "--places", "2", "1"},
@@ -270,10 +282,10 @@ TEST(MoneyCommand, NamesWhyItRefuses) {
       // An option given twice must say the same thing twice.
       {{"--currency", "MXN", "--currency", "USD", "1"},
        2,
-       "letrado: option --currency given twice with different values; try"},
+       "letrado: --currency given twice with different values; try"},
       {{"--currency", "MXN", "--encoding", "utf-8", "--encoding", "cp1252", "1"},
        2,
-       "option --encoding given twice with different values"},
+       "--encoding given twice with different values"},
   };
   for (const auto& row : rows) {
     const ProgramRun run = RunCommand(row.arguments);
@@ -416,7 +428,12 @@ TEST(MoneyCommand, LaysTheWordsOutOnChequeLines) {
       {with({"--width=60", "--lines=2", "--fill=-", "1234.56"}), "",
        words + " ----------\n" + std::string(60, '-') + "\n", 0, ""},
       {with({"--width", "20", "--lines", "2", "1234.56"}), "", "\n\n", 1,
-       "letrado: \"1234.56\": cannot be laid out on the cheque lines: " +
+       "letrado: \"1234.56\": cannot be laid out on the cheque lines: the words need 3 lines at "
+       "these widths (give --lines 3 or a wider --width); " +
+           Cause(LETRADO_CAUSE_CHEQUE_TOO_MANY_LINES) + "\n"},
+      {with({"--width", "12", std::string(39, '9')}), "", "\n", 1,
+       "cannot be laid out on the cheque lines: the words need more than 20 lines at these "
+       "widths; " +
            Cause(LETRADO_CAUSE_CHEQUE_TOO_MANY_LINES) + "\n"},
       {with({"--width", "3", "--lines", "20", "1"}), "", std::string(20, '\n'), 1,
        "cannot be laid out on the cheque lines: " + Cause(LETRADO_CAUSE_CHEQUE_WORD_TOO_LONG)},
@@ -446,18 +463,29 @@ TEST(MoneyCommand, LaysTheWordsOutOnChequeLines) {
        1,
        "letrado: line 2: \"abc\": bad amount"},
       // Usage errors: the library's bounds, and the options that need --width.
+      // The option at fault and its range first, the library's cause after.
       {with({"--width", "0", "1"}), "", "", 2,
-       "the cheque lines are not laid out so: " + Cause(LETRADO_CAUSE_CHEQUE_LAYOUT)},
+       "letrado: --width must be 1..1000 (not \"0\"): " + Cause(LETRADO_CAUSE_CHEQUE_LAYOUT) +
+           "; try"},
+      {with({"--width", "1001", "1"}), "", "", 2, "--width must be 1..1000 (not \"1001\")"},
+      {with({"--width", "40", "--first-width", "0", "1"}), "", "", 2,
+       "--first-width must be 1..1000 (not \"0\"): " + Cause(LETRADO_CAUSE_CHEQUE_LAYOUT)},
       {with({"--width", "40", "--lines", "99999999999", "1"}), "", "", 2,
-       Cause(LETRADO_CAUSE_CHEQUE_LAYOUT)},
-      {with({"--width", "40", "--fill", " ", "1"}), "", "", 2, Cause(LETRADO_CAUSE_CHEQUE_LAYOUT)},
-      {with({"--width", "40", "--fill", "**", "1"}), "", "", 2, "bad --fill \"**\": one character"},
-      {with({"--width", "-5", "1"}), "", "", 2, "bad --width \"-5\": a whole number"},
+       "--lines must be 1..20 (not \"99999999999\"): " + Cause(LETRADO_CAUSE_CHEQUE_LAYOUT)},
+      {with({"--width", "40", "--lines", "0", "1"}), "", "", 2,
+       "--lines must be 1..20 (not \"0\")"},
+      {with({"--width", "40", "--fill", " ", "1"}), "", "", 2,
+       "--fill must be one printable ASCII character, not a blank, such as * or - (not \" \"): " +
+           Cause(LETRADO_CAUSE_CHEQUE_LAYOUT)},
+      {with({"--width", "40", "--fill", "\x01", "1"}), "", "", 2, "(not \"\\x01\"): "},
+      {with({"--width", "40", "--fill", "**", "1"}), "", "", 2,
+       "--fill must be one printable ASCII character, not a blank, such as * or - (not \"**\")"},
+      {with({"--width", "-5", "1"}), "", "", 2, "--width must be 1..1000 (not \"-5\")"},
       {with({"--lines", "2", "1"}), "", "", 2, "--lines needs --width W"},
       {with({"--first-width", "2", "1"}), "", "", 2, "--first-width needs --width W"},
       {{"--fill", "*", "1"}, "", "", 2, "--fill needs --width W"},
       {with({"--width", "40", "--width", "41", "1"}), "", "", 2,
-       "option --width given twice with different values"},
+       "--width given twice with different values"},
   };
   for (const auto& row : rows) {
     const ProgramRun run = RunCommand(row.arguments, row.input);

@@ -50,8 +50,11 @@ struct StandIn {
   }
 };
 
+// The fix first (the codes, or the code in upper case), then the cause.
 TEST(CheckMoneySettings, NamesAnUnknownCode) {
   const std::string unknown = ": " + Cause(LETRADO_CAUSE_UNKNOWN_CURRENCY);
+  const std::string codes = "--currency must be one of " + std::string(LetradoMoneyCurrencies()) +
+                            ", or \"\" for the bare number (not ";
   const struct {
     const char* code;
     bool known;
@@ -59,11 +62,11 @@ TEST(CheckMoneySettings, NamesAnUnknownCode) {
   } rows[] = {
       {"MXN", true, ""},
       {"", true, ""},
-      {"mxn", false, "unknown currency \"mxn\"" + unknown + " (codes are upper case: \"MXN\")"},
-      {"Clp", false, "unknown currency \"Clp\"" + unknown + " (codes are upper case: \"CLP\")"},
-      {"XYZ", false, "unknown currency \"XYZ\"" + unknown},
-      {"xyz", false, "unknown currency \"xyz\"" + unknown},
-      {"MXN ", false, "unknown currency \"MXN \"" + unknown},
+      {"mxn", false, "--currency must be upper case, \"MXN\" (not \"mxn\")" + unknown},
+      {"Clp", false, "--currency must be upper case, \"CLP\" (not \"Clp\")" + unknown},
+      {"XYZ", false, codes + "\"XYZ\")" + unknown},
+      {"xyz", false, codes + "\"xyz\")" + unknown},
+      {"MXN ", false, codes + "\"MXN \")" + unknown},
   };
   for (const auto& row : rows) {
     StandIn library;
@@ -93,20 +96,18 @@ TEST(FormNamed, GivesTheLibrarysTemplates) {
       {"cents-words", LETRADO_FORM_CENTS_WORDS},
       {"SON {words}", "SON {words}"},
       {"{", "{"},
+      // No form is SpellMoney's own line, as the library has it.
+      {"", ""},
   };
   for (const auto& row : rows) {
-    std::string form;
-    std::string error;
-    EXPECT_TRUE(FormNamed(row.value, &form, &error)) << "row \"" << row.value << "\"";
+    std::string form = "unchanged";
+    EXPECT_TRUE(FormNamed(row.value, &form)) << "row \"" << row.value << "\"";
     EXPECT_EQ(form, row.form) << "row \"" << row.value << "\"";
   }
-  for (const char* value : {"", "SUNAT", "peru", "words}", " mx"}) {
+  for (const char* value : {"SUNAT", "peru", "words}", " mx"}) {
     std::string form = "unchanged";
-    std::string error;
-    EXPECT_FALSE(FormNamed(value, &form, &error)) << "row \"" << value << "\"";
+    EXPECT_FALSE(FormNamed(value, &form)) << "row \"" << value << "\"";
     EXPECT_EQ(form, "unchanged");
-    EXPECT_NE(error.find("fraction, mx, me, con, sunat, m-cte, cents-words"), std::string::npos)
-        << error;
   }
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "command_line.h"
+#include "wide_arguments.h"
 
 namespace letrado_cli {
 namespace {

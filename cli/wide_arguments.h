@@ -1,5 +1,5 @@
 /*
- * command_line.h - the command's arguments as text, the one place that
+ * wide_arguments.h - the command's arguments as text, the one place that
  * knows how each system hands them over.
  *
  * On POSIX systems the arguments are argv's bytes, as the terminal or the
@@ -20,8 +20,8 @@
  *   Windows-1252 ("\xE2\x82\xAC" -> "\x80"); false, the form unchanged,
  *   when a character has no byte there («₡», the colón sign).
  */
-#ifndef LETRADO_CLI_COMMAND_LINE_H
-#define LETRADO_CLI_COMMAND_LINE_H
+#ifndef LETRADO_CLI_WIDE_ARGUMENTS_H
+#define LETRADO_CLI_WIDE_ARGUMENTS_H
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "wide_arguments.h"
 
 #ifdef _WIN32
 #  include <windows.h>

@@ -1,0 +1,39 @@
+/*
+ * libraries.h - the command's calls into the libraries, each through its
+ * public header, as any host makes them: the core form
+ * (TranslateNumberToWords), the money form (SpellMoneyForm) and the cheque
+ * lines (ChequeLines), and for each the library's cause of a NULL.
+ *
+ * TakeText(block, words)
+ *   The text of a block the library returned: puts its bytes in *words
+ *   (keeping its capacity from one call to the next) and gives true, or
+ *   gives false when there is no block or it could not be locked (the block
+ *   is freed then too). When the copy cannot be allocated, the block is
+ *   freed and the std::bad_alloc goes on to the line that asked.
+ *
+ * Core, Money, Cheque
+ *   The CoreLibrary (request.h), MoneyLibrary (money_request.h) and
+ *   ChequeLibrary (cheque_layout.h) of the real libraries; a null or empty
+ *   form is SpellMoney's own line, as the library has it.
+ */
+#ifndef LETRADO_CLI_LIBRARIES_H
+#define LETRADO_CLI_LIBRARIES_H
+
+#include <string>
+
+#include "cheque_layout.h"
+#include "letrado.h"
+#include "money_request.h"
+#include "request.h"
+
+namespace letrado_cli {
+
+bool TakeText(HGLOBAL block, std::string* words);
+
+extern const CoreLibrary Core;
+extern const MoneyLibrary Money;
+extern const ChequeLibrary Cheque;
+
+}  // namespace letrado_cli
+
+#endif

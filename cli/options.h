@@ -1,0 +1,126 @@
+/*
+ * options.h - the command's options, written once: one table (Options) of
+ * each option's name, whether it takes a value, what it needs beside it
+ * and its help line, read by the one loop that parses the command line, by
+ * the checks of what goes with what, and by the help.
+ *
+ * Option
+ *   name       "--places"; alias, a short spelling ("-h"), or null;
+ *   value      the value's name in the help ("N"), null for a flag;
+ *   needs      what must be given too for the option to mean anything:
+ *              Nothing, Currency (the money form), Width (a cheque
+ *              layout), or NotCurrency (the core form only);
+ *   bit        the library option a flag or value sets (LETRADO_MONEY_*),
+ *              0 for none;
+ *   must       what a good value is, the fix a refused one is told first
+ *              ("must be 1..1000");
+ *   help       its line in the help.
+ *
+ * ParseCommandLine(argc, argv, line, error)
+ *   Reads every argument into *line: the options, each value read and
+ *   checked alone, and the operands in order. An argument is an option
+ *   when it starts with "--" or is "-" and a letter ("-h", "-V"), but for
+ *   the signed amounts "-inf", "-infinity" and "-nan"; "--" ends the
+ *   options. A long option's value follows "=" or is the next argument.
+ *   Stops at --help or --version (line->given says which). Gives false
+ *   with the usage error, the option at fault named first and the fix
+ *   before the value given:
+ *     --frobnicate       unknown option "--frobnicate"
+ *     --curency MXN      unknown option "--curency" (did you mean --currency?)
+ *     -V                 unknown option "-V" (did you mean -v?)
+ *     --places x         --places must be a whole number from 0 to 20, such
+ *                        as 2 (not "x")
+ *     --places           --places needs a value (N)
+ *     --upper=1          --upper takes no value
+ *     --places 2 --places 3
+ *                        --places given twice with different values
+ *
+ * CheckNeeds(line, error)
+ *   The needs column: every option given whose need is not, in the
+ *   table's order ("--upper needs --currency CODE", "--lines needs
+ *   --width W", "--places does not go with --currency (the currency sets
+ *   the places)").
+ *
+ * OptionNamed(id), OptionReason(id, value, reason)
+ *   An option's row; and a refused value's message: the option's name, the
+ *   fix (reason, or the row's `must` when reason is empty), and the value
+ *   as typed: ("--width", "0", "") -> "--width must be 1..1000 (not \"0\")".
+ *
+ * HelpText()
+ *   The help: the usage, the examples, the library's currency codes and
+ *   form names, and one line an option from the table, every line within
+ *   80 columns.
+ */
+#ifndef LETRADO_CLI_OPTIONS_H
+#define LETRADO_CLI_OPTIONS_H
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output.h"
+
+namespace letrado_cli {
+
+enum class OptionId {
+  Places,
+  Encoding,
+  Currency,
+  Upper,
+  Cents,
+  Form,
+  UnMil,
+  Ascii,
+  Width,
+  FirstWidth,
+  Lines,
+  Fill,
+  Help,
+  Version,
+  Count
+};
+
+constexpr int OptionCount = static_cast<int>(OptionId::Count);
+
+enum class Needs { Nothing, Currency, Width, NotCurrency };
+
+struct Option {
+  OptionId id;
+  const char* name;
+  const char* alias;
+  const char* value;
+  Needs needs;
+  unsigned bit;
+  const char* must;
+  const char* help;
+};
+
+const Option& OptionNamed(OptionId id);
+
+// What the command line asks for, each option at most once.
+struct CommandLine {
+  bool given[OptionCount] = {};
+  std::string_view typed[OptionCount];  // each value as typed
+  unsigned bits = 0;                    // the library options the flags and --cents set
+  std::optional<int> places;
+  std::optional<OutputEncoding> encoding;
+  std::optional<std::string> currency;
+  std::optional<std::string> form;
+  std::optional<int> width;
+  std::optional<int> firstWidth;
+  std::optional<int> lines;
+  std::optional<int> fill;
+  std::vector<std::string_view> operands;
+
+  bool Given(OptionId id) const { return given[static_cast<int>(id)]; }
+};
+
+bool ParseCommandLine(int argc, char** argv, CommandLine* line, std::string* error);
+bool CheckNeeds(const CommandLine& line, std::string* error);
+std::string OptionReason(OptionId id, std::string_view value, const std::string& reason = "");
+std::string HelpText();
+
+}  // namespace letrado_cli
+
+#endif
