@@ -30,10 +30,11 @@ packages=(
   # the browser its page is tested in.
   emscripten nodejs chromium
   # The PHP extension (phpize and run-tests.php from php8.2-dev, the PHP
-  # that runs it, and the parser gen_stub.php needs for the arginfo) and
+  # that runs it, SimpleXML for its guide's SUNAT example, and the parser
+  # gen_stub.php needs for the arginfo) and
   # the PostgreSQL one (PGXS, and the server its tests start); make, which
   # both run and none of these packages pulls in.
-  php8.2-dev php8.2-cli php-parser postgresql-15 postgresql-server-dev-15 make
+  php8.2-dev php8.2-cli php8.2-xml php-parser postgresql-15 postgresql-server-dev-15 make
   # The MariaDB/MySQL loadable functions: the server's UDF headers, and the
   # server and client their tests start (without mariadb-server, whose
   # scripts would start a server of the machine's own).
