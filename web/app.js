@@ -1,7 +1,9 @@
 // The page: reads its state from the address, spells the amount with the
 // letrado module on every change, says in plain words why an amount has
-// none (once the text can no longer become one), draws the cheque, and
-// writes the state back into the address.
+// none (once the text can no longer become one), beside the control that
+// can change it and in the words' live region, draws the cheque (blank,
+// saying why, when it would have no words), and writes the state back into
+// the address (all of it but the payee).
 'use strict';
 
 (function () {
@@ -12,10 +14,14 @@
   const currency = $('currency');
   const style = $('style');
   const styleExample = $('style-example');
+  const currencyMessage = $('currency-message');
+  const centsMessage = $('cents-message');
   const upper = $('upper');
   const payee = $('payee');
   const fill = $('fill');
   const words = $('words');
+  const refusal = $('refusal');
+  const empty = $('empty');
   const copy = $('copy');
   const copied = $('copied');
   const notice = $('notice');
@@ -25,18 +31,37 @@
   const download = $('download');
   const print = $('print');
 
-  const HINT = 'Digits, with a point for the decimals: 1500 or -0.25';
   const NO_CURRENCY = 'none';
-  // The page's names for the library's named forms; a form it does not
-  // name yet is offered by the library's name.
-  const STYLE_NAMES = {
-    fraction: 'Cents as a fraction: 50/100',
-    mx: 'Mexico: 50/100 M.N.',
-    me: 'Mexico, foreign currency: 50/100 M.E.',
-    con: 'With «con»: con 50/100',
-    sunat: 'Peru (SUNAT): con 50/100 soles',
-    'm-cte': 'Colombia: M/CTE',
-    'cents-words': 'Cents in words after «con»',
+  // The page's names for the library's named forms, in the menu and in a
+  // sentence; a form it does not name yet is offered by the library's name.
+  const STYLES = {
+    fraction: ['Cents as a fraction: 50/100', 'The fraction style'],
+    mx: ['Mexico: 50/100 M.N.', 'Mexico’s style'],
+    me: ['Mexico, foreign currency: 50/100 M.E.', 'Mexico’s style for a foreign currency'],
+    con: ['With «con»: con 50/100', 'The «con» style'],
+    sunat: ['Peru (SUNAT): con 50/100 soles', 'SUNAT’s style'],
+    'm-cte': ['Colombia: M/CTE', 'Colombia’s style'],
+    'cents-words': ['Cents in words after «con»', 'The style with cents in words'],
+  };
+  // The names of currencies the browser may not name (a code newer than
+  // its data).
+  const CURRENCY_NAMES = { VED: 'Venezuelan Digital Bolívar' };
+  // The figures as each currency's country writes them: the separator of
+  // the thousands and the decimal sign. The bare number's groups take a
+  // space, as the Real Academia writes them.
+  const FIGURES = [
+    [',', '.', ['MXN', 'USD', 'PEN', 'GBP', 'GTQ', 'DOP', 'CUP', 'NIO', 'HNL', 'PAB']],
+    ['.', ',', ['EUR', 'ARS', 'COP', 'CLP', 'UYU', 'BOB', 'PYG', 'VES', 'VED']],
+    ['\u00a0', ',', ['CRC']],
+  ];
+  const BARE_GROUPS = '\u00a0';
+  // The refusals that are about the choices together, not the amount
+  // alone: each is said beside the control just changed when that control
+  // can end it, else beside the first of these.
+  const CHOICE_CAUSES = {
+    'form-cents-words': ['style', 'cents'],
+    'form-currency': ['style', 'currency'],
+    'fraction-without-currency': ['amount', 'currency'],
   };
   const TRUE_FLAGS = ['1', 'true'];
   const FALSE_FLAGS = ['0', 'false'];
@@ -61,17 +86,39 @@
   function start(letrado) {
     const messages = window.letradoMessages(letrado);
     const cheque = window.letradoCheque;
+    const example = messages.example;
+    const hint = `Digits, with a point for the decimals: ${example}`;
     const names = typeof Intl.DisplayNames === 'function' ? new Intl.DisplayNames(['en'], { type: 'currency' }) : null;
     const today = new Intl.DateTimeFormat('es', { dateStyle: 'long' }).format(new Date());
+    const separators = new Map(FIGURES.flatMap(([group, point, codes]) => codes.map((code) => [code, { group, point }])));
     let committed = false;
     let addressProblems = [];
+    // The control the person changed last ('amount', 'currency', 'style',
+    // 'cents', 'upper'), or null for the choices the address gave.
+    let lastChanged = null;
 
-    for (const code of letrado.currencies) {
+    const currencyName = (code) => {
       const name = names?.of(code);
-      currency.append(new Option(name && name !== code ? `${code}: ${name}` : code, code));
+      return name && name !== code ? name : CURRENCY_NAMES[code] ?? '';
+    };
+    for (const code of letrado.currencies) {
+      const name = currencyName(code);
+      currency.append(new Option(name === '' ? code : `${code}: ${name}`, code));
     }
     currency.append(new Option('No currency: the number alone', NO_CURRENCY));
-    for (const name of Object.keys(letrado.forms)) style.append(new Option(STYLE_NAMES[name] ?? name, name));
+    for (const name of Object.keys(letrado.forms)) style.append(new Option(STYLES[name]?.[0] ?? name, name));
+    amount.placeholder = example;
+    $('example-link').search = `?amount=${example}&currency=EUR&cents=words`;
+
+    // The places a refusal is said beside, by control: the message's
+    // element and the control that is marked invalid (none for the cents'
+    // radio buttons, whose group the message describes).
+    const places = {
+      amount: [amountMessage, amount],
+      currency: [currencyMessage, currency],
+      style: [styleExample, style],
+      cents: [centsMessage, null],
+    };
 
     function readAddress() {
       const query = new URLSearchParams(window.location.search);
@@ -96,7 +143,9 @@
       flag('cents', 'cents', ['words', 'figures'], (on) => { form.elements.cents.value = on ? 'words' : 'figures'; });
       const fillValue = query.get('fill');
       if (fillValue !== null) choose(fill, 'fill', 'the fill', fillValue === 'none' ? '' : fillValue);
-      payee.value = query.get('payee') ?? '';
+      if (query.has('payee')) {
+        problems.push('The address names a payee, which this page keeps out of addresses: type it in the cheque’s field.');
+      }
       committed = amount.value !== '';
       return problems;
     }
@@ -109,66 +158,88 @@
       if (form.elements.cents.value === 'words') query.set('cents', 'words');
       if (upper.checked) query.set('upper', '1');
       if (fill.value !== '*') query.set('fill', fill.value === '' ? 'none' : fill.value);
-      if (payee.value !== '') query.set('payee', payee.value);
       const address = `?${query}${window.location.hash}`;
       if (address !== window.location.search + window.location.hash) window.history.replaceState(null, '', address);
     }
 
-    function options() {
+    function options(changes = {}) {
       return {
         upper: upper.checked,
         centsInWords: form.elements.cents.value === 'words',
         form: style.value === '' ? undefined : style.value,
+        ...changes,
       };
     }
     const chosenCurrency = () => (currency.value === NO_CURRENCY ? '' : currency.value);
 
-    function spelled(text) {
+    function spelled(text, changes) {
       try {
-        return { text: letrado.spellMoney(text, chosenCurrency(), options()), error: null };
+        return { text: letrado.spellMoney(text, chosenCurrency(), options(changes)), error: null };
       } catch (e) {
         if (e instanceof letrado.SpellError) return { text: '', error: e };
         throw e;
       }
     }
 
-    // A cause about the chosen style, not the amount: shown beside the
-    // style, with the style's example.
-    const styleCause = (error) => error !== null && error.reason.startsWith('form-');
+    // What the messages say of the current choices.
+    function choices() {
+      const name = style.value;
+      return {
+        style: name === '' ? 'The standard style' : STYLES[name]?.[1] ?? `The style “${name}”`,
+        writesCentsWords: name !== '' && letrado.forms[name].includes('{cents words}'),
+        currency: chosenCurrency() === '' ? '' : currencyName(chosenCurrency()) || chosenCurrency(),
+      };
+    }
 
-    function showMessage(element, text, isError) {
+    // Writes a message only when it changes, so that a field's hint is not
+    // rewritten (and read out again) on every keystroke. `sample`, when
+    // given, follows the text in Spanish.
+    function showMessage(element, text, isError, sample = '') {
+      const key = JSON.stringify([text, isError, sample]);
+      if (element.dataset.shown === key) return;
+      element.dataset.shown = key;
       element.textContent = text;
       element.classList.toggle('error', isError);
-    }
-
-    function showStyle() {
-      const example = spelled(chosenCurrency() === '' ? '1500' : '1500.50');
-      if (styleCause(example.error)) style.setAttribute('aria-invalid', 'true');
-      else style.removeAttribute('aria-invalid');
-      if (example.error !== null) {
-        showMessage(styleExample, styleCause(example.error) ? messages.forError(example.error) : '', styleCause(example.error));
-        return;
+      if (sample !== '') {
+        const span = document.createElement('span');
+        span.lang = 'es';
+        span.textContent = sample;
+        element.append(span);
       }
-      showMessage(styleExample, 'For example: ', false);
-      const sample = document.createElement('span');
-      sample.lang = 'es';
-      sample.textContent = example.text;
-      styleExample.append(sample);
     }
 
-    function showAmount(typed, result) {
-      const amountError = result.error !== null && !styleCause(result.error);
-      const pending = amountError && result.error.reason === 'malformed-amount' && !committed
-        && messages.couldBecomeAmount(typed);
-      const invalid = amountError && !pending;
-      if (invalid) amount.setAttribute('aria-invalid', 'true');
-      else amount.removeAttribute('aria-invalid');
-      showMessage(amountMessage, invalid ? messages.forError(result.error) : HINT, invalid);
+    // The refusal's place: the control that can end it, or null while the
+    // text typed can still become an amount (or is empty).
+    function placeOf(typed, error) {
+      if (error === null) return null;
+      const controls = CHOICE_CAUSES[error.reason];
+      if (controls) return controls.includes(lastChanged) ? lastChanged : controls[0];
+      const pending = error.reason === 'malformed-amount' && !committed && messages.couldBecomeAmount(typed);
+      return pending ? null : 'amount';
     }
 
-    // The amount in figures as the words name it: the library's rounding
-    // of the cents ({cents}) is checked against the browser's rounding of
-    // the same decimal, and nothing is shown if they differ.
+    // Beside each control: the refusal where it is said, else the amount's
+    // hint and the style's example.
+    function showBeside(place, said) {
+      for (const [name, [element, control]] of Object.entries(places)) {
+        const here = name === place;
+        if (control !== null) {
+          if (here) control.setAttribute('aria-invalid', 'true');
+          else control.removeAttribute('aria-invalid');
+        }
+        if (here) showMessage(element, said, true);
+        else if (name === 'amount') showMessage(element, hint, false);
+        else if (name === 'style') {
+          const sample = spelled(chosenCurrency() === '' ? example.split('.')[0] : example);
+          showMessage(element, sample.error === null ? 'For example: ' : '', false, sample.text);
+        } else showMessage(element, '', false);
+      }
+    }
+
+    // The amount in figures as the words name it, grouped as the
+    // currency's country writes it: the library's rounding of the cents
+    // ({cents}) is checked against the browser's rounding of the same
+    // decimal, and nothing is shown if they differ.
     function figures(typed) {
       const code = chosenCurrency();
       let cents = '';
@@ -189,47 +260,126 @@
       }
       const point = number.lastIndexOf('.');
       if (cents !== '' && number.slice(point + 1) !== cents) return '';
-      return code === '' ? number : `${code} ${number}`;
+      const { group, point: decimal } = code === '' ? { group: BARE_GROUPS, point: '' } : separators.get(code);
+      const written = number.replace(/[,.]/g, (sign) => (sign === ',' ? group : decimal));
+      return code === '' ? written : `${code} ${written}`;
     }
 
-    function showCheque(text, typed) {
-      let lines = [];
-      let note = '';
-      if (text !== '') {
+    const lineOptions = (lines) => ({ firstWidth: cheque.FIRST_WIDTH, width: cheque.WIDTH, lines, fill: fill.value });
+
+    // The cheque's lines for these words, or the cause that leaves it blank.
+    function laidOut(text) {
+      try {
+        return { lines: letrado.chequeLines(text, lineOptions(cheque.LINES)), error: null };
+      } catch (e) {
+        if (!(e instanceof letrado.SpellError)) throw e;
+        return { lines: [], error: e };
+      }
+    }
+
+    // How many lines these words need, or 0 when more than the library
+    // lays out.
+    function linesNeeded(text) {
+      for (let lines = cheque.LINES + 1; ; lines += 1) {
         try {
-          lines = letrado.chequeLines(text, {
-            firstWidth: cheque.FIRST_WIDTH, width: cheque.WIDTH, lines: cheque.LINES, fill: fill.value,
-          });
+          letrado.chequeLines(text, lineOptions(lines));
+          return lines;
         } catch (e) {
           if (!(e instanceof letrado.SpellError)) throw e;
-          note = e.reason === 'cheque-too-many-lines'
-            ? 'These words need more than the cheque’s two lines, so the cheque is left blank.'
-            : messages.forError(e);
+          if (e.reason !== 'cheque-too-many-lines') return 0;
         }
       }
-      const picture = { date: today, payee: payee.value.trim(), figures: text === '' ? '' : figures(typed), words: text, lines };
+    }
+
+    // Why the cheque is blank when the words do not fit its lines, and
+    // the choice of the page's that makes them fit, if one does.
+    function tooLong(typed, text) {
+      const needed = linesNeeded(text);
+      const note = `These words need ${needed === 0 ? 'more' : needed} lines, and the cheque has ${cheque.LINES}, `
+        + 'so it is left blank.';
+      const ways = [
+        [{ centsInWords: false }, 'with cents as figures'],
+        [{ form: undefined }, 'in the standard style'],
+        [{ form: undefined, centsInWords: false }, 'in the standard style with cents as figures'],
+      ];
+      const current = options();
+      for (const [changes, how] of ways) {
+        if (Object.entries(changes).every(([key, value]) => current[key] === value)) continue;
+        const other = spelled(typed, changes);
+        if (other.error === null && laidOut(other.text).error === null) {
+          return `${note} They fit ${how}.`;
+        }
+      }
+      return `${note} No style of this page fits this amount on a cheque.`;
+    }
+
+    function showCheque(typed, text) {
+      let lines = [];
+      let note;
+      if (typed === '') {
+        note = 'Type an amount to fill in the cheque.';
+      } else if (text === '') {
+        note = 'The cheque stays blank until there are words to write on it.';
+      } else if (typed.startsWith('-')) {
+        note = 'A cheque pays an amount above zero, so it is left blank for this one.';
+      } else {
+        const result = laidOut(text);
+        lines = result.lines;
+        if (result.error === null) note = '';
+        else if (result.error.reason === 'cheque-too-many-lines') note = tooLong(typed, text);
+        else note = messages.forError(result.error);
+      }
+      // A cheque with figures and no words must not go out: without its
+      // words it is blank, and neither downloaded nor printed.
+      const picture = {
+        date: today, payee: payee.value.trim(), figures: lines.length === 0 ? '' : figures(typed), words: text, lines,
+      };
       chequeBox.replaceChildren(cheque.draw(picture));
       chequeText.textContent = cheque.describe(picture);
-      showMessage(chequeMessage, note, note !== '');
+      showMessage(chequeMessage, note, lines.length === 0 && typed !== '');
+      download.disabled = lines.length === 0;
+      print.disabled = lines.length === 0;
+      fitCheque();
+    }
+
+    // On a screen narrower than the cheque the picture keeps a readable
+    // size and scrolls sideways in its box, which then takes the focus so
+    // that a keyboard can scroll it too.
+    function fitCheque() {
+      if (chequeBox.scrollWidth > chequeBox.clientWidth) {
+        chequeBox.tabIndex = 0;
+        chequeBox.setAttribute('role', 'region');
+        chequeBox.setAttribute('aria-label', 'The cheque, at a readable size: scroll sideways to see all of it');
+      } else {
+        chequeBox.removeAttribute('tabindex');
+        chequeBox.removeAttribute('role');
+        chequeBox.removeAttribute('aria-label');
+      }
     }
 
     function render() {
       const typed = amount.value.trim();
       const result = typed === '' ? { text: '', error: null } : spelled(typed);
-      showStyle();
-      showAmount(typed, result);
-      // The live region keeps its node and changes only when the words do,
-      // so that each new text is announced once.
+      const place = placeOf(typed, result.error);
+      const said = place === null ? '' : messages.forError(result.error, choices());
+      showBeside(place, said);
+      // The live region changes only when what it says does, so that each
+      // new text, or each refusal, is announced once.
       if (words.textContent !== result.text) words.textContent = result.text;
+      if (refusal.textContent !== said) refusal.textContent = said;
+      empty.hidden = result.text !== '' || said !== '';
       copy.hidden = result.text === '';
       copied.textContent = '';
-      showCheque(result.text, typed);
+      showCheque(typed, result.text);
       notice.textContent = addressProblems.join(' ');
       writeAddress();
     }
 
-    function changed() {
+    function changed(event) {
       addressProblems = [];
+      const name = event?.target?.name;
+      if (name === 'form') lastChanged = 'style';
+      else if (['amount', 'currency', 'cents', 'upper'].includes(name)) lastChanged = name;
       render();
     }
 
@@ -292,6 +442,7 @@
     copy.addEventListener('click', copyWords);
     download.addEventListener('click', downloadCheque);
     print.addEventListener('click', () => window.print());
+    new ResizeObserver(fitCheque).observe(chequeBox);
     render();
     document.body.dataset.ready = 'true';
   }

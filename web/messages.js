@@ -3,10 +3,13 @@
 // change, in the terms of the page's fields. A cause this page has no words
 // for gets the library's own text (LetradoCauseText), so a new cause is
 // never silent. The limits in the messages are the library's, found by
-// asking it, never copied here.
+// asking it, never copied here. The page's one example amount is here too,
+// since the messages show it.
 'use strict';
 
 window.letradoMessages = function (letrado) {
+  const example = '1500.50';
+
   // The library's cause for a call, or '' when it gives a text.
   function reasonOf(call) {
     try {
@@ -42,13 +45,19 @@ window.letradoMessages = function (letrado) {
   const maxLength = largest((n) => spells('0'.repeat(n)));
   const maxDigits = largest((n) => spells('9'.repeat(n)));
 
-  const amountMessages = {
-    'malformed-amount': 'Use only digits, with a point for the decimals: 1000.50',
-    'amount-too-long': `At most ${maxLength} characters`,
-    'too-large': `Too large: at most ${maxDigits} digits before the point`,
-    'fraction-without-currency': 'A bare number takes no cents: choose a currency, or type a whole number',
-    'form-currency': 'This country style writes a currency with cents: choose another style or currency',
-    'form-cents-words': 'Cents in words go with the standard style: choose figures or the standard style',
+  // Each message for (the chosen style's name, whether that style writes
+  // the cents in words itself, the chosen currency's name or '' for none).
+  const messages = {
+    'malformed-amount': () => `Use only digits, with a point for the decimals: ${example}`,
+    'amount-too-long': () => `At most ${maxLength} characters`,
+    'too-large': () => `Too large: at most ${maxDigits} digits before the point`,
+    'fraction-without-currency': () => 'A bare number takes no cents: choose a currency, or type a whole number',
+    'form-currency': ({ style, currency }) => (currency === ''
+      ? `${style} writes a currency: choose a currency, or the standard style for the number alone`
+      : `${style} writes cents, and the ${currency} has none: choose another style or currency`),
+    'form-cents-words': ({ style, writesCentsWords }) => (writesCentsWords
+      ? `${style} writes the cents in words itself: choose cents as figures`
+      : `${style} prints the cents as figures: choose figures, or the standard style for cents in words`),
   };
 
   // The text could still become an amount: the library takes it with one
@@ -60,10 +69,10 @@ window.letradoMessages = function (letrado) {
     return reason !== 'malformed-amount' && reason !== 'amount-too-long';
   }
 
-  function forError(error) {
-    if (Object.hasOwn(amountMessages, error.reason)) return amountMessages[error.reason];
+  function forError(error, choices = {}) {
+    if (Object.hasOwn(messages, error.reason)) return messages[error.reason](choices);
     return 'No words for this: ' + error.message.replace(/^.* has no (words|lines): /, '');
   }
 
-  return { reasonOf, couldBecomeAmount, forError, maxLength, maxDigits };
+  return { example, reasonOf, couldBecomeAmount, forError, maxLength, maxDigits };
 };

@@ -20,7 +20,7 @@ import { buildPath, loadPackage, sendFile, testTool } from './support.mjs';
 const webDir = buildPath('LETRADO_WEB_DIR');
 const artefacts = buildPath('LETRADO_ARTEFACTS');
 const chromiumPath = buildPath('LETRADO_CHROMIUM');
-const { spellMoney, chequeLines, SpellError } = await loadPackage();
+const { spellMoney, chequeLines, currencies, SpellError } = await loadPackage();
 const scratch = await mkdtemp(path.join(os.tmpdir(), 'letrado-page-'));
 
 const tools = await testTool('puppeteer-core', '24.43.1');
@@ -115,6 +115,33 @@ const cause = (call) => {
   return '';
 };
 
+// The widths and schemes every check of the page's messages runs at.
+const VIEWS = [[320, 'light'], [320, 'dark'], [1280, 'light'], [1280, 'dark']];
+
+// The contrast ratio of two CSS colours 'rgb(r, g, b)' (WCAG 2).
+function contrast(one, two) {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((value) => {
+      const c = Number(value) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(one), luminance(two)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// No serious or critical fault axe-core finds in the page as it is.
+async function axeClean(page, where) {
+  await page.addScriptTag({ content: axeSource });
+  const violations = await page.evaluate(async () => {
+    const results = await window.axe.run(document, { resultTypes: ['violations'] });
+    return results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+  assert.deepEqual(violations, [], where);
+}
+
 describe('the page', { skip }, () => {
   test('shows the words the address asks for, from the server and from its file', async () => {
     const rows = [
@@ -144,16 +171,31 @@ describe('the page', { skip }, () => {
   test('reflows from 320 px with no sideways scroll, the words and the cheque readable', async () => {
     const long = '123456789012345678901234567890123456.78';
     for (const width of [320, 390, 1280]) {
-      for (const query of ['', `amount=${long}&currency=VED&form=cents-words`, 'amount=1,000.50']) {
+      for (const query of ['', `amount=${long}&currency=VED&form=cents-words`, 'amount=1,000.50', 'amount=987654321987.65']) {
         const page = await open(query, { width, height: 800 });
         await page.focus('#amount');
-        const sizes = await page.evaluate(() => ({
-          scroll: document.documentElement.scrollWidth, inner: window.innerWidth, x: window.scrollX,
-          cheque: document.querySelector('#cheque svg').getBoundingClientRect().right,
-        }));
-        assert.ok(sizes.scroll <= sizes.inner, `${width} px, ?${query}: scrollWidth ${sizes.scroll} > ${sizes.inner}`);
-        assert.equal(sizes.x, 0, `${width} px, ?${query}: focusing the amount scrolls sideways`);
-        assert.ok(sizes.cheque <= sizes.inner, `${width} px: the cheque ends at ${sizes.cheque}`);
+        const sizes = await page.evaluate(() => {
+          const box = document.getElementById('cheque');
+          const svg = box.querySelector('svg');
+          // The words' size on the screen: their font size in the
+          // picture's units times the picture's scale.
+          const scale = svg.getScreenCTM().a;
+          return {
+            scroll: document.documentElement.scrollWidth, inner: window.innerWidth, x: window.scrollX,
+            box: box.getBoundingClientRect().right,
+            lines: [...svg.querySelectorAll('.cheque-line')].map((line) => Number(line.getAttribute('font-size')) * scale),
+            scrolls: box.scrollWidth > box.clientWidth,
+            focusable: box.tabIndex === 0 && box.getAttribute('role') === 'region' && box.hasAttribute('aria-label'),
+          };
+        });
+        const where = `${width} px, ?${query}`;
+        assert.ok(sizes.scroll <= sizes.inner, `${where}: scrollWidth ${sizes.scroll} > ${sizes.inner}`);
+        assert.equal(sizes.x, 0, `${where}: focusing the amount scrolls sideways`);
+        assert.ok(sizes.box <= sizes.inner, `${where}: the cheque's box ends at ${sizes.box}`);
+        for (const size of sizes.lines) assert.ok(size >= 12, `${where}: the cheque's words are ${size.toFixed(1)} px`);
+        // Where the cheque scrolls in its box, the keyboard can scroll it.
+        assert.equal(sizes.focusable, sizes.scrolls, `${where}: the cheque's box takes the focus when it scrolls`);
+        assert.equal(sizes.scrolls, width < 700, `${where}: the cheque scrolls in its box on a phone only`);
         await page.close();
       }
     }
@@ -184,7 +226,7 @@ describe('the page', { skip }, () => {
   });
 
   test('says in plain words what to change, linked to the field', async () => {
-    const point = 'Use only digits, with a point for the decimals: 1000.50';
+    const point = 'Use only digits, with a point for the decimals: 1500.50';
     const rows = [
       // [typed, currency, message, the library's cause]
       ['1,000.50', 'MXN', point, 'malformed-amount'],
@@ -221,13 +263,170 @@ describe('the page', { skip }, () => {
       message: document.getElementById('style-example').textContent,
     }));
     assert.equal(cause(() => spellMoney('1500', 'CLP', { form: 'mx' })), 'form-currency');
-    assert.deepEqual(style, { invalid: 'true', message: 'This country style writes a currency with cents: choose another style or currency' });
+    assert.deepEqual(style, { invalid: 'true', message: 'Mexico’s style writes cents, and the Chilean Peso has none: choose another style or currency' });
     assert.equal((await state(page)).invalid, null, 'the amount is valid');
     await page.select('#style', '');
     // Once it cannot become an amount, the error shows while typing.
     await typeAmount(page, '1,');
     assert.equal((await state(page)).error, true, '"1," while typing');
     await page.close();
+  });
+
+  test('says a refusal of the choices beside the control just changed and in the words\' live region', async () => {
+    const sunat = 'SUNAT’s style prints the cents as figures: choose figures, or the standard style for cents in words';
+    const mexico = 'Mexico’s style writes cents, and the Chilean Peso has none: choose another style or currency';
+    const bare = 'A bare number takes no cents: choose a currency, or type a whole number';
+    // [the address, what is changed, the message, where it is said]
+    const rows = [
+      ['amount=118.50&currency=PEN&form=sunat', (page) => page.click('input[name="cents"][value="words"]'), sunat, 'cents'],
+      ['amount=118.50&currency=PEN&cents=words', (page) => page.select('#style', 'sunat'), sunat, 'style'],
+      ['amount=1500&currency=CLP', (page) => page.select('#style', 'mx'), mexico, 'style'],
+      ['amount=1500&currency=MXN&form=mx', (page) => page.select('#currency', 'CLP'), mexico, 'currency'],
+      ['amount=2.5&currency=MXN', (page) => page.select('#currency', 'none'), bare, 'currency'],
+    ];
+    assert.equal(cause(() => spellMoney('118.50', 'PEN', { form: 'sunat', centsInWords: true })), 'form-cents-words');
+    assert.equal(cause(() => spellMoney('1500', 'CLP', { form: 'mx' })), 'form-currency');
+    const places = { amount: 'amount-message', currency: 'currency-message', style: 'style-example', cents: 'cents-message' };
+    for (const [width, scheme] of VIEWS) {
+      for (const [query, change, message, place] of rows) {
+        const where = `${width} px, ${scheme}, ?${query}, ${place}`;
+        const page = await open(query, { width, scheme });
+        assert.notEqual((await state(page)).words, '', `${where}: words before the change`);
+        await change(page);
+        const shown = await page.evaluate((ids) => {
+          const said = document.getElementById('said');
+          return {
+            beside: Object.fromEntries(Object.entries(ids).map(([name, id]) => [name, document.getElementById(id).textContent])),
+            visible: document.getElementById(ids.cents).checkVisibility(),
+            invalid: [...document.querySelectorAll('[aria-invalid="true"]')].map((control) => control.id),
+            live: said.getAttribute('aria-live'),
+            said: said.textContent.trim(),
+            refusal: document.getElementById('refusal').checkVisibility(),
+            empty: document.getElementById('empty').checkVisibility(),
+            words: document.getElementById('words').textContent,
+          };
+        }, places);
+        assert.equal(shown.beside[place], message, `${where}: beside the control`);
+        for (const [name, text] of Object.entries(shown.beside)) {
+          if (name !== place) assert.notEqual(text, message, `${where}: said beside ${name} too`);
+        }
+        assert.deepEqual(shown.invalid, place === 'cents' ? [] : [place], `${where}: the control marked invalid`);
+        assert.equal(shown.live, 'polite', where);
+        assert.equal(shown.said, message, `${where}: in the live region`);
+        assert.ok(shown.refusal, `${where}: the refusal is visible`);
+        assert.equal(shown.empty, false, `${where}: no empty-state text`);
+        assert.equal(shown.words, '', where);
+        if (place === 'cents') {
+          assert.ok(shown.visible, `${where}: the cents' message is visible`);
+          await axeClean(page, where);
+          // Undone, the words come back and the refusal goes.
+          await page.click('input[name="cents"][value="figures"]');
+          const words = spellMoney('118.50', 'PEN', { form: 'sunat' });
+          assert.equal((await state(page)).words, words, `${where}: undone`);
+          assert.equal(await page.$eval('#said', (element) => element.textContent.trim()), words, `${where}: undone`);
+          assert.equal(await page.$eval('#cents-message', (element) => element.checkVisibility()), false, `${where}: undone`);
+        }
+        await page.close();
+      }
+    }
+  });
+
+  test('leaves a cheque without words blank, neither downloaded nor printed, and says why and what fits', async () => {
+    const rows = [
+      // [the address, the cheque's message]
+      ['', /^Type an amount to fill in the cheque\.$/],
+      ['amount=1,5', /^The cheque stays blank until there are words to write on it\.$/],
+      ['amount=118.50&currency=PEN&form=sunat&cents=words', /^The cheque stays blank until there are words to write on it\.$/],
+      ['amount=-12.50&currency=EUR', /^A cheque pays an amount above zero/],
+      ['amount=777777777777.77&currency=EUR&cents=words', /^These words need 3 lines, and the cheque has 2, so it is left blank\. They fit with cents as figures\.$/],
+      ['amount=777777777777.77&currency=EUR&form=sunat', /They fit in the standard style\.$/],
+      ['amount=777777777777777777777777777777777777.77&currency=MXN', /^These words need 6 lines.* No style of this page fits this amount on a cheque\.$/],
+    ];
+    for (const [width, scheme] of VIEWS) {
+      for (const [query, note] of rows) {
+        const where = `${width} px, ${scheme}, ?${query}`;
+        const page = await open(query, { width, scheme });
+        const cheque = await page.evaluate(() => ({
+          message: document.getElementById('cheque-message').textContent,
+          visible: document.getElementById('cheque-message').checkVisibility(),
+          download: document.getElementById('download').disabled,
+          print: document.getElementById('print').disabled,
+          describedBy: document.getElementById('download').getAttribute('aria-describedby'),
+          lines: document.querySelectorAll('#cheque .cheque-line').length,
+          figures: [...document.querySelectorAll('#cheque svg text')].map((text) => text.textContent)
+            .filter((text) => /\d/.test(text) && !/ de /.test(text)),
+        }));
+        assert.match(cheque.message, note, where);
+        assert.ok(cheque.visible, `${where}: the message is visible`);
+        assert.deepEqual([cheque.download, cheque.print], [true, true], `${where}: download and print are off`);
+        assert.equal(cheque.describedBy, 'cheque-message', `${where}: the buttons say why`);
+        assert.equal(cheque.lines, 0, `${where}: no words on the cheque`);
+        assert.deepEqual(cheque.figures, [], `${where}: no figures on the cheque`);
+        if (query.includes('cents=words')) await axeClean(page, where);
+        // A choice that fits gives the cheque its words and the buttons back.
+        if (query.endsWith('cents=words') && query.startsWith('amount=777')) {
+          await page.click('input[name="cents"][value="figures"]');
+          const after = await page.evaluate(() => ({
+            message: document.getElementById('cheque-message').textContent,
+            off: document.getElementById('download').disabled || document.getElementById('print').disabled,
+            lines: document.querySelectorAll('#cheque .cheque-line').length,
+          }));
+          assert.deepEqual(after, { message: '', off: false, lines: 2 }, `${where}: with cents as figures`);
+        }
+        await page.close();
+      }
+    }
+  });
+
+  test('keeps its hint while typing, with one example amount, named options and readable placeholders', async () => {
+    for (const [width, scheme] of VIEWS) {
+      const where = `${width} px, ${scheme}`;
+      const page = await open('', { width, scheme });
+      // The hint and the style's example are not rewritten as the amount
+      // is typed (a screen reader would read them out again each time).
+      await page.evaluate(() => {
+        window.rewritten = [];
+        const observer = new MutationObserver((records) => window.rewritten.push(...records.map((r) => r.target.id || r.target.parentNode.id)));
+        for (const id of ['amount-message', 'style-example']) {
+          observer.observe(document.getElementById(id), { childList: true, characterData: true, subtree: true, attributes: true });
+        }
+      });
+      await page.click('#amount');
+      await page.keyboard.type('1500.50');
+      assert.deepEqual(await page.evaluate(() => window.rewritten), [], `${where}: rewritten while typing`);
+      assert.equal((await state(page)).words, spellMoney('1500.50', 'MXN'), where);
+
+      const shown = await page.evaluate(() => ({
+        hint: document.getElementById('amount-message').textContent,
+        placeholder: document.getElementById('amount').placeholder,
+        example: document.getElementById('style-example').textContent,
+        link: new URL(document.getElementById('example-link').href).searchParams.get('amount'),
+        options: [...document.getElementById('currency').options].map((option) => [option.value, option.text]),
+      }));
+      const example = shown.placeholder;
+      assert.equal(example, '1500.50', where);
+      assert.equal(shown.hint, `Digits, with a point for the decimals: ${example}`, where);
+      assert.doesNotMatch(shown.hint, /-/, `${where}: the hint invites no negative amount`);
+      assert.equal(shown.example, `For example: ${spellMoney(example, 'MXN')}`, where);
+      assert.equal(shown.link, example, `${where}: the address's example`);
+      await typeAmount(page, '1,5');
+      await page.keyboard.press('Enter');
+      assert.equal((await state(page)).message, `Use only digits, with a point for the decimals: ${example}`, where);
+      // Every currency named, VED too.
+      for (const [code, text] of shown.options) assert.match(text, /^([A-Z]{3}: \S.*|No currency: .+)$/, `${where}: ${code}`);
+      assert.ok(shown.options.some(([code]) => code === 'VED'), where);
+
+      // Placeholders at AA contrast against their field.
+      const colours = await page.evaluate(() => ['amount', 'payee'].map((id) => {
+        const field = document.getElementById(id);
+        return [id, getComputedStyle(field, '::placeholder').color, getComputedStyle(field).backgroundColor];
+      }));
+      for (const [id, text, background] of colours) {
+        const ratio = contrast(text, background);
+        assert.ok(ratio >= 4.5, `${where}: #${id}'s placeholder ${text} on ${background} is ${ratio.toFixed(2)}:1`);
+      }
+      await page.close();
+    }
   });
 
   test('keeps its state in the address, through a reload', async () => {
@@ -239,13 +438,14 @@ describe('the page', { skip }, () => {
     await page.type('#payee', 'Ana Pérez');
     const before = await state(page);
     assert.equal(before.words, spellMoney('1500.75', 'EUR', { form: 'con', upper: true }));
+    // All but the payee, whose name a shared link must not carry.
     const query = new URLSearchParams(before.search);
-    assert.deepEqual(Object.fromEntries(query), { amount: '1500.75', currency: 'EUR', form: 'con', upper: '1', payee: 'Ana Pérez' });
+    assert.deepEqual(Object.fromEntries(query), { amount: '1500.75', currency: 'EUR', form: 'con', upper: '1' });
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
     const after = await state(page);
     assert.deepEqual(after, before);
-    assert.equal(await page.$eval('#payee', (field) => field.value), 'Ana Pérez');
+    assert.equal(await page.$eval('#payee', (field) => field.value), '');
     // The cents as words, and back.
     await page.click('input[name="cents"][value="words"]');
     await page.select('#style', '');
@@ -260,6 +460,7 @@ describe('the page', { skip }, () => {
       ['amount=1500&currency=usd', /“usd”/, { currency: 'MXN' }],
       ['amount=1500&currency=MXN&form=usd', /country style “usd”/, { style: '' }],
       ['amount=1500&upper=yes', /upper=yes/, { upper: false }],
+      ['amount=1500&payee=Ana', /names a payee, which this page keeps out of addresses/, { search: '?amount=1500&currency=MXN' }],
     ];
     for (const [query, notice, shownAs] of rows) {
       const page = await open(query);
@@ -306,20 +507,15 @@ describe('the page', { skip }, () => {
     for (const scheme of ['light', 'dark']) {
       for (const [name, query] of [['empty', ''], ['words', 'amount=1500.50&currency=USD'], ['error', 'amount=1,000.50']]) {
         const page = await open(query, { scheme });
-        await page.addScriptTag({ content: axeSource });
-        const violations = await page.evaluate(async () => {
-          const results = await window.axe.run(document, { resultTypes: ['violations'] });
-          return results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-        });
-        assert.deepEqual(violations, [], `${scheme}, ${name}`);
+        await axeClean(page, `${scheme}, ${name}`);
         await page.close();
       }
     }
   });
 
   test('draws the cheque with the words on its two lines as chequeLines lays them out', async () => {
-    const page = await open('amount=987654321987.65&currency=MXN&payee=Ana%20P%C3%A9rez');
+    const page = await open('amount=987654321987.65&currency=MXN');
+    await page.type('#payee', 'Ana Pérez');
     const words = spellMoney('987654321987.65', 'MXN');
     const cheque = await page.evaluate(() => {
       const svg = document.querySelector('#cheque svg');
@@ -343,12 +539,16 @@ describe('the page', { skip }, () => {
     assert.ok(cheque.described.includes('MXN 987,654,321,987.65'), 'and the figures');
     assert.equal(cheque.message, '');
 
-    // The figures name the amount the words do, after the rounding; no
-    // fill; and words too long for the two lines leave it blank, saying so.
+    // The figures name the amount the words do, after the rounding, and
+    // are grouped as the currency's country writes them; no fill.
     const rows = [
       ['amount=999.995&currency=USD&fill=none', 'USD 1,000.00', ''],
-      ['amount=1234567.5&currency=CLP', 'CLP 1,234,568', '*'],
-      ['amount=-12.5&currency=EUR&fill=-', 'EUR -12.50', '-'],
+      ['amount=1234567.5&currency=CLP', 'CLP 1.234.568', '*'],
+      ['amount=1234567.89&currency=EUR&fill=-', 'EUR 1.234.567,89', '-'],
+      ['amount=1234567.89&currency=MXN', 'MXN 1,234,567.89', '*'],
+      ['amount=1234567.89&currency=CRC', 'CRC 1\u00a0234\u00a0567,89', '*'],
+      ['amount=1500&currency=EUR', 'EUR 1.500,00', '*'],
+      ['amount=1234567&currency=none', '1\u00a0234\u00a0567', '*'],
       // Beyond a double's digits, rounded in decimal as the words are.
       ['amount=100000000000000000000000000.005&currency=USD', 'USD 100,000,000,000,000,000,000,000,000.01', '*'],
     ];
@@ -364,11 +564,14 @@ describe('the page', { skip }, () => {
       assert.deepEqual(shown.drawn, chequeLines(shown.words, { firstWidth: cheque.firstWidth, width: cheque.width, lines: 2, fill })
         .filter((line) => line !== ''), query);
     }
-    const long = '777777777777777777777777777777777777.77';
-    await page.goto(`${origin}/index.html?amount=${long}`);
+    // Every currency the library knows has its country's figures.
+    await page.goto(`${origin}/index.html?amount=1500.50`);
     await page.waitForSelector('body[data-ready="true"]');
-    assert.match(await page.$eval('#cheque-message', (element) => element.textContent), /more than the cheque’s two lines/);
-    assert.equal(await page.$$eval('#cheque .cheque-line', (lines) => lines.length), 0);
+    for (const code of currencies) {
+      await page.select('#currency', code);
+      const shown = await page.$$eval('#cheque svg text', (texts) => texts.map((text) => text.textContent));
+      assert.ok(shown.some((text) => text.startsWith(`${code} 1`)), `${code}: ${shown.join(' | ')}`);
+    }
     await page.close();
   });
 
@@ -414,7 +617,8 @@ describe('the page', { skip }, () => {
     await mkdir(artefacts, { recursive: true });
     for (const [device, width, height] of [['desktop', 1280, 1000], ['phone', 390, 1400]]) {
       for (const scheme of ['light', 'dark']) {
-        const page = await open('amount=987654321987.65&currency=MXN&payee=Ana%20P%C3%A9rez', { width, height, scheme });
+        const page = await open('amount=987654321987.65&currency=MXN', { width, height, scheme });
+        await page.type('#payee', 'Ana Pérez');
         const shot = path.join(artefacts, `page-${device}-${scheme}.png`);
         await page.screenshot({ path: shot, fullPage: true });
         assert.ok((await stat(shot)).size > 10000, `${shot}: something drawn`);
