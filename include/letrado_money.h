@@ -131,6 +131,34 @@
  *          "CUATRO PESOS 56/100 M.N. ***************"
  *     the same on lines of 20 -> NULL (it needs three lines)
  *
+ * SpellDecimal(amount, places)
+ *   TranslateNumberToWords's words for an amount typed as decimal text,
+ *   which no double need hold: the amount as SpellMoney takes it, rounded
+ *   half up exactly in decimal to `places` places, 0..LETRADO_MAX_PLACES
+ *   (never clamped), and worded as the core words it, byte for byte:
+ *   "un", "veintiun mil", "mil millones un millón", "un trillón"
+ *   for 10^15, the fraction as " NN / 100" with exactly `places` digits,
+ *   and "menos " before a negative amount, but "cero" alone for one that
+ *   rounds to zero without places (Windows-1252, no options):
+ *
+ *     SpellDecimal("0.285", 2)   -> "cero 29 / 100"
+ *       (TranslateNumberToWords(0.285, 2) gives "cero 28 / 100": the
+ *       double nearest 0.285 lies below it)
+ *     SpellDecimal("118.5", 20)
+ *       -> "ciento dieciocho 50000000000000000000 / 100000000000000000000"
+ *     SpellDecimal("9007199254740993", 0)  (2^53 + 1, which no double holds)
+ *       -> "nueve trillones siete billones ciento noventa y nueve mil
+ *           millones doscientos cincuenta y cuatro millones setecientos
+ *           cuarenta mil novecientos noventa y tres"
+ *     SpellDecimal("-0.004", 2)  -> "menos cero 00 / 100"
+ *     SpellDecimal("-0.4", 0)    -> "cero"
+ *
+ *   NULL, with the cause of the first of: places outside 0..20
+ *   (places-range); the amount too long, malformed or of 10^39 or more
+ *   once rounded (amount-too-long, malformed-amount, too-large); and when
+ *   memory runs out. LetradoSpellDecimalInto writes the same text into a
+ *   buffer, as the other *Into calls do.
+ *
  * The causes: LetradoMoneyCause and LetradoMoneyDoubleCause take the
  * arguments of SpellMoneyForm and SpellMoneyDoubleForm (a null form for
  * SpellMoney's own), LetradoCoreCause those of TranslateNumberToWords, and
@@ -154,7 +182,10 @@
  * fit, a null buffer counting as none), with buffer[0] set to NUL when
  * size > 0: never part of a text. LetradoSpellInto writes exactly
  * TranslateNumberToWords's bytes (Windows-1252), or minus its cause
- * (LETRADO_CAUSE_OUT_OF_MEMORY when the core's words cannot be allocated).
+ * (LETRADO_CAUSE_OUT_OF_MEMORY when the core's words cannot be allocated);
+ * unlike TranslateNumberToWords it refuses places outside
+ * 0..LETRADO_MAX_PLACES (LETRADO_CAUSE_PLACES_RANGE, checked first)
+ * instead of clamping them, as SpellDecimal does.
  * A buffer of LETRADO_MONEY_MAX_TEXT_SIZE bytes holds any money or core
  * text.
  *
@@ -345,6 +376,11 @@ LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoChequeLinesInto(char *buffer, in
                                                                 const char *text, unsigned options,
                                                                 int firstWidth, int width,
                                                                 int lines, int fill); /* @16 */
+
+LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellDecimal(const char *amount, int places); /* @19 */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellDecimalInto(char *buffer, int size,
+                                                                 const char *amount,
+                                                                 int places); /* @20 */
 
 #ifdef __cplusplus
 }

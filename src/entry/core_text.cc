@@ -14,18 +14,18 @@
 namespace {
 
 // Without places a negative amount that rounds to zero has no sign.
-std::size_t WriteZeroText(const CoreAmount& core, std::string_view fraction, OpenCoreText open,
+std::size_t WriteZeroText(bool negative, int places, std::string_view fraction, OpenCoreText open,
                           void* context) {
-  const bool minus = core.negative && core.places > 0;
+  const bool minus = negative && places > 0;
   char* text = open(ZeroTextSize(fraction, minus), context);
   return text != nullptr ? MakeZeroText(text, fraction, minus) : 0;
 }
 
-std::size_t WriteAmountInWords(const CoreAmount& core, const SpelledGroups& spelled,
+std::size_t WriteAmountInWords(bool negative, const SpelledGroups& spelled,
                                std::string_view fraction, OpenCoreText open, void* context) {
   if (spelled.count == 0) return 0;
-  char* text = open(AmountTextSize(spelled, fraction.size(), core.negative), context);
-  return text != nullptr ? JoinAmountText(text, spelled, fraction, core.negative) : 0;
+  char* text = open(AmountTextSize(spelled, fraction.size(), negative), context);
+  return text != nullptr ? JoinAmountText(text, spelled, fraction, negative) : 0;
 }
 
 }  // namespace
@@ -57,11 +57,11 @@ std::size_t WriteCoreText(const CoreAmount& core, OpenCoreText open, void* conte
   const std::string_view fractionText{fraction, FractionTextLength(core.places)};
   std::size_t written = 0;
   if (core.parts.integral == 0.0) {
-    written = WriteZeroText(core, fractionText, open, context);
+    written = WriteZeroText(core.negative, core.places, fractionText, open, context);
   } else {
     SpelledGroups spelled;
     if (SpellGroups(SplitIntoGroups(core.parts.integral), spelled)) {
-      written = WriteAmountInWords(core, spelled, fractionText, open, context);
+      written = WriteAmountInWords(core.negative, spelled, fractionText, open, context);
       FreeGroupWords(spelled);
     }
   }
@@ -73,8 +73,19 @@ std::size_t WriteCoreTextInPlace(const CoreAmount& core, OpenCoreText open, void
   char fraction[FractionTextLength(MaxDecimalPlaces)];
   const std::string_view fractionText{
       fraction, WriteFractionText(core.parts.fraction, core.places, fraction)};
-  if (core.parts.integral == 0.0) return WriteZeroText(core, fractionText, open, context);
+  GroupList groups;
+  groups.count = 0;
+  if (core.parts.integral != 0.0) {
+    groups = SplitIntoGroups(core.parts.integral);
+    if (groups.count == 0) return 0;
+  }
+  return WriteCoreWordsInPlace(core.negative, core.places, groups, fractionText, open, context);
+}
+
+std::size_t WriteCoreWordsInPlace(bool negative, int places, const GroupList& groups,
+                                  std::string_view fraction, OpenCoreText open, void* context) {
+  if (groups.count == 0) return WriteZeroText(negative, places, fraction, open, context);
   SpelledGroups spelled;
-  SpellGroupsInPlace(SplitIntoGroups(core.parts.integral), spelled);
-  return WriteAmountInWords(core, spelled, fractionText, open, context);
+  SpellGroupsInPlace(groups, spelled);
+  return WriteAmountInWords(negative, spelled, fraction, open, context);
 }

@@ -22,13 +22,23 @@
 // from the constant table. It gives 0 only when open gives null. The
 // export keeps WriteCoreText's blocks; the buffer call, where an
 // allocation costs more than the words, takes this one.
+// WriteCoreWordsInPlace(negative, places, groups, fraction, open,
+// context) is the last step of WriteCoreTextInPlace for an amount already
+// rounded, from whatever it was read: its integral part in groups
+// (group_list.h; a count of 0 is zero) and its fraction text
+// (fraction_text.h, empty for places 0), with the core's sign rule: "menos
+// " before a negative amount, but for one whose integral part is zero
+// without places. The core form of a typed decimal (SpellDecimal) is
+// written by it, so the two never word an amount differently.
 // Example: ReadCoreAmount(0.25, 2, &core) -> None; WriteCoreText writes
 //          "cero 25 / 100" and gives 13.
 #ifndef LETRADO_ENTRY_CORE_TEXT_H
 #define LETRADO_ENTRY_CORE_TEXT_H
 
 #include <cstddef>
+#include <string_view>
 
+#include "amount/group_list.h"
 #include "amount/split_amount.h"
 
 enum class CoreRefusal { None, NotANumber, Infinite, ScaledOverflow, TooLarge };
@@ -46,5 +56,8 @@ using OpenCoreText = char* (*)(std::size_t size, void* context);
 std::size_t WriteCoreText(const CoreAmount& core, OpenCoreText open, void* context);
 
 std::size_t WriteCoreTextInPlace(const CoreAmount& core, OpenCoreText open, void* context);
+
+std::size_t WriteCoreWordsInPlace(bool negative, int places, const GroupList& groups,
+                                  std::string_view fraction, OpenCoreText open, void* context);
 
 #endif

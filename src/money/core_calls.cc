@@ -1,13 +1,18 @@
 // The core form's cause and buffer calls: TranslateNumberToWords's own
 // steps (entry/core_text.h), under the same floating-point guard, with the
 // text written into the caller's buffer instead of a global block, and
-// the words read in place instead of a heap block a group.
+// the words read in place instead of a heap block a group; and the same
+// words for an amount typed as decimal text (core_decimal.h).
 #include <cassert>
+#include <cstring>
 
+#include "amount/powers_of_ten.h"
 #include "entry/core_text.h"
 #include "letrado_money.h"
+#include "money/core_decimal.h"
 #include "money/money_call.h"
 #include "platform/fp_guard.h"
+#include "platform/result_block.h"
 
 namespace {
 
@@ -56,22 +61,59 @@ int CoreCause(double amount, int places) {
   return CauseOf(ReadCoreAmount(amount, places, &core));
 }
 
+void OpenRoomOn(Room* room, char* buffer, int size) {
+  room->buffer = buffer;
+  room->size = buffer != nullptr && size > 0 ? static_cast<std::size_t>(size) : 0;
+  room->text = nullptr;
+}
+
+// What the buffer call returns once the words are written (length > 0) or
+// refused (cause): the text is in the buffer already, or copied there from
+// the scratch, or not at all.
+int CloseRoom(const Room& room, int size, int cause, std::size_t length) {
+  if (cause == LETRADO_CAUSE_NONE && length == 0) cause = LETRADO_CAUSE_OUT_OF_MEMORY;
+  if (cause == LETRADO_CAUSE_NONE && room.text == room.buffer) return static_cast<int>(length);
+  return CopyMoneyText(room.buffer, size, cause, room.scratch, length);
+}
+
 // No heap block: the groups' words in place, the text written straight
-// into the caller's buffer when it has the room.
+// into the caller's buffer when it has the room. Unlike the export, the
+// buffer call refuses places it would have to clamp.
 int SpellCoreInto(char* buffer, int size, double amount, int places) {
+  int cause =
+      places < 0 || places > MaxDecimalPlaces ? LETRADO_CAUSE_PLACES_RANGE : LETRADO_CAUSE_NONE;
   CoreAmount core;
-  int cause = CauseOf(ReadCoreAmount(amount, places, &core));
+  if (cause == LETRADO_CAUSE_NONE) cause = CauseOf(ReadCoreAmount(amount, places, &core));
   Room room;
-  room.buffer = buffer;
-  room.size = buffer != nullptr && size > 0 ? static_cast<std::size_t>(size) : 0;
-  room.text = nullptr;
-  std::size_t length = 0;
-  if (cause == LETRADO_CAUSE_NONE) {
-    length = WriteCoreTextInPlace(core, OpenRoom, &room);
-    if (length == 0) cause = LETRADO_CAUSE_OUT_OF_MEMORY;
-  }
-  if (cause == LETRADO_CAUSE_NONE && room.text == buffer) return static_cast<int>(length);
-  return CopyMoneyText(buffer, size, cause, room.scratch, length);
+  OpenRoomOn(&room, buffer, size);
+  const std::size_t length =
+      cause == LETRADO_CAUSE_NONE ? WriteCoreTextInPlace(core, OpenRoom, &room) : 0;
+  return CloseRoom(room, size, cause, length);
+}
+
+int SpellDecimalInto(char* buffer, int size, const char* amount, int places) {
+  CoreDecimal decimal;
+  const int cause = ReadCoreDecimal(amount, places, &decimal);
+  Room room;
+  OpenRoomOn(&room, buffer, size);
+  const std::size_t length =
+      cause == LETRADO_CAUSE_NONE ? WriteCoreDecimal(decimal, OpenRoom, &room) : 0;
+  return CloseRoom(room, size, cause, length);
+}
+
+// The text in the scratch, then in a block of exactly its length and NUL.
+HGLOBAL SpellDecimalBlock(const char* amount, int places) {
+  CoreDecimal decimal;
+  if (ReadCoreDecimal(amount, places, &decimal) != LETRADO_CAUSE_NONE) return nullptr;
+  Room room;
+  OpenRoomOn(&room, nullptr, 0);
+  const std::size_t length = WriteCoreDecimal(decimal, OpenRoom, &room);
+  if (length == 0) return nullptr;
+  // The block is zero-filled, so the NUL after the text is there already.
+  ResultBlock block = OpenResultBlock(length + 1);
+  if (block.text == nullptr) return nullptr;
+  std::memcpy(block.text, room.text, length);
+  return HandOverResultBlock(block);
 }
 
 }  // namespace
@@ -91,6 +133,16 @@ LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellInto(char* buffer, int size
   const int written = SpellCoreInto(buffer, size, amount, places);
   RestoreCallerFloatState(caller);
   return written;
+}
+
+// No floating point: the amount is read and rounded as decimal digits.
+LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellDecimal(const char* amount, int places) {
+  return SpellDecimalBlock(amount, places);
+}
+
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellDecimalInto(char* buffer, int size,
+                                                                 const char* amount, int places) {
+  return SpellDecimalInto(buffer, size, amount, places);
 }
 
 }  // extern "C"

@@ -86,14 +86,18 @@ int SpellMoneyText(const char* amount, const char* currency, unsigned options, c
       break;
   }
   DecimalDigits digits;
-  if (!ReadAmountText(amount, &digits)) {
-    if (amount != nullptr &&
-        strnlen(amount, LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1) > LETRADO_MONEY_MAX_AMOUNT_LENGTH) {
-      return LETRADO_CAUSE_AMOUNT_TOO_LONG;
-    }
-    return LETRADO_CAUSE_MALFORMED_AMOUNT;
-  }
+  const int amountCause = ReadAmountOrCause(amount, &digits);
+  if (amountCause != LETRADO_CAUSE_NONE) return amountCause;
   return SpellDecimal(digits, *found, *plan, options, out);
+}
+
+int ReadAmountOrCause(const char* amount, DecimalDigits* digits) {
+  if (ReadAmountText(amount, digits)) return LETRADO_CAUSE_NONE;
+  if (amount != nullptr &&
+      strnlen(amount, LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1) > LETRADO_MONEY_MAX_AMOUNT_LENGTH) {
+    return LETRADO_CAUSE_AMOUNT_TOO_LONG;
+  }
+  return LETRADO_CAUSE_MALFORMED_AMOUNT;
 }
 
 int SpellMoneyDoubleText(double amount, const char* currency, unsigned options, const char* form,

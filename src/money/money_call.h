@@ -24,6 +24,7 @@
 
 #include <cstddef>
 
+#include "money/exact_decimal.h"
 #include "money/money_text.h"
 
 inline MoneyText MoneyTextFor(unsigned options) {
@@ -36,6 +37,13 @@ int SpellMoneyText(const char* amount, const char* currency, unsigned options, c
 
 int SpellMoneyDoubleText(double amount, const char* currency, unsigned options, const char* form,
                          MoneyText* out);
+
+// ReadAmountOrCause(amount, &digits) reads an amount text as every call
+// taking one does (exact_decimal.h: ReadAmountText): LETRADO_CAUSE_NONE
+// with its digits, else LETRADO_CAUSE_AMOUNT_TOO_LONG for a text with no
+// NUL in its first LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1 bytes, or
+// LETRADO_CAUSE_MALFORMED_AMOUNT (a null one too).
+int ReadAmountOrCause(const char* amount, DecimalDigits* digits);
 
 // CopyMoneyText(buffer, size, cause, text, length) is what the *Into
 // exports return: minus the cause, or minus LETRADO_CAUSE_BUFFER_TOO_SMALL

@@ -45,16 +45,28 @@ void WriteDigits(double fraction, int places, char* out) {
   }
 }
 
+// The text around the `places` digits already at out + 1.
+std::size_t FinishFractionText(int places, char* out) {
+  const std::size_t placesSize = static_cast<std::size_t>(places);
+  out[0] = Blank[0];
+  const std::size_t end = SafeAppend<OverPowerOfTen.size()>(out, 1 + placesSize, OverPowerOfTen);
+  return SafeAppend<MaxDecimalPlaces>(out, end, Zeros.substr(0, placesSize));
+}
+
 }  // namespace
 
 std::size_t WriteFractionText(double fraction, int places, char* out) {
   assert(places <= MaxDecimalPlaces);
   if (places <= 0) return 0;
-  const std::size_t placesSize = static_cast<std::size_t>(places);
-  out[0] = Blank[0];
   WriteDigits(fraction, places, out + 1);
-  const std::size_t end = SafeAppend<OverPowerOfTen.size()>(out, 1 + placesSize, OverPowerOfTen);
-  return SafeAppend<MaxDecimalPlaces>(out, end, Zeros.substr(0, placesSize));
+  return FinishFractionText(places, out);
+}
+
+std::size_t WriteFractionDigitsText(const char* digits, int places, char* out) {
+  assert(places <= MaxDecimalPlaces);
+  if (places <= 0) return 0;
+  std::memcpy(out + 1, digits, static_cast<std::size_t>(places));
+  return FinishFractionText(places, out);
 }
 
 char* FormatFractionText(double fraction, int places) {

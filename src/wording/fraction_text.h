@@ -13,6 +13,10 @@
 // WriteFractionText(fraction, places, out) writes the same text, without a
 // NUL, at out, which holds FractionTextLength(places) bytes, and returns
 // its length; places 0 writes nothing. It allocates nothing.
+// WriteFractionDigitsText(digits, places, out) writes the same text for
+// the fraction given as its `places` decimal digits ('0'..'9', leading
+// zeros included): WriteFractionDigitsText("05", 2, out) writes
+// " 05 / 100", as WriteFractionText(5.0, 2, out) does.
 // FractionTextLength(places) is that text's length, 0 for places 0.
 // Example: FormatFractionText(5.0, 2) -> " 05 / 100", and
 // FractionTextLength(2) == 9.
@@ -24,6 +28,8 @@
 char* FormatFractionText(double fraction, int places);
 
 std::size_t WriteFractionText(double fraction, int places, char* out);
+
+std::size_t WriteFractionDigitsText(const char* digits, int places, char* out);
 
 constexpr std::size_t FractionTextLength(int places) {
   return places > 0 ? 2 * static_cast<std::size_t>(places) + 5 : 0;

@@ -15,9 +15,10 @@ namespace {
 struct Call {
   const char* amount;  // null: the double
   double value;
-  const char* currency;
+  const char* currency;  // null: SpellDecimal of the amount at `places`
   unsigned options;
   const char* form;
+  int places = 0;
 };
 
 const Call Calls[] = {
@@ -32,9 +33,12 @@ const Call Calls[] = {
      "SON {words} {noun}[ {{{cents words}}}]"},
     {nullptr, 1500.25, "MXN", LETRADO_MONEY_UPPER | LETRADO_MONEY_UTF8,
      "({words} {noun} {cents}/100 M.N.) \u00E7"},
+    {"-999999999999999999999999999999999999999.0000000000000000000049", 0, nullptr, 0, nullptr, 20},
+    {"0.285", 0, nullptr, 0, nullptr, 2},
 };
 
 HGLOBAL Make(const Call& call) {
+  if (call.currency == nullptr) return SpellDecimal(call.amount, call.places);
   return call.amount != nullptr
              ? SpellMoneyForm(call.amount, call.currency, call.options, call.form)
              : SpellMoneyDoubleForm(call.value, call.currency, call.options, call.form);
@@ -42,7 +46,7 @@ HGLOBAL Make(const Call& call) {
 
 std::string Describe(const Call& call) {
   return (call.amount != nullptr ? std::string(call.amount) : std::to_string(call.value)) + " " +
-         call.currency;
+         (call.currency != nullptr ? call.currency : "at " + std::to_string(call.places));
 }
 
 TEST(MoneyAllocation, OneHeapBlockAndNothingElse) {
@@ -87,6 +91,13 @@ TEST(MoneyAllocation, TheBufferAndCauseCallsAllocateNothing) {
     const long before = LiveAllocations();
     FailAllocation(1);
     char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
+    if (call.currency == nullptr) {
+      EXPECT_GT(LetradoSpellDecimalInto(buffer, sizeof buffer, call.amount, call.places), 0)
+          << Describe(call);
+      FailAllocation(0);
+      EXPECT_EQ(LiveAllocations(), before) << Describe(call);
+      continue;
+    }
     const int written = call.amount != nullptr
                             ? LetradoSpellMoneyInto(buffer, sizeof buffer, call.amount,
                                                     call.currency, call.options, call.form)

@@ -128,8 +128,12 @@ TEST(MoneyCauses, EveryCauseOfTheDoubleCalls) {
   EXPECT_EQ(LetradoMoneyDoubleCause(1.0, "MXN", 0, "{words"), LETRADO_CAUSE_FORM_UNKNOWN_FIELD);
 }
 
+// Places the core's export clamps, and its buffer call refuses.
+bool PlacesOutOfRange(int places) { return places < 0 || places > LETRADO_MAX_PLACES; }
+
 // The core form: the cause exactly when TranslateNumberToWords gives NULL,
-// and LetradoSpellInto's bytes exactly its text.
+// and LetradoSpellInto's bytes exactly its text, or places-range for
+// places the export clamps.
 TEST(MoneyCauses, TheCoreFormsCausesAndText) {
   struct CoreRow {
     double amount;
@@ -160,6 +164,11 @@ TEST(MoneyCauses, TheCoreFormsCausesAndText) {
     EXPECT_EQ(spelled, row.cause == LETRADO_CAUSE_NONE) << row.amount << " at " << row.places;
     char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
     const int written = LetradoSpellInto(buffer, sizeof buffer, row.amount, row.places);
+    if (PlacesOutOfRange(row.places)) {
+      EXPECT_EQ(written, -LETRADO_CAUSE_PLACES_RANGE) << row.amount << " at " << row.places;
+      EXPECT_STREQ(buffer, "") << row.amount;
+      continue;
+    }
     EXPECT_EQ(written, spelled ? static_cast<int>(text.size()) : -row.cause) << row.amount;
     if (spelled) {
       EXPECT_EQ(std::string(buffer), text) << row.amount;
@@ -169,9 +178,9 @@ TEST(MoneyCauses, TheCoreFormsCausesAndText) {
 
 // The same over random amounts of every kind (any bit pattern, cheque
 // cents, any magnitude up to past 10^39, negative ones) at random places
-// (some out of 0..20): the cause is the export's NULL, and the buffer's
-// bytes are its text, also in a buffer of just the text's size, where the
-// room the core asks for does not fit.
+// (some out of 0..20, which the buffer call refuses): the cause is the
+// export's NULL, and the buffer's bytes are its text, also in a buffer of
+// just the text's size, where the room the core asks for does not fit.
 TEST(MoneyCauses, TheCoreBufferCallIsTheExportOverRandomAmounts) {
   std::mt19937_64 random(20261225);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -199,6 +208,12 @@ TEST(MoneyCauses, TheCoreBufferCallIsTheExportOverRandomAmounts) {
     ASSERT_EQ(cause == LETRADO_CAUSE_NONE, spelled) << amount << " at " << p;
     char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
     const int length = static_cast<int>(text.size());
+    if (PlacesOutOfRange(p)) {
+      ASSERT_EQ(LetradoSpellInto(buffer, sizeof buffer, amount, p), -LETRADO_CAUSE_PLACES_RANGE)
+          << amount << " at " << p;
+      ASSERT_STREQ(buffer, "") << amount << " at " << p;
+      continue;
+    }
     ASSERT_EQ(LetradoSpellInto(buffer, sizeof buffer, amount, p), spelled ? length : -cause)
         << amount << " at " << p;
     ASSERT_EQ(std::string(buffer), text) << amount << " at " << p;

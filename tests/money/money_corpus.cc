@@ -1,7 +1,8 @@
 // Spells a corpus of amounts (fixed edge cases, then pseudo-random ones made
 // here the same way on every platform), with and without forms, and writes
 // one line per call: the text or NULL, the cause, and what the buffer call
-// gives; then the core form's cause and buffer text for amounts and places.
+// gives; then the core form's cause and buffer text for amounts and places,
+// and its words for typed amounts (SpellDecimal).
 // The DLLs under Wine are compared byte for byte with the native library.
 //
 //   money_corpus [letrado_money.dll]
@@ -54,6 +55,8 @@ struct Exports {
   int(LETRADO_CORPUS_CALL* spellMoneyDoubleInto)(char*, int, double, const char*, unsigned,
                                                  const char*);
   int(LETRADO_CORPUS_CALL* spellInto)(char*, int, double, int);
+  HGLOBAL(LETRADO_CORPUS_CALL* spellDecimal)(const char*, int);
+  int(LETRADO_CORPUS_CALL* spellDecimalInto)(char*, int, const char*, int);
 };
 
 #if defined(_WIN32)
@@ -62,7 +65,7 @@ Exports Library;
 const Exports Library = {SpellMoney,           SpellMoneyDouble,      SpellMoneyForm,
                          SpellMoneyDoubleForm, LetradoMoneyCause,     LetradoMoneyDoubleCause,
                          LetradoCoreCause,     LetradoSpellMoneyInto, LetradoSpellMoneyDoubleInto,
-                         LetradoSpellInto};
+                         LetradoSpellInto,     SpellDecimal,          LetradoSpellDecimalInto};
 #endif
 
 struct Case {
@@ -71,7 +74,7 @@ struct Case {
   std::string currency;
   unsigned options;
   const char* form = nullptr;  // null: SpellMoney and SpellMoneyDouble
-  int places = -1;             // 0 and up: the core form, the value at these places
+  int places = -1;  // else the core form at these places: of the value, or of the amount's text
 };
 
 // The options: each alone and together, and an undefined bit.
@@ -147,6 +150,7 @@ std::vector<Case> MakeCorpus() {
       "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
   };
   for (const char* edge : edges) {
+    for (int places : {0, 2, 3, 20, 21, 99}) cases.push_back({edge, 0, "", 0, nullptr, places});
     for (int c = 0; c < CurrencyCount; ++c) {
       for (unsigned options : OptionSets) cases.push_back({edge, 0, Currencies[c], options});
       for (const char* form : Forms) {
@@ -190,6 +194,7 @@ std::vector<Case> MakeCorpus() {
   }
   for (int n = 0; n < 12000; ++n) {
     Case c;
+    c.value = 0;
     c.currency = Currencies[Next() % (CurrencyCount - 2)];
     c.options = static_cast<unsigned>(Next() % 32);
     if (n % 5 == 1) c.form = Forms[Next() % (sizeof Forms / sizeof Forms[0])];
@@ -223,6 +228,17 @@ std::string Spell(const Case& c) {
   char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
   int cause;
   int written;
+  if (c.places >= 0 && !isDouble) {
+    HGLOBAL block = Library.spellDecimal(c.amount.c_str(), c.places);
+    std::string line = "NULL";
+    if (block != nullptr) {
+      line = static_cast<const char*>(GlobalLock(block));
+      GlobalUnlock(block);
+      GlobalFree(block);
+    }
+    written = Library.spellDecimalInto(buffer, sizeof buffer, c.amount.c_str(), c.places);
+    return "decimal " + line + " into " + std::to_string(written) + " " + buffer;
+  }
   if (c.places >= 0) {
     cause = Library.coreCause(c.value, c.places);
     written = Library.spellInto(buffer, sizeof buffer, c.value, c.places);
@@ -382,6 +398,8 @@ int main(int argc, char** argv) {
   load(&Library.spellMoneyInto, "LetradoSpellMoneyInto", 13);
   load(&Library.spellMoneyDoubleInto, "LetradoSpellMoneyDoubleInto", 14);
   load(&Library.spellInto, "LetradoSpellInto", 15);
+  load(&Library.spellDecimal, "SpellDecimal", 19);
+  load(&Library.spellDecimalInto, "LetradoSpellDecimalInto", 20);
   AddVectoredExceptionHandler(1, ReportException);
 #else
   (void)argc;
