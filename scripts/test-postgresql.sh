@@ -2,7 +2,7 @@
 # Builds and installs the PostgreSQL extension, starts a server of its own
 # and runs the pg_regress suites (make installcheck) against it: in a UTF-8
 # database, in a LATIN1 one and in an SQL_ASCII one, and the update from
-# 1.0 in one of its own. Prints
+# 1.0 in one of its own; then the guide's SQL (postgresql/check_guide.py). Prints
 # "postgresql: N passed, N failed" at the end; exits 1 when any failed.
 #
 # The server is one of the script's own (scripts/scratch-postgresql.sh):
@@ -46,6 +46,13 @@ run_suite utf8 "letrado parallel view_index" "--dbname=letrado_utf8"
 run_suite update "update" "--dbname=letrado_update"
 run_suite latin1 "latin1" "--dbname=letrado_latin1 --encoding=LATIN1 --no-locale"
 run_suite sql_ascii "sql_ascii" "--dbname=letrado_sql_ascii --encoding=SQL_ASCII --no-locale"
+# The guide's SQL as a reader pastes it.
+echo "--- guide: docs/postgresql.md"
+if "$root/postgresql/check_guide.py"; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+fi
 
 echo "postgresql: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
