@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cause.h"
 #include "cheque_layout.h"
 #include "letrado.h"
 #include "letrado_money.h"
@@ -174,7 +175,11 @@ bool TakeValue(const Option& option, std::string_view value, CommandLine* line,
     }
     case OptionId::Fill: {
       int fill = 0;
-      if (!ParseFill(value, &fill)) return refuse();
+      // Not one byte: what the library refuses any fill for but its range.
+      if (!ParseFill(value, &fill)) {
+        return Fail(error, OptionReason(option.id, value) + ": " +
+                               CauseReason(LETRADO_CAUSE_CHEQUE_LAYOUT));
+      }
       return SetOnce(option, &line->fill, fill, error);
     }
     case OptionId::Width:

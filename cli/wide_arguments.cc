@@ -2,6 +2,10 @@
 
 #ifdef _WIN32
 #  include <windows.h>
+
+#  include <cstdint>
+
+#  include "printable.h"
 #endif
 
 namespace letrado_cli {
@@ -28,7 +32,21 @@ std::vector<std::string> Utf8Arguments(int argc, wchar_t** wide) {
   std::vector<std::string> arguments;
   arguments.reserve(static_cast<std::size_t>(argc));
   for (int i = 0; i < argc; ++i) {
-    arguments.push_back(FromWide(wide[i], static_cast<int>(wcslen(wide[i])), CP_UTF8, 0, nullptr));
+    std::string argument;
+    for (const wchar_t* unit = wide[i]; *unit != 0; ++unit) {
+      std::uint32_t codePoint = static_cast<std::uint16_t>(*unit);
+      const std::uint16_t next = static_cast<std::uint16_t>(unit[1]);
+      if (codePoint >= 0xD800 && codePoint < 0xDC00 && next >= 0xDC00 && next < 0xE000) {
+        codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (next - 0xDC00);
+        ++unit;
+      }
+      // A lone surrogate keeps its three bytes (ED A0 80 for U+D800),
+      // which are not UTF-8: the library refuses the argument with its
+      // own cause, as every host's rule has it.
+      char bytes[4];
+      argument.append(bytes, PutUtf8(codePoint, bytes));
+    }
+    arguments.push_back(std::move(argument));
   }
   return arguments;
 }

@@ -11,7 +11,11 @@
  *
  * Utf8Arguments(argc, wide)            (Windows only)
  *   The wide arguments in UTF-8, argv[0] included: L"\u20AC" -> "\xE2\x82\xAC".
- *   A lone surrogate, which has no UTF-8, becomes U+FFFD.
+ *   A lone surrogate, which has no UTF-8, keeps the three bytes of its
+ *   code point (L"\xD800" -> "\xED\xA0\x80"), which are not UTF-8: the
+ *   library refuses such an argument with that argument's own cause
+ *   (amount malformed-amount, currency unknown-currency, form
+ *   form-encoding), as it refuses any text that is not UTF-8.
  *
  * FormInWindows1252(form)
  *   A form for --encoding cp1252, where the library takes Windows-1252

@@ -46,6 +46,21 @@ TEST(Utf8Arguments, GivesTheWideArgumentsInUtf8) {
   EXPECT_EQ(arguments[0], "letrado.exe");
   EXPECT_EQ(arguments[1], "{words} \xE2\x82\xAC \xC5\xA1");
 }
+
+// A pair is one character; a lone surrogate keeps its bytes, which the
+// library then refuses as it refuses any text that is not UTF-8.
+TEST(Utf8Arguments, KeepsALoneSurrogateNotUtf8) {
+  wchar_t program[] = L"letrado.exe";
+  wchar_t pair[] = {L'1', 0xD83D, 0xDE00, 0};
+  wchar_t lone[] = {L'M', 0xD800, L'X', 0};
+  wchar_t trailing[] = {L'M', 0xDC00, 0};
+  wchar_t* wide[] = {program, pair, lone, trailing};
+  const std::vector<std::string> arguments = Utf8Arguments(4, wide);
+  ASSERT_EQ(arguments.size(), 4u);
+  EXPECT_EQ(arguments[1], "1\xF0\x9F\x98\x80");
+  EXPECT_EQ(arguments[2], "M\xED\xA0\x80X");
+  EXPECT_EQ(arguments[3], "M\xED\xB0\x80");
+}
 #endif
 
 }  // namespace
