@@ -265,7 +265,6 @@ static int RunMoney(Scratch *scratch, UDF_ARGS *args, unsigned first, const char
 
 static int PrepareSpell(const Call *call, UDF_ARGS *args, unsigned first, char *message) {
   if (args->arg_type[first] == ROW_RESULT) return Fail(message, call, "amount must be a number");
-  args->arg_type[first] = REAL_RESULT;
   return WantInteger(call, args, first + 1, "places", message);
 }
 
@@ -295,7 +294,9 @@ static int RunSpell(Scratch *scratch, UDF_ARGS *args, unsigned first, const char
   if (cause) return cause;
   int places = IntArgument(args, first + 1, -1);
   char latin1[LETRADO_MONEY_MAX_TEXT_SIZE];
-  int written = LetradoSpellInto(latin1, (int)sizeof latin1, amount.real, places);
+  int written = amount.is_real
+                    ? LetradoSpellInto(latin1, (int)sizeof latin1, amount.real, places)
+                    : LetradoSpellDecimalInto(latin1, (int)sizeof latin1, amount.text, places);
   if (written < 0) return -written;
   cause = Latin1ToUtf8(scratch, latin1, written, length);
   *text = scratch->bytes;

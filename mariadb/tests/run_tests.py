@@ -315,7 +315,28 @@ def check_corpus(server, command, tally):
                           file=sys.stderr)
     tally.check(differ == 0 and len(got) == len(cases),
                 "the corpus: %d of %d amounts differ from the command" % (differ, len(cases)))
-    return len(cases)
+
+    # The core form of the amounts of at most 10 integral digits, with 0 to
+    # 4 places, against the command's typed amounts (the command spells only
+    # those a double holds at the places).
+    differ = 0
+    cases = [case for case in cases if len(case[1].lstrip("-").split(".")[0]) <= 10]
+    for places in range(5):
+        got = [unhex(row[0]) for row in server.rows(
+            "SELECT HEX(letrado_spell(x, %d)) FROM corpus WHERE id IN (%s) ORDER BY id;"
+            % (places, ", ".join(str(case[0]) for case in cases)))]
+        done = subprocess.run([command, "--places", str(places)],
+                              input="".join(c[1] + "\n" for c in cases).encode(),
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        lines = done.stdout.decode("utf-8").split("\n")
+        for case, value, line in zip(cases, got, lines):
+            if value != (line or None):
+                differ += 1
+                if differ <= 5:
+                    print("  core form of %s with %d places: the function gives %r, the command %r"
+                          % (case[1], places, value, line), file=sys.stderr)
+    tally.check(differ == 0 and len(got) == len(cases),
+                "the core form's corpus: %d of %d differ from the command" % (differ, 5 * len(cases)))
 
 
 def check_connections(server, tally):
