@@ -27,9 +27,11 @@ Attribute VB_Name = "Letrado"
 ' unqualified calls in other modules.
 '
 ' "letrado.dll" is looked for in the host's own folder (EXCEL.EXE's), the
-' system folders, the current folder and PATH; write the full path in Lib
-' when it lies elsewhere. 64-bit Office needs x64\letrado.dll, 32-bit Office
-' and VB6 x86\letrado.dll.
+' system folders, the current folder and PATH. For DLLs that live beside
+' the workbook, call LoadLetrado with its folder once, before the first
+' spell (in Workbook_Open, say): a DLL already loaded is the one a Declare
+' finds by its name. 64-bit Office needs x64\letrado.dll, 32-bit Office and
+' VB6 x86\letrado.dll.
 Option Explicit
 
 #If VBA7 Then
@@ -52,6 +54,7 @@ Private Declare PtrSafe Function ChequeLines Lib "letrado_money.dll" _
      ByVal width As Long, ByVal lines As Long, ByVal fill As Long) As LongPtr
 Private Declare PtrSafe Function LetradoMoneyNamedForm Lib "letrado_money.dll" _
     (ByVal formName As String) As LongPtr
+Private Declare PtrSafe Function LoadLibraryW Lib "kernel32" (ByVal path As LongPtr) As LongPtr
 #Else
 ' VB6 and Office 2007 and older, 32-bit only: handles and pointers are Long.
 Private Declare Function TranslateNumberToWords Lib "letrado.dll" _
@@ -72,11 +75,49 @@ Private Declare Function ChequeLines Lib "letrado_money.dll" _
      ByVal width As Long, ByVal lines As Long, ByVal fill As Long) As Long
 Private Declare Function LetradoMoneyNamedForm Lib "letrado_money.dll" _
     (ByVal formName As String) As Long
+Private Declare Function LoadLibraryW Lib "kernel32" (ByVal path As Long) As Long
 #End If
 
 ' Raised when the library gives no text for an amount: NaN, an infinity, an
 ' amount of 10^39 or more, or no memory. In a cell it shows as #VALUE!.
 Public Const LetradoNoText As Long = vbObjectError + 513
+' Raised by LoadLetrado when a DLL is not in the folder or does not load.
+Public Const LetradoNoLibrary As Long = vbObjectError + 514
+
+' The option bits of the money calls, named as letrado_money.h names them
+' (LETRADO_MONEY_UPPER, ...); add them up: LetradoMoneyUpper + LetradoMoneyUnMil.
+' (The header's LETRADO_MONEY_UTF8 is left out: this module reads the text
+' as Windows-1252, one byte a character.)
+Public Const LetradoMoneyUpper As Long = 1          ' the whole text in capitals
+Public Const LetradoMoneyCentsWords As Long = 2     ' the cents in words (not with a form)
+Public Const LetradoMoneyUnMil As Long = 8          ' "un mil" for a thousand of count one
+Public Const LetradoMoneyAscii As Long = 16         ' no accents, for printers that have none
+
+' Loads letrado.dll and letrado_money.dll from folder, from its x64 or x86
+' subfolder (after Office's bitness) when there is one, else from folder
+' itself: LoadLetrado ThisWorkbook.Path in Excel, App.Path in VB6. Each is
+' loaded by its full path, so the Declares find it loaded; SetDllDirectory
+' would do it too, but for every DLL the whole of Excel loads after it.
+' Raises LetradoNoLibrary, with Windows' error (126: not found; 193: the
+' other bitness), when a DLL does not load.
+Public Sub LoadLetrado(ByVal folder As String)
+    Dim file As Variant
+    Dim bitness As String
+#If Win64 Then
+    bitness = "x64"
+#Else
+    bitness = "x86"
+#End If
+    If Right$(folder, 1) <> "\" Then folder = folder & "\"
+    For Each file In Array("letrado.dll", "letrado_money.dll")
+        If LoadLibraryW(StrPtr(folder & bitness & "\" & file)) = 0 Then
+            If LoadLibraryW(StrPtr(folder & file)) = 0 Then
+                Err.Raise LetradoNoLibrary, "LoadLetrado", "letrado: " & file & " does not load from " & _
+                    folder & bitness & "\ nor " & folder & " (Windows error " & Err.LastDllError & ")"
+            End If
+        End If
+    Next file
+End Sub
 
 ' The words for amount. A null result leaves nothing to free.
 Public Function SpellAmount(ByVal amount As Double, Optional ByVal places As Long = 2) As String
@@ -94,8 +135,9 @@ End Function
 
 ' The money form of amount in the currency of the upper-case ISO 4217 code
 ' ("MXN", "USD", "EUR", ...; "" for the bare number). options: 1 for upper
-' case, 2 for the cents in words, or both (3). The amount goes over as the
-' exact decimal text of the Currency value.
+' case (LetradoMoneyUpper), 2 for the cents in words (LetradoMoneyCentsWords),
+' or their sum. The amount goes over as the exact decimal text of the
+' Currency value.
 Public Function SpellMoneyText(ByVal amount As Currency, ByVal code As String, _
                                Optional ByVal options As Long = 0) As String
 #If VBA7 Then
@@ -113,7 +155,8 @@ End Function
 ' The money form of amount laid out by form: a named form ("fraction",
 ' "mx", "me", "con", "sunat", "m-cte", "cents-words") or a template such as
 ' "SON {words} {noun} {cents}/100 M.N."; "" for SpellMoneyText's own.
-' options: 1 for upper case, 8 for "un mil", 16 for no accents.
+' options: LetradoMoneyUpper, LetradoMoneyUnMil, LetradoMoneyAscii, or a sum.
+' (LetradoMoneyCentsWords is refused with a form: "cents-words" is that form.)
 Public Function SpellMoneyFormText(ByVal amount As Currency, ByVal code As String, _
                                    ByVal form As String, _
                                    Optional ByVal options As Long = 0) As String
@@ -187,8 +230,9 @@ Private Function AmountText(ByVal value As Currency) As String
     AmountText = text
 End Function
 
-' The text of a result block. The block belongs to the caller and is freed
-' here with GlobalFree, also when reading it fails.
+' The text of a result block. The block belongs to the caller: it is
+' unlocked (when it was locked) and then freed here with GlobalFree, also
+' when reading it fails.
 #If VBA7 Then
 Private Function ReadBlock(ByVal block As LongPtr, ByVal source As String) As String
     Dim text As LongPtr
@@ -196,21 +240,19 @@ Private Function ReadBlock(ByVal block As LongPtr, ByVal source As String) As St
 Private Function ReadBlock(ByVal block As Long, ByVal source As String) As String
     Dim text As Long
 #End If
-    Dim words As String
+    Dim number As Long, where As String, description As String
 
     On Error GoTo FreeBlock
     text = GlobalLock(block)
-    If text = 0 Then
-        Err.Raise LetradoNoText, source, "the result block does not lock"
-    Else
-        words = TextAt(text)
-        GlobalUnlock block
-    End If
-    ReadBlock = words
+    If text = 0 Then Err.Raise LetradoNoText, source, "the result block does not lock"
+    ReadBlock = TextAt(text)
 
 FreeBlock:
+    ' The error, if any, kept before the calls below.
+    number = Err.Number: where = Err.Source: description = Err.Description
+    If text <> 0 Then GlobalUnlock block
     GlobalFree block
-    If Err.Number <> 0 Then Err.Raise Err.Number, Err.Source, Err.Description
+    If number <> 0 Then Err.Raise number, where, description
 End Function
 
 ' The NUL-terminated text at address, its bytes read as Latin-1: every byte

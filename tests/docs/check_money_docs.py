@@ -16,7 +16,10 @@ header and the library they describe.
   language with no header to include), every line holding a
   quoted template with {words} and naming its form, by its macro
   (LETRADO_FORM_SUNAT) or by a name in quotes ("sunat"), writes the
-  header's template.
+  header's template; and every VBA constant that names an option bit
+  (`Const LetradoMoneyUpper As Long = 1`) has the value of the header's
+  macro of that name (LETRADO_MONEY_UPPER). A COPY writes templates or
+  such constants, or both.
 
 Exits 1, naming each row that differs.
 """
@@ -29,6 +32,7 @@ FORM_ROW = re.compile(r"^\| `([^`]+)` \| `(LETRADO_FORM_\w+)` \| `([^`]+)` \| [^
 CALL_ROW = re.compile(r"^\| `((?:SpellMoney|ChequeLines)\w*\(.*\))` \| «(.*)» \|$")
 TEMPLATE = re.compile(r"""(["'])(\{words\}[^"']*|[^"']*\{words\}[^"']*)\1""")
 NAME = re.compile(r'"([a-z-]+)"')
+VBA_CONST = re.compile(r"\bConst (Letrado\w+) As Long = (\d+)\b")
 CALL = re.compile(r"^(\w+)\((.*)\)$", re.S)
 
 
@@ -170,10 +174,19 @@ def main():
         if got != want:
             failures.append("%s gives %r, the README's comment says %r" % (call, got, want))
 
-    copies = total_copies = 0
+    copies = total_copies = constants = total_constants = 0
     for path in sys.argv[5:]:
         with open(path, encoding="utf-8") as copy:
             for number, line in enumerate(copy, 1):
+                constant = VBA_CONST.search(line)
+                if constant:
+                    name, number_written = constant.groups()
+                    macro = re.sub(r"(?<!^)(?=[A-Z])", "_", name).upper()
+                    if macro in facts:
+                        constants += 1
+                        if facts[macro] != int(number_written):
+                            failures.append("%s:%d writes %s as %s, the header %s as %r"
+                                            % (path, number, name, number_written, macro, facts[macro]))
                 template = TEMPLATE.search(line)
                 macro = re.search(r"LETRADO_FORM_\w+", line)
                 named = [rows_by_name[n] for n in NAME.findall(line) if n in rows_by_name]
@@ -184,10 +197,11 @@ def main():
                 if facts.get(macro) != template.group(2):
                     failures.append("%s:%d writes %s as %s, the header as %r"
                                     % (path, number, macro, template.group(2), facts.get(macro)))
-        if not copies:
-            failures.append("%s writes no named form's template" % path)
+        if not copies and not constants:
+            failures.append("%s writes no named form's template and no option's constant" % path)
         total_copies += copies
-        copies = 0
+        total_constants += constants
+        copies = constants = 0
 
     for failure in failures:
         print("FAIL: " + failure, file=sys.stderr)
@@ -196,8 +210,8 @@ def main():
         return 1
     if not failures:
         print("ok: %d named forms match the header, %d calls give the README's texts, "
-              "%d copies of templates in %d other files are the header's"
-              % (len(rows), calls, total_copies, len(sys.argv) - 5))
+              "%d copies of templates and %d of option bits in %d other files are the header's"
+              % (len(rows), calls, total_copies, total_constants, len(sys.argv) - 5))
     return 1 if failures else 0
 
 
