@@ -1,6 +1,9 @@
 #!/bin/sh
 # Builds the benchmarks, runs every speller on every corpus in one process
-# each, and writes docs/benchmark.md with the machine it ran on:
+# each, and writes its sections of docs/benchmark.md with the machine it ran
+# on (each section between its <!-- NAME: begin --> and <!-- NAME: end -->
+# markers; the page's other sections, which other scripts write, such as
+# the npm package's and PostgreSQL's, are kept as they are):
 #   - natively (preset bench): ours, ICU, the block floor, the allocations
 #     a call makes and the practical limit, with Google Benchmark;
 #   - the 32-bit DLL under Wine (preset bench-win32, in
@@ -92,17 +95,32 @@ echo "$load_before when the run started, $(cut -d ' ' -f 1-3 /proc/loadavg) when
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build/bench/CMakeCache.txt)
 mingw=i686-w64-mingw32-g++-posix  # named by cmake/toolchain-i686-w64-mingw32.cmake
 mkdir -p docs
-# shellcheck disable=SC2086
-python3 bench/benchmark_table.py build/bench/results.json $baseline $earlier --repetitions "$repetitions" \
-  --wine build/bench/wine.tsv --rounds "$rounds" \
-  --cpu "$(lscpu | sed -n 's/^Model name: *//p' | head -n 1)" \
-  --cores "$(nproc) logical CPUs, $(lscpu | sed -n 's/^Core(s) per socket: *//p' | head -n 1) cores per socket" \
-  --compiler "$("$compiler" --version | head -n 1), CMake build type Release" \
-  --mingw "$("$mingw" --version | head -n 1), preset win32 (RelWithDebInfo, -O2), $(wine --version)" \
-  --libraries "ICU $(pkg-config --modversion icu-i18n), Google Benchmark $(dpkg-query -W -f '${Version}' libbenchmark-dev 2>/dev/null || echo '?'), $(ldd --version | head -n 1)" \
-  --load "$(cat build/bench/load.txt)" \
-  > docs/benchmark.md
-bench/money_table.sh "$rounds" "$cpu" >> docs/benchmark.md
+section() {  # name, writer: the writer's text as that section of the page
+  name=$1
+  shift
+  {
+    echo "<!-- $name: begin (bench/run.sh writes this section) -->"
+    "$@"
+    echo "<!-- $name: end -->"
+  } > "build/bench/$name.md"
+  first=""
+  [ "$name" = bench-run ] && first=--first
+  # shellcheck disable=SC2086
+  python3 bench/page_section.py docs/benchmark.md "$name" $first < "build/bench/$name.md"
+}
+core_tables() {  # the page's title, its corpora's tables and the Wine run
+  # shellcheck disable=SC2086
+  python3 bench/benchmark_table.py build/bench/results.json $baseline $earlier --repetitions "$repetitions" \
+    --wine build/bench/wine.tsv --rounds "$rounds" \
+    --cpu "$(lscpu | sed -n 's/^Model name: *//p' | head -n 1)" \
+    --cores "$(nproc) logical CPUs, $(lscpu | sed -n 's/^Core(s) per socket: *//p' | head -n 1) cores per socket" \
+    --compiler "$("$compiler" --version | head -n 1), CMake build type Release" \
+    --mingw "$("$mingw" --version | head -n 1), preset win32 (RelWithDebInfo, -O2), $(wine --version)" \
+    --libraries "ICU $(pkg-config --modversion icu-i18n), Google Benchmark $(dpkg-query -W -f '${Version}' libbenchmark-dev 2>/dev/null || echo '?'), $(ldd --version | head -n 1)" \
+    --load "$(cat build/bench/load.txt)"
+}
+section bench-run core_tables
+section money-bench bench/money_table.sh "$rounds" "$cpu"
 # The command against a plain reader: its own section of the page.
 bench/command_bench.sh >/dev/null
 # The .NET wrapper against its bare calls and Humanizer, where there is a
