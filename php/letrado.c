@@ -2,9 +2,11 @@
  * letrado.c - the letrado extension for PHP: the library's texts as PHP
  * strings, its failures as Letrado\SpellError.
  *
- * letrado_spell(float $amount, int $places = 2): string
- *   TranslateNumberToWords' text in UTF-8: letrado_spell(0.25) is
- *   "cero 25 / 100".
+ * letrado_spell(string|int|float $amount, int $places = 2): string
+ *   The core form's text in UTF-8: a string is the exact decimal
+ *   (SpellDecimal), an int its digits, a float TranslateNumberToWords'
+ *   own double steps; letrado_spell("0.25") is "cero 25 / 100". Places
+ *   outside 0..20 are refused (places-range), never clamped.
  * letrado_spell_money(string|int|float $amount, string $currency,
  *                     int $options = 0, ?string $form = null): string
  *   A string is the exact decimal SpellMoney takes, an int its decimal
@@ -230,27 +232,84 @@ static bool RejectNull(zend_execute_data *execute_data, uint32_t count, const ch
   return false;
 }
 
+/* A string|int|float amount, coerced (or refused) by PHP's own rules for
+ * the declared union, strict_types or not: false, with the TypeError
+ * thrown, when it is none of them. */
+static bool AcceptAmount(zend_execute_data *execute_data, zval *amount) {
+  if (Z_TYPE_P(amount) == IS_STRING || Z_TYPE_P(amount) == IS_LONG ||
+      Z_TYPE_P(amount) == IS_DOUBLE ||
+      zend_verify_scalar_type_hint(MAY_BE_STRING | MAY_BE_LONG | MAY_BE_DOUBLE, amount,
+                                   ZEND_ARG_USES_STRICT_TYPES(), true)) {
+    return true;
+  }
+  if (!EG(exception)) {
+    zend_argument_type_error(1, "must be of type string|int|float, %s given",
+                             zend_zval_type_name(amount));
+  }
+  return false;
+}
+
+/* The amount's text for the library: a string as it is, an int as its
+ * digits (written into digits), NULL for a float. */
+static const char *AmountText(zval *amount, char digits[MAX_LENGTH_OF_LONG + 1]) {
+  if (Z_TYPE_P(amount) == IS_STRING) {
+    return Z_STRVAL_P(amount);
+  }
+  if (Z_TYPE_P(amount) == IS_LONG) {
+    snprintf(digits, MAX_LENGTH_OF_LONG + 1, ZEND_LONG_FMT, Z_LVAL_P(amount));
+    return digits;
+  }
+  return NULL;
+}
+
+/* The amount as the message shows it. */
+static void AppendAmount(smart_str *input, zval *amount, const char *digits) {
+  smart_str_appends(input, "amount ");
+  if (Z_TYPE_P(amount) == IS_DOUBLE) {
+    AppendDouble(input, Z_DVAL_P(amount));
+  } else if (Z_TYPE_P(amount) == IS_LONG) {
+    smart_str_appends(input, digits);
+  } else {
+    AppendQuoted(input, Z_STRVAL_P(amount), Z_STRLEN_P(amount));
+  }
+}
+
 PHP_FUNCTION(letrado_spell) {
-  double amount;
+  zval *amount;
   zend_long places = 2;
-  static const char *const kTypes[] = {"float"};
+  static const char *const kTypes[] = {"string|int|float"};
   if (RejectNull(execute_data, 1, kTypes)) {
     RETURN_THROWS();
   }
   ZEND_PARSE_PARAMETERS_START(1, 2)
-  Z_PARAM_DOUBLE(amount)
+  Z_PARAM_ZVAL(amount)
   Z_PARAM_OPTIONAL
   Z_PARAM_LONG(places)
   ZEND_PARSE_PARAMETERS_END();
+  if (!AcceptAmount(execute_data, amount)) {
+    RETURN_THROWS();
+  }
 
-  /* Places beyond an int act as the bound they pass, as the core's do. */
-  int core_places = places > LETRADO_MAX_PLACES ? LETRADO_MAX_PLACES : places < 0 ? 0 : (int)places;
+  /* A string or an int is the exact decimal (SpellDecimal), a float the
+   * core's own double steps; places beyond an int are passed as -1, which
+   * the library refuses as out of range like any other. */
+  char digits[MAX_LENGTH_OF_LONG + 1];
+  const char *amount_text = AmountText(amount, digits);
+  int core_places = AsInt(places);
   char text[LETRADO_MONEY_MAX_TEXT_SIZE];
-  int length = LetradoSpellInto(text, (int)sizeof text, amount, core_places);
+  int length;
+  if (Z_TYPE_P(amount) == IS_STRING && HasNul(Z_STR_P(amount))) {
+    /* Cut short by its NUL: refused, the places judged first. */
+    length = LetradoSpellDecimalInto(text, (int)sizeof text, "0", core_places);
+    length = length < 0 ? length : -LETRADO_CAUSE_MALFORMED_AMOUNT;
+  } else if (amount_text) {
+    length = LetradoSpellDecimalInto(text, (int)sizeof text, amount_text, core_places);
+  } else {
+    length = LetradoSpellInto(text, (int)sizeof text, Z_DVAL_P(amount), core_places);
+  }
   if (length < 0) {
     smart_str input = {0};
-    smart_str_appends(&input, "amount ");
-    AppendDouble(&input, amount);
+    AppendAmount(&input, amount, digits);
     smart_str_append_printf(&input, ", places " ZEND_LONG_FMT, places);
     ThrowSpellError("letrado_spell", -length, &input);
     RETURN_THROWS();
@@ -275,29 +334,14 @@ PHP_FUNCTION(letrado_spell_money) {
   Z_PARAM_STR_OR_NULL(form)
   ZEND_PARSE_PARAMETERS_END();
 
-  /* string|int|float, coerced (or refused) by PHP's own rules for the
-   * declared union, strict_types or not. */
-  if (Z_TYPE_P(amount) != IS_STRING && Z_TYPE_P(amount) != IS_LONG &&
-      Z_TYPE_P(amount) != IS_DOUBLE &&
-      !zend_verify_scalar_type_hint(MAY_BE_STRING | MAY_BE_LONG | MAY_BE_DOUBLE, amount,
-                                    ZEND_ARG_USES_STRICT_TYPES(), true)) {
-    if (!EG(exception)) {
-      zend_argument_type_error(1, "must be of type string|int|float, %s given",
-                               zend_zval_type_name(amount));
-    }
+  if (!AcceptAmount(execute_data, amount)) {
     RETURN_THROWS();
   }
 
   unsigned library_options = 0;
   int cause = LibraryOptions(options, &library_options);
   char digits[MAX_LENGTH_OF_LONG + 1];
-  const char *amount_text = NULL;
-  if (Z_TYPE_P(amount) == IS_STRING) {
-    amount_text = Z_STRVAL_P(amount);
-  } else if (Z_TYPE_P(amount) == IS_LONG) {
-    snprintf(digits, sizeof digits, ZEND_LONG_FMT, Z_LVAL_P(amount));
-    amount_text = digits;
-  }
+  const char *amount_text = AmountText(amount, digits);
   /* A C string ends at its first NUL, so an argument holding one cannot
    * reach the library whole: it is refused with that argument's cause, in
    * the order the library checks them (options, currency, form, amount),
@@ -328,14 +372,7 @@ PHP_FUNCTION(letrado_spell_money) {
   }
   if (length < 0) {
     smart_str input = {0};
-    smart_str_appends(&input, "amount ");
-    if (Z_TYPE_P(amount) == IS_DOUBLE) {
-      AppendDouble(&input, Z_DVAL_P(amount));
-    } else if (Z_TYPE_P(amount) == IS_LONG) {
-      smart_str_appends(&input, digits);
-    } else {
-      AppendQuoted(&input, Z_STRVAL_P(amount), Z_STRLEN_P(amount));
-    }
+    AppendAmount(&input, amount, digits);
     smart_str_appends(&input, ", currency ");
     AppendQuoted(&input, ZSTR_VAL(currency), ZSTR_LEN(currency));
     if (form) {

@@ -85,12 +85,14 @@ namespace {
     const LETRADO_FORM_CENTS_WORDS = UNKNOWN;
 
     /**
-     * The core form's words in UTF-8, from a double: letrado_spell(0.25) is
-     * "cero 25 / 100".
+     * The core form's words in UTF-8, its places 0..20: a string is the
+     * exact decimal ("118.5"), an int its digits, a float the core's own
+     * double steps. letrado_spell("0.285") is "cero 29 / 100", where
+     * letrado_spell(0.285) is "cero 28 / 100" (the double lies below it).
      *
      * @throws \Letrado\SpellError
      */
-    function letrado_spell(float $amount, int $places = 2): string {}
+    function letrado_spell(string|int|float $amount, int $places = 2): string {}
 
     /**
      * The amount of money in words: a string is the exact decimal

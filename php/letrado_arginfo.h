@@ -1,8 +1,8 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 23e73453b612db5f5c12878f8174213b9d946658 */
+ * Stub hash: eb81fc5dbdc9d715e5f145d374763da51d3f79f4 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_letrado_spell, 0, 1, IS_STRING, 0)
-	ZEND_ARG_TYPE_INFO(0, amount, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_MASK(0, amount, MAY_BE_STRING|MAY_BE_LONG|MAY_BE_DOUBLE, NULL)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, places, IS_LONG, 0, "2")
 ZEND_END_ARG_INFO()
 

@@ -40,10 +40,12 @@ def psql(database, sql):
 
 def statements(guide):
     """(statement, expected lines or None) for each statement of each sql block."""
-    for block in re.findall(r"^```sql\n(.*?)^```$", guide, re.MULTILINE | re.DOTALL):
+    # A block may be indented under a list item: its lines lose the fence's
+    # indentation.
+    for indent, block in re.findall(r"^( *)```sql\n(.*?)^\1```$", guide, re.MULTILINE | re.DOTALL):
         if ";" not in block:
             continue  # a list of signatures, not SQL to run
-        lines = block.splitlines()
+        lines = [line[len(indent):] for line in block.splitlines()]
         current, i = [], 0
         while i < len(lines):
             current.append(lines[i])

@@ -9,12 +9,25 @@ RETURNS text
 AS 'MODULE_PATHNAME', 'letrado_version'
 LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
 
+-- The core form of a numeric's exact digits. A numeric literal (118.5)
+-- comes here; an integer one goes to the double precision function, which
+-- PostgreSQL prefers for it and which holds every integer exactly.
+CREATE FUNCTION letrado_spell(amount numeric, places integer DEFAULT 2)
+RETURNS text
+AS 'MODULE_PATHNAME', 'letrado_spell_numeric'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+
 -- The letrado_try_ twins: the same texts, and NULL where their namesakes
 -- raise an error for a refused row, so that one bad row does not abort a
 -- report or a cheque run.
 CREATE FUNCTION letrado_try_spell(amount double precision, places integer DEFAULT 2)
 RETURNS text
 AS 'MODULE_PATHNAME', 'letrado_try_spell'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+
+CREATE FUNCTION letrado_try_spell(amount numeric, places integer DEFAULT 2)
+RETURNS text
+AS 'MODULE_PATHNAME', 'letrado_try_spell_numeric'
 LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
 
 CREATE FUNCTION letrado_try_spell_money(amount numeric, currency text,
@@ -37,9 +50,15 @@ LANGUAGE C IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE;
 
 -- What \df+ shows of each.
 COMMENT ON FUNCTION letrado_spell(double precision, integer) IS
-  'The core form of a double: the integral part in words and the fraction over a power of ten, '
-  'places 0..20 (letrado_spell(0.25) is ''cero 25 / 100''). Raises an error for a refused amount.';
+  'The core form of a double by the core''s own double steps: the integral part in words and the '
+  'fraction over a power of ten, places 0..20 (letrado_spell(0.25::float8) is ''cero 25 / 100''). '
+  'Raises an error for a refused amount.';
 COMMENT ON FUNCTION letrado_try_spell(double precision, integer) IS
+  'letrado_spell, with NULL instead of an error for a refused amount.';
+COMMENT ON FUNCTION letrado_spell(numeric, integer) IS
+  'The core form of the numeric''s exact digits, rounded half up to places 0..20 '
+  '(letrado_spell(0.285, 2) is ''cero 29 / 100''). Raises an error for a refused amount.';
+COMMENT ON FUNCTION letrado_try_spell(numeric, integer) IS
   'letrado_spell, with NULL instead of an error for a refused amount.';
 COMMENT ON FUNCTION letrado_spell_money(numeric, text, boolean, boolean, text, boolean, boolean) IS
   'The amount of money in words from the numeric''s exact digits, rounded half up to the '

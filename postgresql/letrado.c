@@ -3,8 +3,13 @@
  * SQL functions (declared in letrado--1.0.sql and the update scripts after
  * it, which CREATE EXTENSION runs in turn).
  *
+ * letrado_spell(numeric, places integer) -> text
+ *   The core form of the numeric's exact digits (SpellDecimal):
+ *   letrado_spell(118.5, 20) is "ciento dieciocho 50000000000000000000 /
+ *   100000000000000000000".
  * letrado_spell(double precision, places integer) -> text
- *   TranslateNumberToWords' text: letrado_spell(0.25, 2) is "cero 25 / 100".
+ *   TranslateNumberToWords' text of a double: letrado_spell(0.25::float8)
+ *   is "cero 25 / 100".
  * letrado_spell_money(numeric, currency, upper, cents_in_words, form,
  *                     un_mil, ascii) -> text
  *   The numeric's own digits (its text, without the zeros its scale adds)
@@ -141,6 +146,42 @@ static Datum SqlSpell(FunctionCallInfo fcinfo, bool quiet) {
 }
 LETRADO_REFUSING_FUNCTION(spell, SqlSpell)
 
+/* The library's cause for a numeric NaN or infinity, which has no
+ * decimal text: the arguments it checks first asked with a plain "0"
+ * (check gives a cause, or 0). */
+static bool IsNonFinite(Numeric amount) { return numeric_is_nan(amount) || numeric_is_inf(amount); }
+
+static int NonFiniteCause(Numeric amount, int check) {
+  if (check != 0) {
+    return check;
+  }
+  return numeric_is_nan(amount) ? LETRADO_CAUSE_NOT_A_NUMBER : LETRADO_CAUSE_INFINITE;
+}
+
+static Datum SqlSpellNumeric(FunctionCallInfo fcinfo, bool quiet) {
+  Numeric amount = PG_GETARG_NUMERIC(0);
+  int32 places = PG_GETARG_INT32(1);
+  RequireEncodingFor(false);
+
+  /* The numeric's digits exactly, as SpellDecimal takes them. */
+  char latin1[LETRADO_MONEY_MAX_TEXT_SIZE];
+  int length;
+  if (IsNonFinite(amount)) {
+    int check = LetradoSpellDecimalInto(latin1, (int)sizeof latin1, "0", places);
+    length = -NonFiniteCause(amount, check < 0 ? -check : 0);
+  } else {
+    length = LetradoSpellDecimalInto(latin1, (int)sizeof latin1, numeric_normalize(amount), places);
+  }
+  if (length < 0) {
+    return Refuse(fcinfo, quiet, -length,
+                  psprintf("amount %s, places %d", NumericAsGiven(amount), places));
+  }
+  char *utf8 =
+      (char *)pg_do_encoding_conversion((unsigned char *)latin1, length, PG_LATIN1, PG_UTF8);
+  PG_RETURN_TEXT_P(TextFromUtf8(utf8, (int)strlen(utf8)));
+}
+LETRADO_REFUSING_FUNCTION(spell_numeric, SqlSpellNumeric)
+
 static Datum SqlSpellMoney(FunctionCallInfo fcinfo, bool quiet) {
   /* Not STRICT in SQL, because a NULL form means none: every other NULL
    * gives NULL, as STRICT would. */
@@ -162,9 +203,9 @@ static Datum SqlSpellMoney(FunctionCallInfo fcinfo, bool quiet) {
   /* The numeric's digits exactly, trailing fraction zeros dropped (they
    * change no rounding), so that numeric(1000, 500) columns fit too. The
    * library judges them, however long: its cause is the one reported. */
-  int cause = numeric_is_nan(amount)   ? LETRADO_CAUSE_NOT_A_NUMBER
-              : numeric_is_inf(amount) ? LETRADO_CAUSE_INFINITE
-                                       : LETRADO_CAUSE_NONE;
+  int cause = IsNonFinite(amount)
+                  ? NonFiniteCause(amount, LetradoMoneyCause("0", currency, options, form))
+                  : LETRADO_CAUSE_NONE;
   char utf8[LETRADO_MONEY_MAX_TEXT_SIZE];
   int length = cause ? -cause
                      : LetradoSpellMoneyInto(utf8, (int)sizeof utf8, numeric_normalize(amount),

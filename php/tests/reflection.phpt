@@ -28,7 +28,7 @@ preg_match('/^#define LETRADO_VERSION "(.*)"$/m', file_get_contents(__DIR__ . '/
 var_dump(LETRADO_VERSION === $header[1], phpversion('letrado') === LETRADO_VERSION);
 ?>
 --EXPECT--
-letrado_spell(float $amount, int $places = 2): string
+letrado_spell(string|int|float $amount, int $places = 2): string
 letrado_spell_money(string|int|float $amount, string $currency, int $options = 0, ?string $form = NULL): string
 letrado_cheque_lines(string $text, int $width, int $lines = 1, ?int $firstWidth = NULL, string $fill = '*', int $options = 0): array
 letrado_currencies(): array

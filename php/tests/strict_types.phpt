@@ -30,7 +30,7 @@ bool amount: TypeError: letrado_spell_money(): Argument #1 ($amount) must be of 
 null amount: TypeError: letrado_spell_money(): Argument #1 ($amount) must be of type string|int|float, null given
 Stringable amount: TypeError: letrado_spell_money(): Argument #1 ($amount) must be of type string|int|float, class@anonymous given
 int currency: TypeError: letrado_spell_money(): Argument #2 ($currency) must be of type string, int given
-string to core: TypeError: letrado_spell(): Argument #1 ($amount) must be of type float, string given
+string to core: 'doce 50 / 100'
 int to core: 'doce 00 / 100'
 float places: TypeError: letrado_spell(): Argument #2 ($places) must be of type int, float given
 int amount: 'doce pesos 00/100 M.N.'

@@ -40,7 +40,7 @@ Stringable amount: 'dos pesos 50/100 M.N.'
 array currency: TypeError: letrado_spell_money(): Argument #2 ($currency) must be of type string, array given
 string options: TypeError: letrado_spell_money(): Argument #3 ($options) must be of type int, string given
 int form: Letrado\SpellError: form-words
-null to core: TypeError: letrado_spell(): Argument #1 ($amount) must be of type float, null given
+null to core: TypeError: letrado_spell(): Argument #1 ($amount) must be of type string|int|float, null given
 string amount to core: 'doce 50 / 100'
-word amount to core: TypeError: letrado_spell(): Argument #1 ($amount) must be of type float, string given
+word amount to core: Letrado\SpellError: malformed-amount
 array width: TypeError: letrado_cheque_lines(): Argument #2 ($width) must be of type int, array given

@@ -58,11 +58,19 @@ FROM (VALUES
   (1.50000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000, 'CLP')
 ) AS t(amount, currency);
 
--- The core's text, from a double.
+-- The core's text, from a double by the core's own steps, and from a
+-- numeric's exact digits: 0.285 is 28 as a double (which lies below it)
+-- and 29 as typed; 118.5 at 20 places is its typed digits. A numeric
+-- literal is a numeric; an integer one goes to the double, which holds it.
 SELECT amount, places, letrado_spell(amount, places)
-FROM (VALUES (123456.78::float8, 2), (0.25, 2), (-0.4, 0), (1e39, 0), (2.5, 25), (2.5, -3))
+FROM (VALUES (123456.78::float8, 2), (0.25, 2), (-0.4, 0), (1e39, 0), (0.285, 2))
   AS t(amount, places);
-SELECT letrado_spell(0.25) AS default_places;
+SELECT amount, places, letrado_spell(amount, places)
+FROM (VALUES (123456.78::numeric, 2), (0.285, 2), (118.5, 20), (9007199254740993, 0),
+             (-0.004, 2), (-0.4, 0), (118.50000000000000000000000000000000000000, 1))
+  AS t(amount, places);
+SELECT letrado_spell(0.25) AS default_places, letrado_spell(21, 0) AS integer_literal,
+       pg_typeof(0.25) AS literal_type;
 
 -- Every cause the SQL can reach, the library's as it is: SQLSTATE 22003
 -- for too-large and scaled-overflow, 22023 for the rest, the cause's name
@@ -94,7 +102,15 @@ FROM (VALUES
   ('core NaN', $$SELECT letrado_spell('NaN'::float8, 2)$$),
   ('core infinity', $$SELECT letrado_spell('Infinity'::float8, 2)$$),
   ('core too large', $$SELECT letrado_spell(1e40, 2)$$),
-  ('core scaled overflow', $$SELECT letrado_spell(1e300, 10)$$)
+  ('core scaled overflow', $$SELECT letrado_spell(1e300::float8, 10)$$),
+  ('core places 21', $$SELECT letrado_spell(2.5::float8, 21)$$),
+  ('core places -1', $$SELECT letrado_spell(2.5::float8, -1)$$),
+  ('numeric places 21', $$SELECT letrado_spell(2.5, 21)$$),
+  ('numeric too large', $$SELECT letrado_spell(1e39, 0)$$),
+  ('numeric NaN', $$SELECT letrado_spell('NaN'::numeric, 2)$$),
+  ('numeric NaN, places 21', $$SELECT letrado_spell('NaN'::numeric, 21)$$),
+  ('numeric infinity', $$SELECT letrado_spell('Infinity'::numeric, 2)$$),
+  ('money NaN, unknown currency', $$SELECT letrado_spell_money('NaN'::numeric, 'XXX')$$)
 ) AS t(label, query), LATERAL refusal(query) AS r;
 
 -- NULL: any argument but form gives NULL; a NULL form is the currency's own.
@@ -143,6 +159,8 @@ SELECT letrado_try_spell_money(118.50, 'PEN', true, form => 'sunat') AS good_mon
        letrado_try_spell_money(NULL, 'MXN') IS NULL AS null_amount;
 SELECT letrado_try_spell(0.25::float8) AS good_core,
        letrado_try_spell('NaN'::float8, 2) IS NULL AS core_nan,
+       letrado_try_spell(0.285, 2) AS good_numeric,
+       letrado_try_spell(2.5, 21) IS NULL AS places_21,
        letrado_try_cheque_lines('UNO DOS', 4, 2) AS good_lines,
        letrado_try_cheque_lines('DOSCIENTOS', 5) IS NULL AS word_too_long,
        letrado_try_cheque_lines('UNO', 0) IS NULL AS width_0;
