@@ -32,7 +32,10 @@
  *
  *   The caller owns the block: GlobalLock it to read the text, GlobalUnlock
  *   it, and release it with GlobalFree. The library keeps no state between
- *   calls and may be called from several threads at once.
+ *   calls and may be called from several threads at once. The caller's
+ *   floating-point state (its rounding mode, its exception masks) changes
+ *   no text: the steps run rounding to nearest, and the caller's state,
+ *   flags included, is as it was after the call.
  *
  * On Windows the memory calls are KERNEL32's. Elsewhere the library brings
  * a stand-in for them, declared below with the same names and meanings, so

@@ -1,9 +1,23 @@
-// The MXCSR switch around each call of the export, for the Windows DLL on
-// x86 and x64 only. The x87 stays as the caller has it: the library runs no
-// x87 instruction, so its state neither reaches nor is touched by a call.
+// The switch of the floating-point state around each call that computes in
+// doubles. On x86 and x64 it is MXCSR alone: the x87 stays as the caller
+// has it, as the library runs no x87 instruction, so its state neither
+// reaches nor is touched by a call.
 #include "platform/fp_guard.h"
 
-#if LETRADO_FP_GUARD
+#if LETRADO_FP_GUARD == 2
+
+CallerFloatState EnterLibraryFloatState() noexcept {
+  CallerFloatState saved;
+  std::fegetenv(&saved.environment);
+  std::fesetenv(FE_DFL_ENV);
+  return saved;
+}
+
+void RestoreCallerFloatState(const CallerFloatState& saved) noexcept {
+  std::fesetenv(&saved.environment);
+}
+
+#elif LETRADO_FP_GUARD == 1
 
 namespace {
 

@@ -36,19 +36,35 @@
 // are sticky and only a load of the saved value drops the library's. Loading
 // MXCSR never traps, whatever flags and masks it holds.
 //
-// Only Windows hosts on x86 and x64 need this (Delphi and VB6 programs run
-// with exceptions unmasked, some hosts leave MXCSR rounding down or with
-// flush-to-zero): LETRADO_FP_GUARD of target.h. Elsewhere both calls do
-// nothing.
+// Windows hosts need this most (Delphi and VB6 programs run with
+// exceptions unmasked, some hosts leave MXCSR rounding down or with
+// flush-to-zero), but a native program may call fesetround(FE_UPWARD) or
+// feenableexcept too, and the texts must not change with it: so on x86 and
+// x64 every system switches MXCSR (LETRADO_FP_GUARD 1 of target.h). Other
+// targets save the caller's whole environment with fegetenv and compute
+// under the default one, FE_DFL_ENV (rounding to nearest, no trap), until
+// fesetenv gives the caller's back (LETRADO_FP_GUARD 2); on WebAssembly,
+// which has no other state, both calls do nothing (0).
 #ifndef LETRADO_PLATFORM_FP_GUARD_H
 #define LETRADO_PLATFORM_FP_GUARD_H
 
 #include "platform/target.h"
 
-#if LETRADO_FP_GUARD
+#if LETRADO_FP_GUARD == 1
 
 struct CallerFloatState {
   unsigned mxcsr;
+};
+
+CallerFloatState EnterLibraryFloatState() noexcept;
+void RestoreCallerFloatState(const CallerFloatState& saved) noexcept;
+
+#elif LETRADO_FP_GUARD == 2
+
+#  include <cfenv>
+
+struct CallerFloatState {
+  std::fenv_t environment;
 };
 
 CallerFloatState EnterLibraryFloatState() noexcept;

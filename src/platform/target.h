@@ -17,8 +17,13 @@
 //   one, when the quotient fits in 32 bits, is one divl instruction instead
 //   of a call of the runtime's 64-bit division.
 // LETRADO_FP_GUARD
-//   1 for the Windows DLL on x86 and x64, whose hosts may leave MXCSR in any
-//   state: each call of the export switches it (fp_guard.h).
+//   How each call that computes in doubles puts the caller's floating-point
+//   state aside (fp_guard.h), as a host may leave it in any state: 1 on x86
+//   and x64, on every system, by MXCSR, the state SSE2 arithmetic runs
+//   under; 2 on the other targets with a floating-point environment
+//   (AArch64, ...), by <cfenv>'s environment calls; 0 on WebAssembly, whose
+//   arithmetic always rounds to nearest and never traps. A build may set it
+//   to 2 on x86 too, so that the environment calls run natively.
 // MultiplyWide(a, b)
 //   the whole 128-bit product of two 64-bit integers, as its high and low
 //   halves: one instruction where unsigned __int128 is there (with wide
@@ -46,10 +51,14 @@
 #  define LETRADO_DIVL 0
 #endif
 
-#if defined(_WIN32) && (defined(__i386__) || defined(__x86_64__))
-#  define LETRADO_FP_GUARD 1
-#else
-#  define LETRADO_FP_GUARD 0
+#if !defined(LETRADO_FP_GUARD)
+#  if (defined(__i386__) || defined(__x86_64__)) && defined(__GNUC__)
+#    define LETRADO_FP_GUARD 1
+#  elif defined(__wasm__)
+#    define LETRADO_FP_GUARD 0
+#  else
+#    define LETRADO_FP_GUARD 2
+#  endif
 #endif
 
 #include <cstdint>

@@ -11,9 +11,9 @@
 // on its command line, as hosts do, finds the exports by name and by
 // ordinal, and makes every call under each of the hostile floating-point
 // states as well: x87 exceptions unmasked, other precisions and roundings,
-// MXCSR rounding down with exceptions unmasked and flush-to-zero, flags
-// left raised, an x87 exception left pending, and a full x87 register
-// stack (where any x87 load traps). Each call must give the same bytes
+// MXCSR rounding down, up and toward zero, with exceptions unmasked and
+// flush-to-zero, flags left raised, an x87 exception left pending, and a
+// full x87 register stack (where any x87 load traps). Each call must give the same bytes
 // as under Windows' default state and leave the state as it found it;
 // otherwise it says so and exits 1.
 #include <cinttypes>
@@ -188,7 +188,8 @@ std::vector<Case> MakeCorpus() {
                               0.15,
                               1e39,
                               1.0000000000000002e39,
-                              9007199254740993.0};
+                              9007199254740993.0,
+                              4503599627370495.5};
   for (double value : coreEdges) {
     for (int places : {-1, 0, 2, 10, 20}) cases.push_back({"", value, "", 0, nullptr, places});
   }
@@ -293,6 +294,8 @@ const FloatState HostileStates[] = {
     {"x87 exceptions unmasked, 64-bit precision", 0x0340, 0, 0x1F80, false},
     {"x87 24-bit precision, rounding down", 0x047F, 0, 0x1F80, false},
     {"MXCSR rounding down", 0x027F, 0, 0x3F80, false},
+    {"MXCSR rounding up", 0x027F, 0, 0x5F80, false},
+    {"MXCSR rounding toward zero", 0x027F, 0, 0x7F80, false},
     {"MXCSR exceptions unmasked", 0x027F, 0, 0x0000, false},
     {"everything at once: x87 unmasked toward zero, MXCSR unmasked up FTZ DAZ", 0x0C40, 0, 0xC040,
      false},

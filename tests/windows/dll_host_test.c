@@ -11,7 +11,8 @@
  *     GlobalFree;
  *   - the whole case table gives the same bytes under hostile floating-point
  *     states of the caller (x87 exceptions unmasked with 64-bit precision,
- *     24-bit precision, SSE rounding down, SSE exceptions unmasked, flags
+ *     24-bit precision, SSE rounding down, up and toward zero, SSE
+ *     exceptions unmasked, flags
  *     left raised, an unmasked x87 exception left pending), and the
  *     caller's x87 control word, status flags and MXCSR come back as they
  *     were; on 32-bit the callee pops exactly its 12 bytes of arguments,
@@ -128,6 +129,12 @@ static const struct Case Cases[] = {
      "nueve trillones siete billones ciento noventa y nueve mil millones doscientos "
      "cincuenta y cuatro millones setecientos cuarenta mil novecientos noventa y dos"},
     {"2^52+1.5/1", 4503599627370497.5, 1, NULL},
+    /* Rounding upward, the product by 1000 and the half added to it give
+     * another integral part. */
+    {"2^52-0.5/3", 4503599627370495.5, 3,
+     "cuatro trillones quinientos tres billones quinientos noventa y nueve mil millones "
+     "seiscientos veintisiete millones trescientos setenta mil cuatrocientos noventa y "
+     "cinco 488 / 1000"},
     {"2^63/0", 9223372036854775808.0, 0, NULL},
     {"2^64/0", 18446744073709551616.0, 0, NULL},
     {"1e21/2", 1e21, 2, NULL},
@@ -162,6 +169,8 @@ static const struct FloatState HostileStates[] = {
      * x87, which rounds by its own control word. */
     {"x87 rounding down", 0x067F, 0, 0x1F80},
     {"MXCSR rounding down", 0x027F, 0, 0x3F80},
+    {"MXCSR rounding up", 0x027F, 0, 0x5F80},
+    {"MXCSR rounding toward zero", 0x027F, 0, 0x7F80},
     {"MXCSR exceptions unmasked", 0x027F, 0, 0x0000},
     {"everything at once: x87 unmasked 24-bit toward zero, MXCSR unmasked up FTZ DAZ", 0x0C40, 0,
      0xC040},
