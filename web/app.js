@@ -28,6 +28,7 @@
   const chequeBox = $('cheque');
   const chequeText = $('cheque-text');
   const chequeMessage = $('cheque-message');
+  const chequeScroll = $('cheque-scroll');
   const download = $('download');
   const print = $('print');
 
@@ -346,14 +347,16 @@
     // size and scrolls sideways in its box, which then takes the focus so
     // that a keyboard can scroll it too.
     function fitCheque() {
-      if (chequeBox.scrollWidth > chequeBox.clientWidth) {
+      const scrolls = chequeBox.scrollWidth > chequeBox.clientWidth;
+      chequeScroll.hidden = !scrolls;
+      if (scrolls) {
         chequeBox.tabIndex = 0;
         chequeBox.setAttribute('role', 'region');
-        chequeBox.setAttribute('aria-label', 'The cheque, at a readable size: scroll sideways to see all of it');
+        chequeBox.setAttribute('aria-labelledby', 'cheque-scroll');
       } else {
         chequeBox.removeAttribute('tabindex');
         chequeBox.removeAttribute('role');
-        chequeBox.removeAttribute('aria-label');
+        chequeBox.removeAttribute('aria-labelledby');
       }
     }
 

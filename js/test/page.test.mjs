@@ -170,9 +170,9 @@ describe('the page', { skip }, () => {
 
   test('reflows from 320 px with no sideways scroll, the words and the cheque readable', async () => {
     const long = '123456789012345678901234567890123456.78';
-    for (const width of [320, 390, 1280]) {
+    for (const [width, scheme] of [...VIEWS, [390, 'light']]) {
       for (const query of ['', `amount=${long}&currency=VED&form=cents-words`, 'amount=1,000.50', 'amount=987654321987.65']) {
-        const page = await open(query, { width, height: 800 });
+        const page = await open(query, { width, height: 800, scheme });
         await page.focus('#amount');
         const sizes = await page.evaluate(() => {
           const box = document.getElementById('cheque');
@@ -185,16 +185,18 @@ describe('the page', { skip }, () => {
             box: box.getBoundingClientRect().right,
             lines: [...svg.querySelectorAll('.cheque-line')].map((line) => Number(line.getAttribute('font-size')) * scale),
             scrolls: box.scrollWidth > box.clientWidth,
-            focusable: box.tabIndex === 0 && box.getAttribute('role') === 'region' && box.hasAttribute('aria-label'),
+            focusable: box.tabIndex === 0 && box.getAttribute('role') === 'region' && box.hasAttribute('aria-labelledby'),
+            told: document.getElementById('cheque-scroll').checkVisibility(),
           };
         });
-        const where = `${width} px, ?${query}`;
+        const where = `${width} px, ${scheme}, ?${query}`;
         assert.ok(sizes.scroll <= sizes.inner, `${where}: scrollWidth ${sizes.scroll} > ${sizes.inner}`);
         assert.equal(sizes.x, 0, `${where}: focusing the amount scrolls sideways`);
         assert.ok(sizes.box <= sizes.inner, `${where}: the cheque's box ends at ${sizes.box}`);
         for (const size of sizes.lines) assert.ok(size >= 12, `${where}: the cheque's words are ${size.toFixed(1)} px`);
         // Where the cheque scrolls in its box, the keyboard can scroll it.
         assert.equal(sizes.focusable, sizes.scrolls, `${where}: the cheque's box takes the focus when it scrolls`);
+        assert.equal(sizes.told, sizes.scrolls, `${where}: the page says the cheque scrolls when it does`);
         assert.equal(sizes.scrolls, width < 700, `${where}: the cheque scrolls in its box on a phone only`);
         await page.close();
       }
@@ -395,6 +397,17 @@ describe('the page', { skip }, () => {
       await page.keyboard.type('1500.50');
       assert.deepEqual(await page.evaluate(() => window.rewritten), [], `${where}: rewritten while typing`);
       assert.equal((await state(page)).words, spellMoney('1500.50', 'MXN'), where);
+
+      // The cheque's figures as the currency's country writes them, and
+      // its payee nowhere in the address.
+      const chequeTexts = () => page.$$eval('#cheque svg text', (texts) => texts.map((text) => text.textContent));
+      assert.ok((await chequeTexts()).includes('MXN 1,500.50'), `${where}: ${await chequeTexts()}`);
+      await page.select('#currency', 'EUR');
+      assert.ok((await chequeTexts()).includes('EUR 1.500,50'), `${where}: ${await chequeTexts()}`);
+      await page.type('#payee', 'Ana Pérez');
+      assert.ok((await chequeTexts()).includes('Ana Pérez'), where);
+      assert.doesNotMatch(decodeURIComponent((await state(page)).search), /Ana|payee/, `${where}: the payee in the address`);
+      await page.select('#currency', 'MXN');
 
       const shown = await page.evaluate(() => ({
         hint: document.getElementById('amount-message').textContent,
@@ -615,7 +628,7 @@ describe('the page', { skip }, () => {
     assert.ok(size < PAGE_SIZE_LIMIT, `the page weighs ${size} bytes`);
 
     await mkdir(artefacts, { recursive: true });
-    for (const [device, width, height] of [['desktop', 1280, 1000], ['phone', 390, 1400]]) {
+    for (const [device, width, height] of [['desktop', 1280, 1000], ['phone', 320, 1400]]) {
       for (const scheme of ['light', 'dark']) {
         const page = await open('amount=987654321987.65&currency=MXN', { width, height, scheme });
         await page.type('#payee', 'Ana Pérez');
