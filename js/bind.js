@@ -2,8 +2,8 @@
 // letrado module.
 //
 // Each function makes one call of the library's buffer door
-// (LetradoSpellInto, LetradoSpellMoneyInto, LetradoSpellMoneyDoubleInto,
-// LetradoChequeLinesInto): the strings are encoded into input buffers of
+// (LetradoSpellInto, LetradoSpellDecimalInto, LetradoSpellMoneyInto,
+// LetradoSpellMoneyDoubleInto, LetradoChequeLinesInto): the strings are encoded into input buffers of
 // the module's that are kept from call to call, the text is written into an
 // output buffer that is kept too, and the call gives the text's length or
 // minus the library's cause. The cause's name and text come from the
@@ -189,20 +189,27 @@ export function bindLetrado(wasm) {
     return latin1Decoder.decode(wasm.HEAPU8.subarray(output, output + length));
   }
 
-  // TranslateNumberToWords(amount, places): the core's own form.
+  // The core's own form: TranslateNumberToWords's words for a number, as
+  // that double (LetradoSpellInto), and for decimal text or a bigint,
+  // exactly (LetradoSpellDecimalInto).
   function spell(amount, places = 2) {
-    if (typeof amount !== 'number') {
-      throw new TypeError(`letrado: spell() takes the amount as a number, not ${describe(amount)}`);
-    }
     if (!Number.isInteger(places)) {
       throw new TypeError(`letrado: places is a whole number, not ${describe(places)}`);
     }
-    // Any whole number of places: the library clamps its int (above 20 acts
-    // as 20, below 0 as 0); only the int's own range is cut here, so that
-    // 2^32 + 2 places is not read as 2.
+    // The library refuses places outside 0..20; only the int's own range is
+    // cut here, so that 2^32 + 2 places is not read as 2.
     const clamped = places < INT32_MIN ? INT32_MIN : places > INT32_MAX ? INT32_MAX : places;
-    const length = wasm._LetradoSpellInto(output, outputSize, amount, clamped);
-    if (length < 0) throw fail(-length, `spell(${amount}, ${places})`);
+    let length;
+    if (typeof amount === 'number') {
+      length = wasm._LetradoSpellInto(output, outputSize, amount, clamped);
+    } else if (typeof amount === 'string' || typeof amount === 'bigint') {
+      const amountAt = amountInput.put(typeof amount === 'string' ? amount : amount.toString());
+      if (amountAt === 0) throw fail(OUT_OF_MEMORY, `spell(${describe(amount)}, ${places})`);
+      length = wasm._LetradoSpellDecimalInto(output, outputSize, amountAt, clamped);
+    } else {
+      throw new TypeError(`letrado: spell() takes the amount as a number, a string or a bigint, not ${describe(amount)}`);
+    }
+    if (length < 0) throw fail(-length, `spell(${typeof amount === 'number' ? amount : describe(amount)}, ${places})`);
     return latin1(length);
   }
 

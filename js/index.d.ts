@@ -13,18 +13,24 @@ export type Currency = string;
 export type SpellErrorReason = string;
 
 /**
- * The integral part in Spanish words and the fraction as digits over a
- * power of ten, exactly as the library's `TranslateNumberToWords` gives it:
+ * The core form: the integral part in Spanish words and the fraction as
+ * digits over a power of ten, in the words of the library's
+ * `TranslateNumberToWords`. A number is rounded as that double, exactly as
+ * `TranslateNumberToWords` rounds it; decimal text (`-?[0-9]+(\.[0-9]+)?`)
+ * or a bigint exactly in decimal (`SpellDecimal`):
  *
- *     spell(123456.78)  // 'ciento veintitrés mil cuatrocientos cincuenta y seis 78 / 100'
- *     spell(21021, 0)   // 'veintiun mil veintiuno'
+ *     spell(123456.78)      // 'ciento veintitrés mil cuatrocientos cincuenta y seis 78 / 100'
+ *     spell(21021, 0)       // 'veintiun mil veintiuno'
+ *     spell(0.285)          // 'cero 28 / 100' (the double is just below 0.285)
+ *     spell('0.285')        // 'cero 29 / 100'
  *
- * `places` is a whole number; above 20 acts as 20, below 0 as 0.
- * Throws `SpellError` when the amount has no words (NaN, an infinity, 10^39
- * or more, an amount times 10^places that overflows) and `TypeError` for an
- * amount that is not a number or places that are not whole.
+ * `places` is a whole number, 0 to 20 (two unless given); others are
+ * refused with 'places-range'. Throws `SpellError` when the amount has no
+ * words (NaN, an infinity, 10^39 or more, an amount times 10^places that
+ * overflows, malformed or over-long text) and `TypeError` for an amount
+ * that is not a number, a string or a bigint, or places that are not whole.
  */
-export function spell(amount: number, places?: number): string;
+export function spell(amount: number | string | bigint, places?: number): string;
 
 /**
  * The name of one of the library's forms, such as 'sunat' or 'm-cte' (its

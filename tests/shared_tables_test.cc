@@ -123,7 +123,8 @@ std::string Value(const Row& row, const std::string& name) {
 }
 
 // The cause the library gives for the row's call: its cause call's, which
-// the *Into call must give too (minus it), or its length with no cause.
+// the *Into call must give too (minus it), or 0 with no cause; for a call
+// with no cause call, its *Into call's.
 int CauseOf(const std::string& call, const Row& row) {
   static char buffer[LETRADO_MONEY_MAX_TEXT_SIZE * 8];
   const int size = static_cast<int>(sizeof buffer);
@@ -159,10 +160,21 @@ int CauseOf(const std::string& call, const Row& row) {
     ExpectOnly(row, {"amount", "places"});
     const double amount = std::strtod(Value(row, "amount").c_str(), nullptr);
     const int places = std::atoi(Value(row, "places").c_str());
-    const int cause = LetradoCoreCause(amount, places);
     const int length = LetradoSpellInto(buffer, size, amount, places);
-    EXPECT_EQ(length < 0 ? -length : 0, cause) << "line " << row.line;
+    const int cause = length < 0 ? -length : 0;
+    // LetradoCoreCause is TranslateNumberToWords', which clamps places
+    // that LetradoSpellInto refuses.
+    if (places >= 0 && places <= LETRADO_MAX_PLACES) {
+      EXPECT_EQ(LetradoCoreCause(amount, places), cause) << "line " << row.line;
+    }
     return cause;
+  }
+  if (call == "LetradoSpellDecimalInto") {
+    ExpectOnly(row, {"amount", "places"});
+    const std::string amount = Value(row, "amount");
+    const int places = std::atoi(Value(row, "places").c_str());
+    const int length = LetradoSpellDecimalInto(buffer, size, amount.c_str(), places);
+    return length < 0 ? -length : 0;
   }
   ADD_FAILURE() << "line " << row.line << ": no such call " << call;
   return -1;

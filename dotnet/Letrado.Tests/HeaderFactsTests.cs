@@ -104,9 +104,21 @@ public class HeaderFactsTests
             MoneyForm.Names.OrderBy(n => n));
         foreach (var (macro, form) in macros)
             Assert.Equal(form, MoneyForm.Named(macro.ToLowerInvariant().Replace('_', '-')));
-        Assert.Null(MoneyForm.Named("SUNAT"));
-        Assert.Null(MoneyForm.Named(""));
-        Assert.Null(MoneyForm.Named("{words}"));
+    }
+
+    // A name that is none of the library's is refused with its cause, whose
+    // text lists the names; never a null that would print another layout.
+    [Theory]
+    [InlineData("sunta")]
+    [InlineData("")]
+    [InlineData("{words}")]
+    [InlineData("s\0unat")]
+    public void AnUnknownFormNameThrows(string name)
+    {
+        var error = Assert.Throws<LetradoException>(() => MoneyForm.Named(name));
+        Assert.Equal((LetradoCause.UnknownFormName, "name"), (error.Cause, error.ParamName));
+        Assert.Contains(error.CauseText, error.Message);
+        Assert.Throws<ArgumentNullException>(() => MoneyForm.Named(null!));
     }
 
     [Fact]

@@ -69,6 +69,9 @@ public class SharedTablesTests
             case "LetradoSpellInto":
                 Speller.Spell(double.Parse(a["amount"], CultureInfo.InvariantCulture), int.Parse(a["places"]));
                 return;
+            case "LetradoSpellDecimalInto":
+                Speller.Spell(a["amount"], int.Parse(a["places"]));
+                return;
             default:
                 throw new ArgumentException("no call for " + call);
         }

@@ -18,9 +18,7 @@ public class SpellTests
         new object[] { 1e15, 0, "un trillón" },
         // Rounded as a double: 0.285 is just below.
         new object[] { 0.285, 2, "cero 28 / 100" },
-        // Places are clamped to 0..20.
-        new object[] { 0.1, int.MaxValue, "cero 10000000000000000000 / 100000000000000000000" },
-        new object[] { 7.5, int.MinValue, "ocho" },
+        new object[] { 118.5, 20, "ciento dieciocho 49999999999999475712 / 100000000000000000000" },
     };
 
     [Theory]
@@ -30,6 +28,53 @@ public class SpellTests
         Assert.Equal(text, Speller.Spell(amount, places));
         Assert.True(Speller.TrySpell(amount, places, out string? tried));
         Assert.Equal(text, tried);
+    }
+
+    public static IEnumerable<object[]> SpelledExactly => new[]
+    {
+        // decimal text, places, text: rounded half up in decimal, the typed digits spelled
+        new object[] { "0.285", 2, "cero 29 / 100" },
+        new object[] { "118.5", 20, "ciento dieciocho 50000000000000000000 / 100000000000000000000" },
+        new object[] { "-0.4", 0, "cero" },
+        new object[] { "9007199254740993", 0, "nueve trillones siete billones ciento noventa y nueve mil millones doscientos cincuenta y cuatro millones setecientos cuarenta mil novecientos noventa y tres" },
+    };
+
+    [Theory]
+    [MemberData(nameof(SpelledExactly))]
+    public void SpellsDecimalTextExactly(string amount, int places, string text)
+    {
+        Assert.Equal(text, Speller.Spell(amount, places));
+        Assert.Equal(text, Speller.Spell(decimal.Parse(amount, System.Globalization.CultureInfo.InvariantCulture), places));
+        Assert.True(Speller.TrySpell(amount, places, out string? tried));
+        Assert.Equal(text, tried);
+    }
+
+    // Places outside 0..20 are refused by the library, never clamped.
+    [Theory]
+    [InlineData(21)]
+    [InlineData(-1)]
+    [InlineData(int.MaxValue)]
+    [InlineData(int.MinValue)]
+    public void PlacesOutOfRangeAreRefused(int places)
+    {
+        var error = Assert.Throws<LetradoException>(() => Speller.Spell(0.1, places));
+        Assert.Equal((LetradoCause.PlacesRange, "places"), (error.Cause, error.ParamName));
+        error = Assert.Throws<LetradoException>(() => Speller.Spell("0.1", places));
+        Assert.Equal((LetradoCause.PlacesRange, "places"), (error.Cause, error.ParamName));
+        Assert.False(Speller.TrySpell(0.1m, places, out string? text));
+        Assert.Null(text);
+    }
+
+    [Theory]
+    [InlineData("1e3", LetradoCause.MalformedAmount)]
+    [InlineData("", LetradoCause.MalformedAmount)]
+    [InlineData("1000000000000000000000000000000000000000", LetradoCause.TooLarge)]
+    public void DecimalTextWithoutWordsThrowsTheLibrarysCause(string amount, LetradoCause cause)
+    {
+        var error = Assert.Throws<LetradoException>(() => Speller.Spell(amount, 2));
+        Assert.Equal((cause, "amount", amount), (error.Cause, error.ParamName, error.Amount));
+        Assert.Contains(error.CauseText, error.Message);
+        Assert.Throws<ArgumentNullException>(() => Speller.Spell((string)null!, 2));
     }
 
     [Fact]

@@ -22,7 +22,7 @@ namespace Letrado
         /// <see cref="Speller.ChequeLines"/>.</summary>
         public string? Amount { get; }
 
-        /// <summary>The currency as given; null for <see cref="Speller.Spell"/> and
+        /// <summary>The currency as given; null for <see cref="Speller.Spell(double, int)"/> and
         /// <see cref="Speller.ChequeLines"/>.</summary>
         public string? Currency { get; }
 
@@ -39,12 +39,13 @@ namespace Letrado
             Currency = currency;
         }
 
-        // The parameter is the one the cause speaks of.
-        static unsafe LetradoException For(LetradoCause cause, string call, string? amount, string? currency)
+        // The parameter is the one the cause speaks of, unless given.
+        static unsafe LetradoException For(LetradoCause cause, string call, string? amount, string? currency,
+            string? parameter = null)
         {
             return new LetradoException(cause, call, amount, currency,
                 WireText.FromStatic(Native.LetradoCauseName((int)cause)),
-                WireText.FromStatic(Native.LetradoCauseText((int)cause)), ParameterOf(cause));
+                WireText.FromStatic(Native.LetradoCauseText((int)cause)), parameter ?? ParameterOf(cause));
         }
 
         internal static LetradoException ForMoney(LetradoCause cause, string amount, string currency)
@@ -60,9 +61,19 @@ namespace Letrado
             return For(cause, call, digits, currency);
         }
 
+        internal static LetradoException ForText(LetradoCause cause, string amount)
+        {
+            return For(cause, "letrado has no text for " + Quote(amount), amount, null);
+        }
+
         internal static LetradoException ForCheque(LetradoCause cause, string text)
         {
             return For(cause, "letrado cannot lay out " + Quote(text) + " on cheque lines", null, null);
+        }
+
+        internal static LetradoException ForFormName(LetradoCause cause, string name)
+        {
+            return For(cause, "letrado has no form named " + Quote(name), null, null, "name");
         }
 
         static string Quote(string text)
@@ -88,6 +99,7 @@ namespace Letrado
                 case LetradoCause.FormWords:
                 case LetradoCause.FormBrackets:
                 case LetradoCause.FormCurrency:
+                case LetradoCause.UnknownFormName:
                     return "form";
                 case LetradoCause.ChequeText:
                 case LetradoCause.ChequeWordTooLong:
@@ -96,6 +108,8 @@ namespace Letrado
                     return "lines";
                 case LetradoCause.ChequeLayout:
                     return null;
+                case LetradoCause.PlacesRange:
+                    return "places";
                 default:
                     return "amount";
             }

@@ -39,40 +39,35 @@ namespace Letrado
         /// "mx", "me", "con", "sunat", "m-cte", "cents-words"), as the library lists them.</summary>
         public static IReadOnlyList<string> Names => ByName.Names;
 
-        /// <summary>The form of one of <see cref="Names"/>, as the library gives it; null
-        /// for any other name.</summary>
+        /// <summary>The template of the named form <paramref name="name"/>, matched as the
+        /// library matches a form's name, without regard to case ("sunat", "SUNAT",
+        /// "M-Cte"). <see cref="Speller.SpellMoney(string, string, MoneyOptions, string)"/>
+        /// takes the name itself as its form too.</summary>
         /// <example><c>MoneyForm.Named("m-cte")</c> is <see cref="MCte"/>.</example>
-        public static string? Named(string name)
+        /// <exception cref="ArgumentNullException">A null name.</exception>
+        /// <exception cref="LetradoException">A name that is none of <see cref="Names"/>
+        /// (<see cref="LetradoCause.UnknownFormName"/>, whose text lists them).</exception>
+        public static unsafe string Named(string name)
         {
             if (name == null)
                 throw new ArgumentNullException(nameof(name));
-            return ByName.Forms.TryGetValue(name, out string? form) ? form : null;
+            int room = WireText.Room(name);
+            byte[] bytes = new byte[room];
+            fixed (byte* start = bytes)
+            {
+                byte* next = start;
+                byte* form = Native.LetradoMoneyNamedForm(WireText.Put(name, ref next, room));
+                return form != null ? WireText.FromStatic(form)
+                    : throw LetradoException.ForFormName(LetradoCause.UnknownFormName, name);
+            }
         }
 
-        // The library's names and templates (LetradoMoneyFormNames and
-        // LetradoMoneyNamedForm), asked once, at the first use.
+        // The library's names (LetradoMoneyFormNames), asked once, at the
+        // first use.
         static unsafe class ByName
         {
             public static readonly IReadOnlyList<string> Names =
                 Array.AsReadOnly(WireText.FromStatic(Native.LetradoMoneyFormNames()).Split(' '));
-
-            public static readonly Dictionary<string, string> Forms = Load();
-
-            static Dictionary<string, string> Load()
-            {
-                var forms = new Dictionary<string, string>(StringComparer.Ordinal);
-                foreach (string name in Names)
-                {
-                    // The names are ASCII, so each char is its byte; the
-                    // array's last byte is the NUL.
-                    var bytes = new byte[name.Length + 1];
-                    for (int i = 0; i < name.Length; i++)
-                        bytes[i] = (byte)name[i];
-                    fixed (byte* named = bytes)
-                        forms.Add(name, WireText.FromStatic(Native.LetradoMoneyNamedForm(named)));
-                }
-                return forms;
-            }
         }
     }
 }

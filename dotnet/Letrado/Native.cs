@@ -61,6 +61,9 @@ namespace Letrado
         public static partial int LetradoSpellInto(byte* buffer, int size, double amount, int places);
 
         [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial int LetradoSpellDecimalInto(byte* buffer, int size, byte* amount, int places);
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
         public static partial int LetradoSpellMoneyInto(byte* buffer, int size, byte* amount, byte* currency,
             uint options, byte* form);
 
@@ -99,6 +102,9 @@ namespace Letrado
 #else
         [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
         public static extern int LetradoSpellInto(byte* buffer, int size, double amount, int places);
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern int LetradoSpellDecimalInto(byte* buffer, int size, byte* amount, int places);
 
         [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
         public static extern int LetradoSpellMoneyInto(byte* buffer, int size, byte* amount, byte* currency,

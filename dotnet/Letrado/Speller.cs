@@ -29,7 +29,8 @@ namespace Letrado
     /// </remarks>
     public static unsafe class Speller
     {
-        /// <summary>Places above this act as this many, below 0 as 0.</summary>
+        /// <summary>The most places the core form has: more, or fewer than 0, throw
+        /// <see cref="LetradoException"/> (<see cref="LetradoCause.PlacesRange"/>).</summary>
         public const int MaxPlaces = 20;
 
         const MoneyOptions DefinedOptions =
@@ -52,29 +53,93 @@ namespace Letrado
         }
 
         /// <summary>
-        /// The words for <paramref name="amount"/> rounded half up, as a double, to
-        /// <paramref name="places"/> decimal places (clamped to 0..20): the integral
-        /// part in words, with "menos " in front of a negative amount, and the
-        /// fraction as digits over a power of ten.
+        /// The core form's words for <paramref name="amount"/> rounded half up, as a
+        /// double, to <paramref name="places"/> decimal places (0 to 20), as the
+        /// library's TranslateNumberToWords rounds it: the integral part in words,
+        /// with "menos " in front of a negative amount, and the fraction as digits
+        /// over a power of ten.
         /// </summary>
         /// <example><c>Speller.Spell(123456.78, 2)</c> is
         /// "ciento veintitrés mil cuatrocientos cincuenta y seis 78 / 100";
         /// <c>Speller.Spell(0.285, 2)</c> is "cero 28 / 100", since the double is just
-        /// below 0.285 (<see cref="SpellMoney(decimal, string, MoneyOptions)"/> is exact).</example>
-        /// <exception cref="LetradoException">NaN, an infinity, an integral part of
-        /// 10^39 or more, or an overflow of the scaled amount.</exception>
+        /// below 0.285 (<see cref="Spell(decimal, int)"/> is exact).</example>
+        /// <exception cref="LetradoException">Places outside 0..20, NaN, an infinity, an
+        /// integral part of 10^39 or more, or an overflow of the scaled amount.</exception>
         public static string Spell(double amount, int places)
         {
             return SpellText(amount, places, out LetradoCause cause) ??
                 throw LetradoException.ForDouble(cause, amount, null);
         }
 
-        /// <summary><see cref="Spell"/>, giving false rather than throwing when the library
+        /// <summary><see cref="Spell(double, int)"/>, giving false rather than throwing when the library
         /// has no text.</summary>
         public static bool TrySpell(double amount, int places, [NotNullWhen(true)] out string? text)
         {
             text = SpellText(amount, places, out _);
             return text != null;
+        }
+
+        /// <summary>
+        /// The same words for the exact decimal text <paramref name="amount"/>
+        /// (<c>-?[0-9]+(\.[0-9]+)?</c>, at most 100 characters), rounded half up exactly
+        /// in decimal (the library's SpellDecimal): the digits typed are the digits
+        /// spelled.
+        /// </summary>
+        /// <example><c>Speller.Spell("118.5", 20)</c> is
+        /// "ciento dieciocho 50000000000000000000 / 100000000000000000000", where the
+        /// double 118.5 gives "49999999999999475712".</example>
+        /// <exception cref="ArgumentNullException">A null amount.</exception>
+        /// <exception cref="LetradoException">Places outside 0..20, malformed or over-long
+        /// text, or an integral part of 10^39 or more.</exception>
+        public static string Spell(string amount, int places)
+        {
+            return DecimalText(amount, places, out LetradoCause cause) ??
+                throw LetradoException.ForText(cause, amount);
+        }
+
+        /// <summary>The same for a decimal, taken exactly with its scale.</summary>
+        /// <example><c>Speller.Spell(0.285m, 2)</c> is "cero 29 / 100".</example>
+        public static string Spell(decimal amount, int places)
+        {
+            return Spell(Digits(amount), places);
+        }
+
+        /// <summary><see cref="Spell(string, int)"/>, giving false rather than throwing
+        /// when the library has no text.</summary>
+        public static bool TrySpell(string amount, int places, [NotNullWhen(true)] out string? text)
+        {
+            text = DecimalText(amount, places, out _);
+            return text != null;
+        }
+
+        /// <summary><see cref="Spell(decimal, int)"/>, giving false rather than throwing
+        /// when the library has no text.</summary>
+        public static bool TrySpell(decimal amount, int places, [NotNullWhen(true)] out string? text)
+        {
+            return TrySpell(Digits(amount), places, out text);
+        }
+
+        static string? DecimalText(string amount, int places, out LetradoCause cause)
+        {
+            if (amount == null)
+                throw new ArgumentNullException(nameof(amount));
+            int room = WireText.Room(amount);
+            byte[]? heap = room > StackArguments ? new byte[room] : null;
+            byte* stack = stackalloc byte[heap == null ? room : 0];
+            byte* buffer = stackalloc byte[Limits.MaxTextSize];
+            fixed (byte* pinned = heap)
+            {
+                byte* next = heap == null ? stack : pinned;
+                byte* amountBytes = WireText.Put(amount, ref next, room);
+                int length = Native.LetradoSpellDecimalInto(buffer, Limits.MaxTextSize, amountBytes, places);
+                if (length < 0)
+                {
+                    cause = (LetradoCause)(-length);
+                    return null;
+                }
+                cause = LetradoCause.None;
+                return WireText.FromLatin1(buffer, length);
+            }
         }
 
         static string? SpellText(double amount, int places, out LetradoCause cause)

@@ -3,7 +3,9 @@
  * tests that compare the WebAssembly module with it byte for byte.
  *
  * Reads one call a line from standard input and writes one line for it:
- *   T BITS PLACES                        TranslateNumberToWords
+ *   T BITS PLACES                        LetradoSpellInto (TranslateNumberToWords's
+ *                                        words, places outside 0..20 refused)
+ *   S AMOUNT PLACES                      LetradoSpellDecimalInto
  *   M AMOUNT CURRENCY OPTIONS FORM       SpellMoneyForm
  *   D BITS CURRENCY OPTIONS FORM         SpellMoneyDoubleForm
  *   C TEXT OPTIONS FIRST WIDTH LINES FILL  ChequeLines
@@ -59,6 +61,19 @@ static int DecodeDouble(const char *hex, double *amount) {
   return 1;
 }
 
+static void WriteText(const char *text) {
+  putchar('=');
+  for (; *text != '\0'; ++text) {
+    if (*text == '\n' || *text == '\\') {
+      putchar('\\');
+      putchar(*text == '\n' ? 'n' : '\\');
+    } else {
+      putchar(*text);
+    }
+  }
+  putchar('\n');
+}
+
 static void WriteResult(HGLOBAL block) {
   const char *text;
   if (block == NULL) {
@@ -70,22 +85,23 @@ static void WriteResult(HGLOBAL block) {
     fputs("lock failed\n", stderr);
     exit(2);
   }
-  putchar('=');
-  for (; *text != '\0'; ++text) {
-    if (*text == '\n' || *text == '\\') {
-      putchar('\\');
-      putchar(*text == '\n' ? 'n' : '\\');
-    } else {
-      putchar(*text);
-    }
-  }
-  putchar('\n');
+  WriteText(text);
   GlobalUnlock(block);
   GlobalFree(block);
 }
 
+/* What an Into call wrote into buffer, given its result. */
+static void WriteInto(int length, const char *buffer) {
+  if (length < 0) {
+    fputs("!\n", stdout);
+  } else {
+    WriteText(buffer);
+  }
+}
+
 int main(void) {
   static char line[MaxLine];
+  static char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
   unsigned long number = 0;
   while (fgets(line, sizeof line, stdin) != NULL) {
     char kind;
@@ -99,7 +115,11 @@ int main(void) {
     ++number;
     fields = sscanf(line, "%c %4095s %4095s %ld %4095s", &kind, first, second, &third, fourth);
     if (kind == 'T' && fields == 3 && DecodeDouble(first, &amount)) {
-      WriteResult(TranslateNumberToWords(amount, atoi(second)));
+      WriteInto(LetradoSpellInto(buffer, (int)sizeof buffer, amount, atoi(second)), buffer);
+      continue;
+    }
+    if (kind == 'S' && fields == 3 && DecodeText(first)) {
+      WriteInto(LetradoSpellDecimalInto(buffer, (int)sizeof buffer, first, atoi(second)), buffer);
       continue;
     }
     if ((kind == 'M' || kind == 'D') && fields == 5 && DecodeText(second) &&

@@ -39,6 +39,14 @@ describe('spell', () => {
       [1001000000, 0, 'mil millones un millón'],
       [1e15, 0, 'un trillón'],
       [0.1, 20, 'cero 10000000000000000000 / 100000000000000000000'],
+      // A number is rounded as the double, decimal text and a bigint exactly.
+      [0.285, 2, 'cero 28 / 100'],
+      ['0.285', 2, 'cero 29 / 100'],
+      [118.5, 20, 'ciento dieciocho 49999999999999475712 / 100000000000000000000'],
+      ['118.5', 20, 'ciento dieciocho 50000000000000000000 / 100000000000000000000'],
+      [9007199254740993n, 0, 'nueve trillones siete billones ciento noventa y nueve mil millones '
+        + 'doscientos cincuenta y cuatro millones setecientos cuarenta mil novecientos noventa y tres'],
+      ['-0.4', 0, 'cero'],
     ];
     for (const [amount, places, expected] of rows) {
       assert.equal(spell(amount, places), expected, `spell(${amount}, ${places})`);
@@ -48,18 +56,12 @@ describe('spell', () => {
     assert.match(spell(1e39, 0), /^novecientos noventa y nueve decillones /);
   });
 
-  test('takes any whole number of places, as the library clamps its int', () => {
-    const rows = [
-      [21, 20],
-      [2 ** 31 - 1, 20],
-      [2 ** 32 + 2, 20], // not 2, as a 32-bit wrap would make it
-      [1e300, 20],
-      [-1, 0],
-      [-(2 ** 32) + 2, 0],
-    ];
-    for (const [places, acting] of rows) {
-      assert.equal(spell(3.14159, places), spell(3.14159, acting), `${places} places act as ${acting}`);
+  test('refuses places outside 0..20 with the library\'s cause, never clamped or wrapped', () => {
+    for (const places of [21, 2 ** 31 - 1, 2 ** 32 + 2, 1e300, -1, -(2 ** 32) + 2]) {
+      expectSpellError(() => spell(3.14159, places), 'places-range', `spell(3.14159, ${places})`);
+      expectSpellError(() => spell('3.14159', places), 'places-range', `spell("3.14159", ${places})`);
     }
+    assert.equal(spell(3.14159, 20).length > 0, true);
   });
 
   test('throws SpellError with the library\'s cause of each NULL', () => {
@@ -76,10 +78,19 @@ describe('spell', () => {
       assert.equal(typeof code, 'number', `spell(${amount}, ${places}): the library gives no text`);
       expectSpellError(() => spell(amount, places), reason, `spell(${amount}, ${places})`, code);
     }
+    const exact = [
+      ['1e3', 2, 'malformed-amount'],
+      ['', 2, 'malformed-amount'],
+      ['1'.repeat(101), 2, 'amount-too-long'],
+      [10n ** 39n, 0, 'too-large'],
+    ];
+    for (const [amount, places, reason] of exact) {
+      expectSpellError(() => spell(amount, places), reason, `spell(${String(amount)}, ${places})`);
+    }
   });
 
   test('refuses what is not a number, and places that are not whole', () => {
-    for (const [amount, places] of [['1', 2], [1n, 2], [null, 2], [1, 2.5], [1, NaN], [1, '2'], [1, null]]) {
+    for (const [amount, places] of [[null, 2], [{}, 2], [true, 2], [1, 2.5], [1, NaN], [1, '2'], [1, null]]) {
       assert.throws(() => spell(amount, places), TypeError, `spell(${String(amount)}, ${String(places)})`);
     }
   });

@@ -102,6 +102,13 @@ function corpus() {
     run.push(() => calls.translate(amount, places));
     viaPackage.push(() => letrado.spell(amount, places));
   }
+  for (let i = 0; i < 20000; i += 1) {
+    const amount = random.unit() < 0.05 ? random.pick(MALFORMED) : decimalText();
+    const places = random.below(25) - 2;
+    lines.push(`S ${hex(amount)} ${places}`);
+    run.push(() => calls.decimal(Buffer.from(amount), places));
+    viaPackage.push(() => letrado.spell(amount, places));
+  }
   const bytesOf = (form) => (form === null ? null : Buffer.from(form));
   for (let i = 0; i < 40000; i += 1) {
     const amount = random.unit() < 0.05 ? random.pick(MALFORMED) : decimalText();
@@ -159,7 +166,7 @@ const oneLine = (bytes) => bytes.toString('latin1').replace(/[\\\n]/g, (c) => (c
 // library's own words, which the package decodes as Latin-1.
 const ownWords = (line) => {
   const [kind, , , options, form] = line.split(' ');
-  return kind === 'T' || ((kind === 'M' || kind === 'D') && (Number(options) & 4) === 0 && (form === '!' || form === '-'));
+  return kind === 'T' || kind === 'S' || ((kind === 'M' || kind === 'D') && (Number(options) & 4) === 0 && (form === '!' || form === '-'));
 };
 
 test('the module gives the native library\'s bytes on every call of the corpus', { skip: missing }, (t) => {

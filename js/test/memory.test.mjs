@@ -25,7 +25,8 @@ function round() {
     }
   }
   for (let i = 0; i < 200; i += 1) letrado.spell(random.unit() * 10 ** random.below(39), random.below(21));
-  for (const bad of [() => letrado.spell('1'), () => letrado.spell(1, 2.5)]) assert.throws(bad, TypeError);
+  for (let i = 0; i < 50; i += 1) letrado.spell(`${random.below(1e9)}.${random.below(1000)}`, random.below(21));
+  for (const bad of [() => letrado.spell({}), () => letrado.spell(1, 2.5)]) assert.throws(bad, TypeError);
   const texts = ['123456.78', '-0.005', '1' + '0'.repeat(38), '9'.repeat(39) + '.999', '1,5', '', '9'.repeat(101), '1.5'];
   for (const text of texts) {
     for (const currency of ['MXN', 'EUR', '', 'XXX']) {

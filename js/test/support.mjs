@@ -64,6 +64,8 @@ export function rawCalls(wasm) {
   }
   return {
     translate: (amount, places) => result(wasm._LetradoSpellInto(output, size, amount, places)),
+    decimal: (amount, places) => result(withTexts([amount],
+      (a) => wasm._LetradoSpellDecimalInto(output, size, a, places))),
     money: (amount, currency, options, form = null) => result(withTexts([amount, currency, form],
       (a, c, f) => wasm._LetradoSpellMoneyInto(output, size, a, c, options, f))),
     moneyDouble: (amount, currency, options, form = null) => result(withTexts([currency, form],

@@ -49,6 +49,8 @@ function call(name, args) {
       });
     case 'LetradoSpellInto':
       return letrado.spell(Number(args.amount), Number(args.places));
+    case 'LetradoSpellDecimalInto':
+      return letrado.spell(args.amount, Number(args.places));
     default:
       throw new Error(`no call for ${name}`);
   }

@@ -2,7 +2,7 @@
  * glue.c - what the WebAssembly module adds to the library's own exports.
  *
  * The package calls the library's buffer calls (LetradoSpellInto,
- * LetradoSpellMoneyInto, LetradoSpellMoneyDoubleInto,
+ * LetradoSpellDecimalInto, LetradoSpellMoneyInto, LetradoSpellMoneyDoubleInto,
  * LetradoChequeLinesInto), its causes and lists (LetradoCauseName,
  * LetradoCauseText, LetradoMoneyCurrencies) and its named forms
  * (LetradoMoneyFormNames, LetradoMoneyNamedForm) directly: they are

@@ -33,11 +33,20 @@ def _number(value):
     ("MONEY_UTF8", "LETRADO_MONEY_UTF8"),
     ("MONEY_UN_MIL", "LETRADO_MONEY_UN_MIL"),
     ("MONEY_ASCII", "LETRADO_MONEY_ASCII"),
+    ("MONEY_FEMININE", "LETRADO_MONEY_FEMININE"),
+    ("MONEY_APOCOPE", "LETRADO_MONEY_APOCOPE"),
+    ("MONEY_CAPITALIZE", "LETRADO_MONEY_CAPITALIZE"),
+    ("MONEY_TITLE", "LETRADO_MONEY_TITLE"),
+    ("MONEY_DECIMAL_POINT", "LETRADO_MONEY_DECIMAL_POINT"),
+    ("MONEY_DAY_FIRST", "LETRADO_MONEY_DAY_FIRST"),
+    ("MONEY_NOTARIAL", "LETRADO_MONEY_NOTARIAL"),
+    ("READ_CORE", "LETRADO_READ_CORE"),
     ("MAX_INTEGRAL_DIGITS", "LETRADO_MONEY_MAX_INTEGRAL_DIGITS"),
     ("MAX_TEXT_SIZE", "LETRADO_MONEY_MAX_TEXT_SIZE"),
     ("CHEQUE_MAX_WIDTH", "LETRADO_CHEQUE_MAX_WIDTH"),
     ("CHEQUE_MAX_LINES", "LETRADO_CHEQUE_MAX_LINES"),
-    ("CAUSE_TOO_LARGE", "LETRADO_CAUSE_TOO_LARGE"),
+    ("CAUSE_UNREADABLE_WORDS", "LETRADO_CAUSE_UNREADABLE_WORDS"),
+    ("CAUSE_WORDS_DIFFER", "LETRADO_CAUSE_WORDS_DIFFER"),
     ("CAUSE_CHEQUE_LAYOUT", "LETRADO_CAUSE_CHEQUE_LAYOUT"),
     ("CAUSE_BUFFER_TOO_SMALL", "LETRADO_CAUSE_BUFFER_TOO_SMALL"),
 ])
@@ -50,20 +59,11 @@ def test_the_places_and_digits_are_the_core_headers():
     assert _header.MAX_INTEGRAL_DIGITS == _number(CORE["LETRADO_MAX_INTEGRAL_DIGITS"])
 
 
-# The bits of calls this package does not take yet (numbers, ordinals,
-# dates, the letter cases): no copy of them here until it does.
-NOT_TAKEN_YET = {"LETRADO_MONEY_FEMININE", "LETRADO_MONEY_APOCOPE", "LETRADO_MONEY_CAPITALIZE",
-                 "LETRADO_MONEY_TITLE", "LETRADO_MONEY_DECIMAL_POINT", "LETRADO_MONEY_DAY_FIRST",
-                 "LETRADO_MONEY_NOTARIAL"}
-
-
-def test_every_header_option_bit_is_one_spell_money_sets():
-    assert NOT_TAKEN_YET <= set(MONEY)
+def test_every_header_option_bit_is_one_the_package_sets():
     bits = {name: _number(value) for name, value in MONEY.items()
-            if re.fullmatch(r"LETRADO_MONEY_[A-Z0-9_]+", name) and value.endswith("u")
-            and name not in NOT_TAKEN_YET}
+            if re.fullmatch(r"LETRADO_(MONEY|READ)_[A-Z0-9_]+", name) and value.endswith("u")}
     copies = {name: getattr(_header, name[len("LETRADO_"):]) for name in bits}
-    assert copies == bits and len(bits) == 5
+    assert copies == bits and len(bits) == 13
 
 
 def test_the_named_forms_are_the_headers_macros():
@@ -87,5 +87,5 @@ def test_the_causes_are_the_headers_and_the_librarys():
         library = _native.cause_name(code).decode("ascii")
         assert (named.get(name), commented.get(name)) == (library, library), name
         assert _native.cause_text(code), name
-    # The one cause of the package's own, for an int that no double holds.
-    assert set(named) - set(codes) == {"INEXACT_INT"}
+    # No cause of the package's own.
+    assert set(named) == set(codes) - {"NONE"}

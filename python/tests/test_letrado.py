@@ -48,14 +48,21 @@ SPELLED = [
     (2**53, 0, "nueve trillones siete billones ciento noventa y nueve mil millones "
                "doscientos cincuenta y cuatro millones setecientos cuarenta mil "
                "novecientos noventa y dos"),
-    # Rounded as a double: 0.285 is just below, 2.675 too.
+    # A float is rounded as a double: 0.285 is just below, 2.675 too.
     (0.285, 2, "cero 28 / 100"),
     (0.1, 20, "cero 10000000000000000000 / 100000000000000000000"),
-    # Places are clamped to 0..20, Python ints beyond a C int included.
-    (0.1, 25, "cero 10000000000000000000 / 100000000000000000000"),
-    (0.1, 2**40, "cero 10000000000000000000 / 100000000000000000000"),
-    (7.5, -3, "ocho"),
-    (7.5, -(2**40), "ocho"),
+    # The core's double steps at 20 places, which the typed digits avoid.
+    (118.5, 20, "ciento dieciocho 49999999999999475712 / 100000000000000000000"),
+    # Text, ints and Decimals exactly, rounded half up in decimal.
+    ("0.285", 2, "cero 29 / 100"),
+    (Decimal("0.285"), 2, "cero 29 / 100"),
+    ("118.5", 20, "ciento dieciocho 50000000000000000000 / 100000000000000000000"),
+    ("-0.4", 0, "cero"),
+    ("7.5", 0, "ocho"),
+    (Decimal("1E+3"), 0, "mil"),
+    (2**53 + 1, 0, "nueve trillones siete billones ciento noventa y nueve mil millones "
+                   "doscientos cincuenta y cuatro millones setecientos cuarenta mil "
+                   "novecientos noventa y tres"),
     # The double 1e39 is below 10^39, and has words.
     (1e39, 0, "novecientos noventa y nueve decillones novecientos noventa y nueve nonillones "
               "novecientos noventa y nueve octillones novecientos noventa y nueve septillones "
@@ -86,12 +93,20 @@ NO_WORDS = [
     (math.inf, 2, "infinite"),
     (-math.inf, 0, "infinite"),
     (-1.5e39, 2, "too-large"),
-    (2.0**130, 0, "too-large"),  # an int a double holds, beyond words
-    (10**39, 0, "too-large"),  # no double holds it
-    (10**400, 2, "too-large"),  # beyond the doubles
-    # Ints are spelled only when a double holds them: never a neighbour.
-    (2**53 + 1, 0, "inexact-int"),
-    (-(10**38) - 1, 0, "inexact-int"),
+    (2.0**130, 0, "too-large"),
+    (10**39, 0, "too-large"),
+    ("1" + "0" * 39, 0, "too-large"),
+    (10**400, 2, "amount-too-long"),
+    ("1e3", 2, "malformed-amount"),
+    ("", 2, "malformed-amount"),
+    (Decimal("NaN"), 2, "not-a-number"),
+    # Places outside 0..20 are refused, never clamped, from a float or text,
+    # Python ints beyond a C int included.
+    (0.1, 21, "places-range"),
+    (0.1, 2**40, "places-range"),
+    (7.5, -1, "places-range"),
+    ("7.5", -(2**40), "places-range"),
+    ("7.5", 21, "places-range"),
 ]
 
 
@@ -107,8 +122,7 @@ def test_spell_raises_naming_the_cause(amount, places, cause):
 @pytest.mark.parametrize(
     "call",
     [
-        lambda: letrado.spell("12.5"),
-        lambda: letrado.spell(Decimal("12.5")),
+        lambda: letrado.spell(b"12.5"),
         lambda: letrado.spell(True),
         lambda: letrado.spell(12.5, 2.0),
         lambda: letrado.spell(12.5, True),
@@ -124,7 +138,7 @@ def test_spell_raises_naming_the_cause(amount, places, cause):
         lambda: letrado.cheque_lines("MIL PESOS", 20, first_width=False),
         lambda: letrado.cheque_lines("MIL PESOS", 20, fill=42),
     ],
-    ids=["str amount", "Decimal amount", "bool amount", "float places", "bool places",
+    ids=["bytes amount", "bool amount", "float places", "bool places",
          "bool money", "list money", "bytes currency", "bytes form", "positional upper",
          "positional cents_in_words", "bytes text",
          "float width", "str lines", "bool first width", "int fill"],

@@ -49,6 +49,8 @@ def _call(call, arguments):
                                     fill=given.pop("fill") or None)
     if call == "LetradoSpellInto":
         return letrado.spell(float(given.pop("amount")), int(given.pop("places")))
+    if call == "LetradoSpellDecimalInto":
+        return letrado.spell(given.pop("amount"), int(given.pop("places")))
     raise AssertionError("no call for %s %r" % (call, arguments))
 
 

@@ -10,12 +10,14 @@
     >>> letrado.cheque_lines("MIL PESOS 00/100 M.N.", 30)
     ['MIL PESOS 00/100 M.N. ********']
 
-spell() is the library's one export, TranslateNumberToWords: the amount is
-a float and is rounded as a double, so 0.285 with 2 places gives 28 (the
-double just below 0.285). spell_money() is the money forms' SpellMoney and
-SpellMoneyForm, which take the amount exactly, as decimal text, an int or a
-Decimal, and round it in decimal to the currency's places. cheque_lines()
-lays a text out on a cheque's ruled lines (ChequeLines).
+spell() gives the core form, the words of the library's first export,
+TranslateNumberToWords: a float is rounded as a double, so 0.285 with 2
+places gives 28 (the double just below 0.285), and decimal text, an int or
+a Decimal is rounded exactly in decimal (SpellDecimal). spell_money() is the
+money forms' SpellMoney and SpellMoneyForm, which take the amount exactly,
+as decimal text, an int or a Decimal, and round it in decimal to the
+currency's places. cheque_lines() lays a text out on a cheque's ruled lines
+(ChequeLines).
 
 Each raises SpellError (a ValueError) when the library has no text, with
 the library's cause (error.cause, one of Cause) and message, and TypeError
@@ -36,7 +38,6 @@ from ._errors import Cause, SpellError, as_cause
 from ._header import (
     CAUSE_BUFFER_TOO_SMALL,
     CAUSE_CHEQUE_LAYOUT,
-    CAUSE_TOO_LARGE,
     CHEQUE_MAX_LINES,
     CHEQUE_MAX_WIDTH,
     MAX_INTEGRAL_DIGITS,
@@ -78,9 +79,7 @@ FORMS: Mapping[str, str] = types.MappingProxyType(
 )
 
 MoneyAmount = Union[str, int, decimal.Decimal, float]
-
-# Integral parts from 10^39 up have no words.
-_WORDLESS = 10**MAX_INTEGRAL_DIGITS
+ExactNumber = Union[str, int, decimal.Decimal]
 
 # An amount text the library refuses as too long, standing for an int or a
 # Decimal whose own text would be as long or far longer.
@@ -95,6 +94,7 @@ _scratch = _native.scratch
 # The arguments most calls pass, encoded once.
 _CURRENCY_BYTES = {code: code.encode("ascii") for code in CURRENCIES + ("",)}
 _spell_into = _native.spell_into
+_spell_decimal_into = _native.spell_decimal_into
 _spell_money_into = _native.spell_money_into
 _spell_money_double_into = _native.spell_money_double_into
 
@@ -137,11 +137,13 @@ def _utf8(text: str) -> bytes:
     return text.encode("utf-8", "surrogatepass").replace(b"\0", b"\xff")
 
 
-def spell(amount: float, places: int = 2) -> str:
-    """The words for amount with the given number of decimal places.
+def spell(amount: Union[float, ExactNumber], places: int = 2) -> str:
+    """The core form's words for amount with the given number of places.
 
-    The amount is rounded half up, as a double, to ``places`` places
-    (clamped to 0..MAX_PLACES); its integral part is spelled in words, with
+    The amount is rounded half up to ``places`` places (0..MAX_PLACES): a
+    float as a double, exactly as TranslateNumberToWords rounds it, and
+    decimal text (``-?[0-9]+(\\.[0-9]+)?``), an int or a Decimal exactly in
+    decimal (SpellDecimal). Its integral part is spelled in words, with
     "menos " in front of a negative amount, and the fraction is written as
     digits over a power of ten:
 
@@ -149,21 +151,29 @@ def spell(amount: float, places: int = 2) -> str:
         'cero 25 / 100'
         >>> spell(21021, 0)
         'veintiun mil veintiuno'
+        >>> spell("118.5", 20)
+        'ciento dieciocho 50000000000000000000 / 100000000000000000000'
 
-    Raises SpellError for NaN, an infinity, an integral part of 10^39 or
-    more, an amount whose scaling by 10^places overflows, an int that no
-    double holds exactly (2**53 + 1: Cause.INEXACT_INT; spell_money takes
-    it exactly), or when memory runs out; TypeError when amount is not a
-    float or an int, or places not an int.
+    Raises SpellError, with the library's cause, for places outside
+    0..MAX_PLACES (Cause.PLACES_RANGE), NaN, an infinity, an integral part
+    of 10^39 or more, a float whose scaling by 10^places overflows,
+    malformed or over-long text, or when memory runs out; TypeError when
+    amount is not a float, an int, a str or a Decimal, or places not an
+    int.
     """
-    if type(amount) is float:
-        value = amount
-    elif type(amount) is int or (isinstance(amount, (int, float)) and not isinstance(amount, bool)):
-        value = _double_of(amount)
-    else:
-        raise TypeError("amount must be a float or an int, not %s" % type(amount).__name__)
     if type(places) is not int or not -1 < places <= MAX_PLACES:
         places = _c_int(places, "places")
+    if type(amount) is float:
+        value = amount
+    else:
+        argument = _amount_argument(amount, None)
+        if type(argument) is bytes:
+            buffer = _scratch.text
+            length = _spell_decimal_into(buffer, MAX_TEXT_SIZE, argument, places)
+            if length >= 0:
+                return buffer.value.decode("latin-1")
+            raise _failure(-length, amount, None, given=" with %d places" % places)
+        value = argument  # a float, or a Decimal's NaN or infinity as a double
     buffer, double = _scratch.text_and_double
     double.value = value
     length = _spell_into(buffer, MAX_TEXT_SIZE, double, places)
@@ -172,29 +182,6 @@ def spell(amount: float, places: int = 2) -> str:
         # 0x80-0x9F, where the two differ, so Latin-1 reads them exactly.
         return buffer.value.decode("latin-1")
     raise _failure(-length, amount, None, given=" with %d places" % places)
-
-
-def _double_of(amount: Union[int, float]) -> float:
-    """The double spell() is given for an int, which must hold it exactly."""
-    if isinstance(amount, float):
-        return float(amount)
-    amount = int(amount)
-    try:
-        value = float(amount)
-    except OverflowError:
-        value = float("nan")
-    if value == amount:
-        return value
-    if abs(amount) >= _WORDLESS:
-        raise _failure(CAUSE_TOO_LARGE, amount, None)
-    raise SpellError(
-        amount,
-        Cause.INEXACT_INT,
-        None,
-        "letrado has no text for %r: no double holds this int exactly, and the words of "
-        "its neighbour would name another amount (%s); spell_money takes it exactly"
-        % (amount, Cause.INEXACT_INT.value),
-    )
 
 
 def spell_money(
@@ -306,7 +293,7 @@ def _form_argument(form: object, amount: object, currency: str) -> bytes:
     return _utf8(form)
 
 
-def _amount_argument(amount: object, currency: str) -> Union[bytes, float]:
+def _amount_argument(amount: object, currency: Optional[str]) -> Union[bytes, float]:
     """What the library is given for amount: the decimal text of a str, an
     int or a Decimal, or the double of a float."""
     if isinstance(amount, str):
@@ -335,6 +322,8 @@ def _amount_argument(amount: object, currency: str) -> Union[bytes, float]:
         "amount must be a str, an int, a decimal.Decimal or a float, not %s"
         % type(amount).__name__
     )
+
+
 
 
 def cheque_lines(

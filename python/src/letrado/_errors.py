@@ -4,8 +4,7 @@ Cause names the library's causes (LetradoCauseName) as str constants,
 ``Cause.TOO_LARGE == "too-large"``, so that a caller can compare
 ``error.cause`` with a name rather than with a message. The names are the
 library's: tests/test_header.py checks every member against it and
-against include/letrado_money.h. INEXACT_INT is the one cause this
-package adds, as the library takes a double and never sees an int.
+against include/letrado_money.h.
 """
 from __future__ import annotations
 
@@ -48,9 +47,6 @@ class Cause(str, enum.Enum):
     UNREADABLE_WORDS = "unreadable-words"
     WRONG_CURRENCY = "wrong-currency"
     WORDS_DIFFER = "words-differ"
-    #: spell() was given an int that no double holds exactly (2**53 + 1):
-    #: the words of its neighbour would name another amount.
-    INEXACT_INT = "inexact-int"
 
     def __str__(self) -> str:
         return self.value

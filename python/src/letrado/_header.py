@@ -10,8 +10,17 @@ MONEY_CENTS_WORDS = 2
 MONEY_UTF8 = 4
 MONEY_UN_MIL = 8
 MONEY_ASCII = 16
+MONEY_FEMININE = 32
+MONEY_APOCOPE = 64
+MONEY_CAPITALIZE = 128
+MONEY_TITLE = 256
+MONEY_DECIMAL_POINT = 512
+MONEY_DAY_FIRST = 1024
+MONEY_NOTARIAL = 2048
+# Reading back: the core form's words instead of the money calls'.
+READ_CORE = 4096
 
-#: Places above this act as this many, below 0 as 0 (the core's clamp).
+#: The most places the core form has: more, or fewer than 0, are refused.
 MAX_PLACES = 20
 
 # Integral parts of this many digits or more have no words.
@@ -25,8 +34,10 @@ CHEQUE_MAX_WIDTH = 1000
 CHEQUE_MAX_LINES = 20
 
 # The causes this package raises on its own, for what the library cannot
-# see (an int too large for a double, a fill that is not one character),
-# and the one it answers by retrying.
-CAUSE_TOO_LARGE = 5
+# see (a fill that is not one character), the one it answers by retrying,
+# and those check_money answers: a text it cannot read (whose place it
+# asks for), and one that reads to another amount (False).
 CAUSE_CHEQUE_LAYOUT = 21
 CAUSE_BUFFER_TOO_SMALL = 22
+CAUSE_UNREADABLE_WORDS = 30
+CAUSE_WORDS_DIFFER = 32

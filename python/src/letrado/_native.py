@@ -57,10 +57,12 @@ money = _open(MONEY_FILE)
 # exactly those types, with ints in the C int's range, and the double in
 # the thread's own c_double.
 spell_into = money.LetradoSpellInto
+spell_decimal_into = money.LetradoSpellDecimalInto
 spell_money_into = money.LetradoSpellMoneyInto
 spell_money_double_into = money.LetradoSpellMoneyDoubleInto
 cheque_lines_into = money.LetradoChequeLinesInto
-for _call in (spell_into, spell_money_into, spell_money_double_into, cheque_lines_into):
+for _call in (spell_into, spell_decimal_into, spell_money_into, spell_money_double_into,
+              cheque_lines_into):
     _call.restype = ctypes.c_int
 cause_name = _prototype(money.LetradoCauseName, ctypes.c_char_p, ctypes.c_int)
 cause_text = _prototype(money.LetradoCauseText, ctypes.c_char_p, ctypes.c_int)

@@ -2,7 +2,7 @@
 and nothing else."""
 import letrado
 
-letrado.spell("12.50")  # error: str amount
+letrado.spell(b"12.50")  # error: bytes amount
 letrado.spell(12.5, 2.0)  # error: float places
 letrado.spell_money(12.5, "MXN", True)  # error: upper is keyword-only
 letrado.spell_money([1], "MXN")  # error: list amount

@@ -22,3 +22,4 @@ unfilled: List[str] = letrado.cheque_lines("MIL PESOS", 20, fill=None)
 codes: Tuple[str, ...] = letrado.CURRENCIES
 forms: Mapping[str, str] = letrado.FORMS
 same: bool = letrado.SpellError(1e39, "too-large").cause == letrado.Cause.TOO_LARGE
+exact: str = letrado.spell("118.50", 20) + letrado.spell(Decimal("0.285")) + letrado.spell(5, 0)
