@@ -193,6 +193,9 @@ def call_expression(call, arguments, bits, literal, number=lambda _, value: valu
             literal("text", arguments["text"]), number("width", arguments["width"]),
             number("lines", arguments["lines"]), number("firstWidth", arguments["firstWidth"]),
             literal("fill", arguments["fill"]))
+    if call == "LetradoSpellDecimalInto":
+        return "letrado_spell(%s, %d)" % (literal("amount", arguments["amount"]),
+                                          int(arguments["places"]))
     raise ValueError("no function for the call %s" % call)
 
 

@@ -43,6 +43,7 @@ function call(string $call, array $a): string|array {
         'ChequeLines' => letrado_cheque_lines($a['text'], (int)$a['width'], (int)$a['lines'],
             (int)$a['firstWidth'], $a['fill']),
         'LetradoSpellInto' => letrado_spell((float)$a['amount'], (int)$a['places']),
+        'LetradoSpellDecimalInto' => letrado_spell($a['amount'], (int)$a['places']),
     };
 }
 
