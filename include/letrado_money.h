@@ -88,6 +88,23 @@
  *                              lose their accent, in the words and the form:
  *                              the text is plain ASCII; any other character
  *                              above 0x7F in the form gives NULL.
+ *   LETRADO_MONEY_CAPITALIZE   the first character of the whole text that is
+ *                              a letter raised if small ("(Un mil...)",
+ *                              "\xC9l"); the rest as it is.
+ *   LETRADO_MONEY_TITLE        in each run of bytes between blanks the first
+ *                              letter raised if small, but for a run that is
+ *                              exactly one of the joining words "y e o u de
+ *                              del con a al el la los las en por" in small
+ *                              letters and not the text's first run:
+ *                              "Mil Quinientos Pesos 00/100 M.N.", "Quince de
+ *                              Marzo de Dos Mil Veinticinco" (what ERP
+ *                              templates print, not the Real Academia's).
+ *   A letter is a-z, A-Z, \xE0-\xFE but \xF7, \xC0-\xDE but \xD7, \x9A \x9C
+ *   \x9E \xFF and \x8A \x8C \x8E \x9F (or the same characters in UTF-8);
+ *   raising one is UPPER's mapping. CAPITALIZE and TITLE apply to the whole
+ *   text, a form's own bytes included, after everything else but ASCII.
+ *   Two or three of UPPER, CAPITALIZE and TITLE give NULL
+ *   (LETRADO_CAUSE_CONFLICTING_OPTIONS).
  *
  * All return a movable, zero-filled, unlocked global memory block (an
  * HGLOBAL) holding the NUL-terminated text, which the caller owns and frees
@@ -159,6 +176,79 @@
  *   memory runs out. LetradoSpellDecimalInto writes the same text into a
  *   buffer, as the other *Into calls do.
  *
+ * SpellNumber(number, options)
+ *   A number as it is said, from its exact decimal text: -?[0-9]+(\.[0-9]+)?
+ *   as SpellMoney takes it (at most LETRADO_MONEY_MAX_AMOUNT_LENGTH bytes,
+ *   no byte past the 101st read), its integral part below 10^39 and at most
+ *   LETRADO_NUMBER_MAX_DECIMALS digits after the point. "menos " before a
+ *   negative number with a digit that is not zero ("-0.00" has none), the
+ *   integral part in SpellMoney's words in their bare form ("uno",
+ *   "veintiuno", "veinti\xFAn mil", "un mill\xF3n"), then for a fraction
+ *   " coma", " cero" for each of its leading zeros, and the rest of its
+ *   digits, trailing zeros kept, as a bare number. Options: UPPER, UTF8,
+ *   ASCII, CAPITALIZE, TITLE as above; UN_MIL (in both numbers);
+ *   LETRADO_MONEY_FEMININE     the integral part as before a feminine noun:
+ *                              "una", "veintiuna", "doscientas una mil",
+ *                              "doscientos millones";
+ *   LETRADO_MONEY_APOCOPE      with no fraction written and not FEMININE,
+ *                              as before a masculine noun: "un",
+ *                              "veinti\xFAn", "treinta y un", "ciento un";
+ *   LETRADO_MONEY_DECIMAL_POINT " punto" instead of " coma".
+ *   The fraction's number is always the bare masculine one.
+ *
+ *     SpellNumber("3.05", 0)  -> "tres coma cero cinco"
+ *     SpellNumber("0.1000", 0) -> "cero coma mil"
+ *     SpellNumber("21.21", LETRADO_MONEY_FEMININE)
+ *       -> "veintiuna coma veintiuno"
+ *     SpellNumber("1001000", LETRADO_MONEY_UN_MIL) -> "un mill\xF3n un mil"
+ *
+ * SpellOrdinal(number, options)
+ *   An ordinal from 1 to LETRADO_ORDINAL_MAX, from [0-9]+ (leading zeros
+ *   allowed, at most LETRADO_MONEY_MAX_AMOUNT_LENGTH bytes): "primero" ...
+ *   "noveno", "d\xE9cimo", "und\xE9cimo", "duod\xE9cimo", "decimotercero" ...
+ *   "decimonoveno", "vig\xE9simo", 21 to 29 in one word ("vigesimoprimero"),
+ *   from 31 on two ("trig\xE9simo primero"), the hundreds ("cent\xE9simo" ...
+ *   "noningent\xE9simo"), the thousands ("mil\xE9simo", "dosmil\xE9simo" ...
+ *   "nuevemil\xE9simo"), highest first. Options: UPPER, UTF8, ASCII,
+ *   CAPITALIZE, TITLE; FEMININE, every word's final "o" an "a"
+ *   ("vigesimoprimera", "trig\xE9sima primera"); APOCOPE (not with
+ *   FEMININE), a last word ending in "primero" or "tercero" without its
+ *   "o" ("primer", "decimotercer", "mil\xE9simo primer").
+ *
+ *     SpellOrdinal("2345", 0)
+ *       -> "dosmil\xE9simo tricent\xE9simo cuadrag\xE9simo quinto"
+ *     SpellOrdinal("121", 0) -> "cent\xE9simo vigesimoprimero"
+ *
+ * SpellDate(isoDate, options)
+ *   A day in words, from exactly YYYY-MM-DD, a real day of the proleptic
+ *   Gregorian calendar in the years 0001 to 9999: "{day} de {month} de
+ *   {year}", the month in small letters ("septiembre"), the day and the
+ *   year bare numbers. Options: UPPER, UTF8, ASCII, CAPITALIZE, TITLE;
+ *   UN_MIL (the year's "mil");
+ *   LETRADO_MONEY_DAY_FIRST    day 1 as "primero";
+ *   LETRADO_MONEY_NOTARIAL     "a los {day} d\xEDas del mes de {month} del a\xF1o
+ *                              {year}", the day as before a noun ("a los
+ *                              veinti\xFAn d\xEDas"), and day 1 "al primer d\xEDa
+ *                              del mes de {month} del a\xF1o {year}".
+ *   DAY_FIRST with NOTARIAL gives NULL (conflicting-options).
+ *
+ *     SpellDate("2025-03-15", 0) -> "quince de marzo de dos mil veinticinco"
+ *     SpellDate("1999-12-31", 0)
+ *       -> "treinta y uno de diciembre de mil novecientos noventa y nueve"
+ *     SpellDate("2025-05-01", LETRADO_MONEY_DAY_FIRST)
+ *       -> "primero de mayo de dos mil veinticinco"
+ *
+ *   The three return a global block as SpellMoney does, or NULL with the
+ *   cause of the first of: an option bit the call does not take
+ *   (undefined-option), options that exclude each other
+ *   (conflicting-options); then the text: over-long (amount-too-long) or
+ *   not the pattern (malformed-amount), an integral part of 10^39 or more
+ *   (too-large), too many decimals (too-many-decimals), an ordinal out of
+ *   range (ordinal-range), a date that is not one (malformed-date); and
+ *   when memory runs out. LetradoSpellNumberInto, LetradoSpellOrdinalInto
+ *   and LetradoSpellDateInto write the same texts into a buffer, as the
+ *   *Into calls below do, returning minus the cause.
+ *
  * The causes: LetradoMoneyCause and LetradoMoneyDoubleCause take the
  * arguments of SpellMoneyForm and SpellMoneyDoubleForm (a null form for
  * SpellMoney's own), LetradoCoreCause those of TranslateNumberToWords, and
@@ -186,8 +276,8 @@
  * unlike TranslateNumberToWords it refuses places outside
  * 0..LETRADO_MAX_PLACES (LETRADO_CAUSE_PLACES_RANGE, checked first)
  * instead of clamping them, as SpellDecimal does.
- * A buffer of LETRADO_MONEY_MAX_TEXT_SIZE bytes holds any money or core
- * text.
+ * A buffer of LETRADO_MONEY_MAX_TEXT_SIZE bytes holds any money, core,
+ * number, ordinal or date text.
  *
  * Off Windows the memory calls are the stand-in that letrado.h declares,
  * declared here too, so either header may be included alone or both.
@@ -219,14 +309,20 @@
 #define LETRADO_MONEY_MAX_INTEGRAL_DIGITS 39
 /* The longest form (template) SpellMoneyForm takes, in bytes. */
 #define LETRADO_MONEY_MAX_FORM_LENGTH 200
-/* Room for any text of SpellMoney, SpellMoneyForm and the core form, NUL
- * included: a buffer of this size never gets LETRADO_CAUSE_BUFFER_TOO_SMALL
- * from the *Into calls below but for ChequeLines. */
-#define LETRADO_MONEY_MAX_TEXT_SIZE 1024
+/* Room for any text of SpellMoney, SpellMoneyForm, the core form,
+ * SpellNumber (the longest, 79 digits, about 1040 bytes), SpellOrdinal and
+ * SpellDate, NUL included: a buffer of this size never gets
+ * LETRADO_CAUSE_BUFFER_TOO_SMALL from the *Into calls below but for
+ * ChequeLines. */
+#define LETRADO_MONEY_MAX_TEXT_SIZE 2048
 /* ChequeLines' bounds: widths 1..LETRADO_CHEQUE_MAX_WIDTH characters,
  * 1..LETRADO_CHEQUE_MAX_LINES lines. */
 #define LETRADO_CHEQUE_MAX_WIDTH 1000
 #define LETRADO_CHEQUE_MAX_LINES 20
+/* SpellNumber's most digits after the point, and SpellOrdinal's largest
+ * ordinal. */
+#define LETRADO_NUMBER_MAX_DECIMALS 38
+#define LETRADO_ORDINAL_MAX 9999
 
 /* The named forms (see SpellMoneyForm). */
 #define LETRADO_FORM_FRACTION "{words} {noun} {cents}/100"
@@ -381,6 +477,24 @@ LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellDecimal(const char *amount, in
 LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellDecimalInto(char *buffer, int size,
                                                                  const char *amount,
                                                                  int places); /* @20 */
+
+/* The numbers, ordinals and dates: the text in a global block, or in the
+ * caller's buffer as the calls above write it. */
+LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellNumber(const char *number,
+                                                         unsigned options); /* @21 */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellNumberInto(char *buffer, int size,
+                                                                const char *number,
+                                                                unsigned options); /* @22 */
+LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellOrdinal(const char *number,
+                                                          unsigned options); /* @23 */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellOrdinalInto(char *buffer, int size,
+                                                                 const char *number,
+                                                                 unsigned options); /* @24 */
+LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellDate(const char *isoDate,
+                                                       unsigned options); /* @25 */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellDateInto(char *buffer, int size,
+                                                              const char *isoDate,
+                                                              unsigned options); /* @26 */
 
 #ifdef __cplusplus
 }

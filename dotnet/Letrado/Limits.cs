@@ -4,8 +4,9 @@ namespace Letrado
     // checks each against the headers.
     static class Limits
     {
-        // LETRADO_MONEY_MAX_TEXT_SIZE: room for any money or core text, NUL included.
-        public const int MaxTextSize = 1024;
+        // LETRADO_MONEY_MAX_TEXT_SIZE: room for any text of the money, core, number,
+        // ordinal and date calls, NUL included.
+        public const int MaxTextSize = 2048;
 
         // LETRADO_CHEQUE_MAX_WIDTH and LETRADO_CHEQUE_MAX_LINES.
         public const int ChequeMaxWidth = 1000;

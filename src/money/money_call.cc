@@ -9,17 +9,18 @@
 #include "money/money_form.h"
 #include "money/money_sentence.h"
 #include "money/shortest_digits.h"
+#include "numbers/call_options.h"
+#include "numbers/letter_case.h"
+#include "platform/result_block.h"
 
 namespace {
-
-constexpr unsigned KnownOptions = LETRADO_MONEY_UPPER | LETRADO_MONEY_CENTS_WORDS |
-                                  LETRADO_MONEY_UTF8 | LETRADO_MONEY_UN_MIL | LETRADO_MONEY_ASCII;
 
 // The currency and the plan the text follows; `storage` holds a plan read
 // from a form of the caller's.
 int ChooseLayout(const char* code, unsigned options, const char* form, FormPlan* storage,
                  const Currency** currency, const FormPlan** plan) {
-  if ((options & ~KnownOptions) != 0) return LETRADO_CAUSE_UNDEFINED_OPTION;
+  const int optionsCause = CheckCallOptions(CallKind::Money, options);
+  if (optionsCause != LETRADO_CAUSE_NONE) return optionsCause;
   *currency = FindCurrency(code);
   if (*currency == nullptr) return LETRADO_CAUSE_UNKNOWN_CURRENCY;
   const bool upper = (options & LETRADO_MONEY_UPPER) != 0;
@@ -40,6 +41,13 @@ int ChooseLayout(const char* code, unsigned options, const char* form, FormPlan*
   return FormFitsCurrency(**plan, **currency);
 }
 
+// The sentence, in the letter case the options ask for last.
+void WriteSentence(const RoundedAmount& amount, const Currency& currency, const FormPlan& plan,
+                   unsigned options, MoneyText* out) {
+  WriteMoneySentence(amount, currency, plan, (options & LETRADO_MONEY_UN_MIL) != 0, out);
+  ApplyLetterCase(options, out->bytes, out->length, out->utf8);
+}
+
 int SpellDecimal(const DecimalDigits& digits, const Currency& currency, const FormPlan& plan,
                  unsigned options, MoneyText* out) {
   // The bare number has no places: a fractional amount has no words there.
@@ -48,7 +56,7 @@ int SpellDecimal(const DecimalDigits& digits, const Currency& currency, const Fo
   }
   RoundedAmount amount;
   if (!RoundToPlaces(digits, currency.places, &amount)) return LETRADO_CAUSE_TOO_LARGE;
-  WriteMoneySentence(amount, currency, plan, (options & LETRADO_MONEY_UN_MIL) != 0, out);
+  WriteSentence(amount, currency, plan, options, out);
   return LETRADO_CAUSE_NONE;
 }
 
@@ -56,7 +64,7 @@ int SpellDecimal(const DecimalDigits& digits, const Currency& currency, const Fo
 int SpellRounded(const RoundedAmount& amount, bool fractional, const Currency& currency,
                  const FormPlan& plan, unsigned options, MoneyText* out) {
   if (currency.IsBareNumber() && fractional) return LETRADO_CAUSE_FRACTION_WITHOUT_CURRENCY;
-  WriteMoneySentence(amount, currency, plan, (options & LETRADO_MONEY_UN_MIL) != 0, out);
+  WriteSentence(amount, currency, plan, options, out);
   return LETRADO_CAUSE_NONE;
 }
 
@@ -161,4 +169,13 @@ int CopyMoneyText(char* buffer, int size, int cause, const char* text, std::size
   std::memcpy(buffer, text, length);
   buffer[length] = '\0';
   return static_cast<int>(length);
+}
+
+HGLOBAL HandOverMoneyText(int cause, const MoneyText& text) {
+  if (cause != LETRADO_CAUSE_NONE) return nullptr;
+  // The block is zero-filled, so the NUL after the text is there already.
+  ResultBlock block = OpenResultBlock(text.length + 1);
+  if (block.text == nullptr) return nullptr;
+  std::memcpy(block.text, text.bytes, text.length);
+  return HandOverResultBlock(block);
 }

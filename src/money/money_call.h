@@ -52,4 +52,9 @@ int ReadAmountOrCause(const char* amount, DecimalDigits* digits);
 // on every failure where size > 0: no part of a text is ever left there.
 int CopyMoneyText(char* buffer, int size, int cause, const char* text, std::size_t length);
 
+// HandOverMoneyText(cause, text) is what the global-block exports return:
+// null for a cause, else one block of exactly the text and its NUL, or
+// null when memory runs out.
+HGLOBAL HandOverMoneyText(int cause, const MoneyText& text);
+
 #endif

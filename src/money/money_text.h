@@ -49,6 +49,7 @@ struct Word {
   std::size_t length = 0;
   bool accented = false;
 
+  constexpr Word() = default;
   template <std::size_t N>
   constexpr Word(const char (&literal)[N]) : length(N - 1) {
     static_assert(N - 1 <= WordBytes, "a word longer than WordBytes");

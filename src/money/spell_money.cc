@@ -2,45 +2,29 @@
 // the text over in one global block of exactly its length plus the NUL,
 // copies it into the caller's buffer, or gives its cause alone. Nothing
 // else is allocated.
-#include <cstring>
-
 #include "letrado_money.h"
 #include "money/money_call.h"
 #include "money/money_text.h"
-#include "platform/result_block.h"
-
-namespace {
-
-HGLOBAL HandOver(int cause, const MoneyText& text) {
-  if (cause != LETRADO_CAUSE_NONE) return nullptr;
-  // The block is zero-filled, so the NUL after the text is there already.
-  ResultBlock block = OpenResultBlock(text.length + 1);
-  if (block.text == nullptr) return nullptr;
-  std::memcpy(block.text, text.bytes, text.length);
-  return HandOverResultBlock(block);
-}
-
-}  // namespace
 
 extern "C" {
 
 LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoney(const char* amount, const char* currency,
                                                         unsigned options) {
   MoneyText text = MoneyTextFor(options);
-  return HandOver(SpellMoneyText(amount, currency, options, nullptr, &text), text);
+  return HandOverMoneyText(SpellMoneyText(amount, currency, options, nullptr, &text), text);
 }
 
 LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoneyDouble(double amount, const char* currency,
                                                               unsigned options) {
   MoneyText text = MoneyTextFor(options);
-  return HandOver(SpellMoneyDoubleText(amount, currency, options, nullptr, &text), text);
+  return HandOverMoneyText(SpellMoneyDoubleText(amount, currency, options, nullptr, &text), text);
 }
 
 LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoneyForm(const char* amount,
                                                             const char* currency, unsigned options,
                                                             const char* form) {
   MoneyText text = MoneyTextFor(options);
-  return HandOver(SpellMoneyText(amount, currency, options, form, &text), text);
+  return HandOverMoneyText(SpellMoneyText(amount, currency, options, form, &text), text);
 }
 
 LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoneyDoubleForm(double amount,
@@ -48,7 +32,7 @@ LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoneyDoubleForm(double amount,
                                                                   unsigned options,
                                                                   const char* form) {
   MoneyText text = MoneyTextFor(options);
-  return HandOver(SpellMoneyDoubleText(amount, currency, options, form, &text), text);
+  return HandOverMoneyText(SpellMoneyDoubleText(amount, currency, options, form, &text), text);
 }
 
 LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoMoneyCause(const char* amount, const char* currency,

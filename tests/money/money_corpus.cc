@@ -2,7 +2,8 @@
 // here the same way on every platform), with and without forms, and writes
 // one line per call: the text or NULL, the cause, and what the buffer call
 // gives; then the core form's cause and buffer text for amounts and places,
-// and its words for typed amounts (SpellDecimal).
+// and its words for typed amounts (SpellDecimal); then the numbers,
+// ordinals and dates, their block and buffer texts.
 // The DLLs under Wine are compared byte for byte with the native library.
 //
 //   money_corpus [letrado_money.dll]
@@ -57,15 +58,28 @@ struct Exports {
   int(LETRADO_CORPUS_CALL* spellInto)(char*, int, double, int);
   HGLOBAL(LETRADO_CORPUS_CALL* spellDecimal)(const char*, int);
   int(LETRADO_CORPUS_CALL* spellDecimalInto)(char*, int, const char*, int);
+  // The numbers, ordinals and dates: the block and the buffer call of each.
+  HGLOBAL(LETRADO_CORPUS_CALL* spellText[3])(const char*, unsigned);
+  int(LETRADO_CORPUS_CALL* spellTextInto[3])(char*, int, const char*, unsigned);
 };
 
 #if defined(_WIN32)
 Exports Library;
 #else
-const Exports Library = {SpellMoney,           SpellMoneyDouble,      SpellMoneyForm,
-                         SpellMoneyDoubleForm, LetradoMoneyCause,     LetradoMoneyDoubleCause,
-                         LetradoCoreCause,     LetradoSpellMoneyInto, LetradoSpellMoneyDoubleInto,
-                         LetradoSpellInto,     SpellDecimal,          LetradoSpellDecimalInto};
+const Exports Library = {SpellMoney,
+                         SpellMoneyDouble,
+                         SpellMoneyForm,
+                         SpellMoneyDoubleForm,
+                         LetradoMoneyCause,
+                         LetradoMoneyDoubleCause,
+                         LetradoCoreCause,
+                         LetradoSpellMoneyInto,
+                         LetradoSpellMoneyDoubleInto,
+                         LetradoSpellInto,
+                         SpellDecimal,
+                         LetradoSpellDecimalInto,
+                         {SpellNumber, SpellOrdinal, SpellDate},
+                         {LetradoSpellNumberInto, LetradoSpellOrdinalInto, LetradoSpellDateInto}};
 #endif
 
 struct Case {
@@ -75,6 +89,7 @@ struct Case {
   unsigned options;
   const char* form = nullptr;  // null: SpellMoney and SpellMoneyDouble
   int places = -1;  // else the core form at these places: of the value, or of the amount's text
+  int text = -1;    // 0, 1, 2: SpellNumber, SpellOrdinal, SpellDate of `amount`
 };
 
 // The options: each alone and together, and an undefined bit.
@@ -218,6 +233,59 @@ std::vector<Case> MakeCorpus() {
     }
     cases.push_back(c);
   }
+  // The numbers, ordinals and dates: edges with every option alone, the
+  // cases and styles together, and random texts with random options (the
+  // bits any of them takes, and one none takes).
+  const char* const textEdges[3][12] = {
+      {"0", "-0.00", "-0.5", "21", "21.21", "201001", "1000.1000", "3.05", "1e3", "",
+       "999999999999999999999999999999999999999.99999999999999999999999999999999999999",
+       "1.000000000000000000000000000000000000000"},
+      {"1", "3", "11", "13", "21", "31", "121", "1001", "2345", "9999", "0", "10000"},
+      {"2025-03-15", "2025-03-01", "2025-03-21", "2025-03-31", "1999-12-31", "0001-01-01",
+       "9999-12-31", "2024-02-29", "2023-02-29", "1900-02-29", "2025-3-15", "0000-01-01"},
+  };
+  for (int kind = 0; kind < 3; ++kind) {
+    for (const char* edge : textEdges[kind]) {
+      for (unsigned bit = 0; bit <= 13; ++bit) {
+        Case c;
+        c.amount = edge;
+        c.text = kind;
+        c.options = bit == 13 ? 0 : 1u << bit;
+        cases.push_back(c);
+        c.options |= LETRADO_MONEY_UTF8 | (1u << (7 + bit % 2));
+        cases.push_back(c);
+      }
+    }
+  }
+  for (int n = 0; n < 3000; ++n) {
+    Case c;
+    c.text = n % 3;
+    // Mostly the bits the call takes, at times any.
+    const unsigned takes[3] = {0x3FD, 0x1F5, 0xD9D};
+    c.options = static_cast<unsigned>(Next() % 4096) & (Next() % 8 == 0 ? 0xFFFu : takes[c.text]);
+    // And mostly one case (upper, capitalize, title) and one day style.
+    if (Next() % 4 != 0) {
+      const unsigned cases[] = {0, LETRADO_MONEY_UPPER, LETRADO_MONEY_CAPITALIZE,
+                                LETRADO_MONEY_TITLE};
+      c.options &= ~(LETRADO_MONEY_UPPER | LETRADO_MONEY_CAPITALIZE | LETRADO_MONEY_TITLE |
+                     LETRADO_MONEY_DAY_FIRST);
+      c.options |= cases[Next() % 4];
+    }
+    if (c.text == 2) {
+      char date[16];
+      std::snprintf(date, sizeof date, "%04u-%02u-%02u", static_cast<unsigned>(Next() % 10000),
+                    static_cast<unsigned>(Next() % 13), static_cast<unsigned>(Next() % 32));
+      c.amount = date;
+    } else {
+      if (c.text == 0 && Next() % 4 == 0) c.amount += '-';
+      const int digits = 1 + static_cast<int>(Next() % (c.text == 1 ? 5 : 40));
+      for (int i = 0; i < digits; ++i) c.amount += static_cast<char>('0' + Next() % 10);
+      const int fraction = c.text == 0 ? static_cast<int>(Next() % 6) : 0;
+      if (fraction > 0) c.amount += '.';
+      for (int i = 0; i < fraction; ++i) c.amount += static_cast<char>('0' + Next() % 10);
+    }
+    cases.push_back(c);
+  }
   return cases;
 }
 
@@ -229,6 +297,19 @@ std::string Spell(const Case& c) {
   char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
   int cause;
   int written;
+  if (c.text >= 0) {
+    HGLOBAL block = Library.spellText[c.text](c.amount.c_str(), c.options);
+    written = Library.spellTextInto[c.text](buffer, sizeof buffer, c.amount.c_str(), c.options);
+    std::string line = "NULL";
+    if (block != nullptr) {
+      const char* text = static_cast<const char*>(GlobalLock(block));
+      line = text != nullptr ? text : "UNREADABLE";
+      GlobalUnlock(block);
+      GlobalFree(block);
+    }
+    return "text " + line + " into " + std::to_string(written) + (buffer == line ? " =" : " ") +
+           (buffer == line ? "" : buffer);
+  }
   if (c.places >= 0 && !isDouble) {
     HGLOBAL block = Library.spellDecimal(c.amount.c_str(), c.places);
     std::string line = "NULL";
@@ -278,7 +359,8 @@ std::string Describe(const Case& c) {
   std::snprintf(value, sizeof value, "%.17g", c.value);
   return (c.amount.empty() ? std::string("double ") + value : "\"" + c.amount + "\"") + " \"" +
          c.currency + "\" " + std::to_string(c.options) + " form " +
-         (c.form == nullptr ? "NULL" : c.form) + " places " + std::to_string(c.places);
+         (c.form == nullptr ? "NULL" : c.form) + " places " + std::to_string(c.places) +
+         " text call " + std::to_string(c.text);
 }
 
 #if defined(_WIN32)
@@ -403,6 +485,12 @@ int main(int argc, char** argv) {
   load(&Library.spellInto, "LetradoSpellInto", 15);
   load(&Library.spellDecimal, "SpellDecimal", 19);
   load(&Library.spellDecimalInto, "LetradoSpellDecimalInto", 20);
+  load(&Library.spellText[0], "SpellNumber", 21);
+  load(&Library.spellTextInto[0], "LetradoSpellNumberInto", 22);
+  load(&Library.spellText[1], "SpellOrdinal", 23);
+  load(&Library.spellTextInto[1], "LetradoSpellOrdinalInto", 24);
+  load(&Library.spellText[2], "SpellDate", 25);
+  load(&Library.spellTextInto[2], "LetradoSpellDateInto", 26);
   AddVectoredExceptionHandler(1, ReportException);
 #else
   (void)argc;

@@ -48,6 +48,15 @@ int main(void) {
   Expect(LetradoMoneyNamedForm("sunat") != NULL &&
          strcmp(LetradoMoneyNamedForm("sunat"), LETRADO_FORM_SUNAT) == 0);
   Expect(LetradoMoneyFormNames() != NULL);
+  ExpectText(SpellNumber("21.5", LETRADO_MONEY_FEMININE | LETRADO_MONEY_DECIMAL_POINT));
+  ExpectText(SpellOrdinal("21", LETRADO_MONEY_APOCOPE | LETRADO_MONEY_CAPITALIZE));
+  ExpectText(SpellDate("2025-03-01", LETRADO_MONEY_NOTARIAL | LETRADO_MONEY_TITLE));
+  Expect(LetradoSpellNumberInto(buffer, (int)sizeof buffer, "1", 0) == 3);
+  Expect(LetradoSpellOrdinalInto(buffer, (int)sizeof buffer, "1", LETRADO_MONEY_FEMININE) == 7);
+  Expect(LetradoSpellDateInto(buffer, (int)sizeof buffer, "2025-05-01", LETRADO_MONEY_DAY_FIRST) >
+         0);
+  (void)LETRADO_NUMBER_MAX_DECIMALS;
+  (void)LETRADO_ORDINAL_MAX;
   (void)LETRADO_MONEY_MAX_AMOUNT_TEXT;
   (void)LETRADO_MONEY_MAX_AMOUNT_LENGTH;
   (void)LETRADO_MONEY_MAX_INTEGRAL_DIGITS;

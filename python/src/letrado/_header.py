@@ -26,8 +26,9 @@ MAX_PLACES = 20
 # Integral parts of this many digits or more have no words.
 MAX_INTEGRAL_DIGITS = 39
 
-# Room for any text of the money calls and the core, NUL included.
-MAX_TEXT_SIZE = 1024
+# Room for any text of the money, core, number, ordinal and date calls, NUL
+# included.
+MAX_TEXT_SIZE = 2048
 
 # ChequeLines' bounds: the widest line, in characters, and the most lines.
 CHEQUE_MAX_WIDTH = 1000
