@@ -8,7 +8,7 @@ header and the library they describe.
   template the row writes, and every LETRADO_FORM_ macro of the header has
   its row (so a form added to the header without its row fails).
 - Every call of the section's tables (`SpellMoney(...)`, `SpellMoneyForm(...)`,
-  ...) is made as it is written, through the native library, and must give
+  `SpellNumber(...)`, ...) is made as it is written, through the native library, and must give
   the text of its row.
 - The ChequeLines call of the section's ```c block gives the lines that its
   comment shows.
@@ -29,7 +29,7 @@ import sys
 
 DEFINE = re.compile(r'^#define (LETRADO_\w+) (?:"((?:[^"\\]|\\.)*)"|(\d+)u?)\s*(?:/\*.*)?$')
 FORM_ROW = re.compile(r"^\| `([^`]+)` \| `(LETRADO_FORM_\w+)` \| `([^`]+)` \| [^|]+ \|$")
-CALL_ROW = re.compile(r"^\| `((?:SpellMoney|ChequeLines)\w*\(.*\))` \| «(.*)» \|$")
+CALL_ROW = re.compile(r"^\| `((?:SpellMoney|ChequeLines|SpellNumber|SpellOrdinal|SpellDate)\w*\(.*\))` \| «(.*)» \|$")
 TEMPLATE = re.compile(r"""(["'])(\{words\}[^"']*|[^"']*\{words\}[^"']*)\1""")
 NAME = re.compile(r'"([a-z-]+)"')
 VBA_CONST = re.compile(r"\bConst (Letrado\w+) As Long = (\d+)\b")
@@ -119,8 +119,10 @@ class Library:
         block = function(*values)
         if not block:
             return None
-        # The options follow the text for ChequeLines, the currency else.
-        options = values[1 if name == "ChequeLines" else 2]
+        # The options follow the text for ChequeLines and the numbers,
+        # ordinals and dates, the currency else.
+        options = values[1 if name in ("ChequeLines", "SpellNumber", "SpellOrdinal", "SpellDate")
+                         else 2]
         utf8 = options & facts["LETRADO_MONEY_UTF8"]
         try:
             words = self.core.GlobalLock(block)
