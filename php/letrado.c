@@ -35,8 +35,10 @@
 #endif
 
 #include "php.h"
+#include "ext/date/php_date.h"
 #include "ext/standard/info.h"
 #include "zend_exceptions.h"
+#include "zend_interfaces.h"
 #include "zend_execute.h"
 #include "zend_smart_str.h"
 #include "zend_strtod.h"
@@ -150,6 +152,36 @@ static void AppendDouble(smart_str *message, double value) {
     }
     smart_str_append_printf(message, "e%+d", point - 1);
   }
+  zend_freedtoa(digits);
+}
+
+/* A finite double as its shortest round-trip digits in plain decimal
+ * notation, the text SpellNumber takes: 12.5, 0.000001, 1e+25 as
+ * 10000000000000000000000000. */
+static void AppendDecimal(smart_str *text, double value) {
+  int point;
+  bool negative;
+  char *end;
+  char *digits = zend_dtoa(value, 0, 0, &point, &negative, &end);
+  int count = (int)(end - digits);
+  if (negative) {
+    smart_str_appendc(text, '-');
+  }
+  if (point <= 0) {
+    smart_str_appends(text, "0.");
+    for (int i = point; i < 0; ++i) {
+      smart_str_appendc(text, '0');
+    }
+    smart_str_appendl(text, digits, (size_t)count);
+  } else {
+    for (int i = 0; i < (point > count ? point : count); ++i) {
+      if (i == point) {
+        smart_str_appendc(text, '.');
+      }
+      smart_str_appendc(text, i < count ? digits[i] : '0');
+    }
+  }
+  smart_str_0(text);
   zend_freedtoa(digits);
 }
 
@@ -465,6 +497,174 @@ PHP_FUNCTION(letrado_cheque_lines) {
     line = feed + 1;
   }
   efree(laid);
+}
+
+/* The text of a number, an ordinal or a date, by one of the library's
+ * Into calls (SpellNumber's, SpellOrdinal's, SpellDate's), from the
+ * argument's text: its cause thrown with the argument, as given, quoted. */
+typedef int(LETRADO_MONEY_CALL *SpellIntoCall)(char *buffer, int size, const char *text,
+                                               unsigned options);
+
+static void SpellText(zval *return_value, const char *function, const char *name,
+                      SpellIntoCall call, zend_string *argument, zend_long options, int nul_cause) {
+  unsigned library_options = 0;
+  int cause = LibraryOptions(options, &library_options);
+  char text[LETRADO_MONEY_MAX_TEXT_SIZE];
+  int length = -cause;
+  if (!cause && HasNul(argument)) {
+    /* Cut short by its NUL: refused, the options judged first. */
+    length = call(text, (int)sizeof text, "", library_options);
+    length =
+        length == -LETRADO_CAUSE_UNDEFINED_OPTION || length == -LETRADO_CAUSE_CONFLICTING_OPTIONS
+            ? length
+            : -nul_cause;
+  } else if (!cause) {
+    length = call(text, (int)sizeof text, ZSTR_VAL(argument), library_options);
+  }
+  if (length < 0) {
+    smart_str input = {0};
+    smart_str_appends(&input, name);
+    smart_str_appendc(&input, ' ');
+    AppendQuoted(&input, ZSTR_VAL(argument), ZSTR_LEN(argument));
+    smart_str_append_printf(&input, ", options " ZEND_LONG_FMT, options);
+    ThrowSpellError(function, -length, &input);
+    return;
+  }
+  RETURN_STRINGL(text, (size_t)length);
+}
+
+/* A string|int argument as its text (an int as its digits), coerced or
+ * refused by PHP's rules for the declared union; NULL with the TypeError
+ * thrown. */
+static zend_string *StringOrIntText(zend_execute_data *execute_data, zval *value,
+                                    const char *types) {
+  if (Z_TYPE_P(value) == IS_LONG) {
+    return zend_long_to_str(Z_LVAL_P(value));
+  }
+  if (Z_TYPE_P(value) == IS_STRING ||
+      zend_verify_scalar_type_hint(MAY_BE_STRING | MAY_BE_LONG, value, ZEND_ARG_USES_STRICT_TYPES(),
+                                   true)) {
+    return Z_TYPE_P(value) == IS_LONG ? zend_long_to_str(Z_LVAL_P(value))
+                                      : zend_string_copy(Z_STR_P(value));
+  }
+  if (!EG(exception)) {
+    zend_argument_type_error(1, "must be of type %s, %s given", types, zend_zval_type_name(value));
+  }
+  return NULL;
+}
+
+PHP_FUNCTION(letrado_spell_number) {
+  zval *number;
+  zend_long options = 0;
+  static const char *const kTypes[] = {"string|int|float"};
+  if (RejectNull(execute_data, 1, kTypes)) {
+    RETURN_THROWS();
+  }
+  ZEND_PARSE_PARAMETERS_START(1, 2)
+  Z_PARAM_ZVAL(number)
+  Z_PARAM_OPTIONAL
+  Z_PARAM_LONG(options)
+  ZEND_PARSE_PARAMETERS_END();
+  if (!AcceptAmount(execute_data, number)) {
+    RETURN_THROWS();
+  }
+  /* A float is its shortest digits, as letrado_spell_money takes it; NaN
+   * and the infinities have none, and are refused as the library names
+   * them (after the options, which it checks first). */
+  zend_string *text;
+  if (Z_TYPE_P(number) == IS_DOUBLE) {
+    smart_str digits = {0};
+    if (zend_finite(Z_DVAL_P(number))) {
+      AppendDecimal(&digits, Z_DVAL_P(number));
+      text = digits.s;
+    } else {
+      unsigned library_options = 0;
+      char unused[LETRADO_MONEY_MAX_TEXT_SIZE];
+      int cause = LibraryOptions(options, &library_options);
+      int check =
+          cause ? -cause : LetradoSpellNumberInto(unused, (int)sizeof unused, "0", library_options);
+      smart_str input = {0};
+      smart_str_appends(&input, "number ");
+      AppendDouble(&input, Z_DVAL_P(number));
+      smart_str_append_printf(&input, ", options " ZEND_LONG_FMT, options);
+      ThrowSpellError("letrado_spell_number",
+                      check < 0                      ? -check
+                      : zend_isnan(Z_DVAL_P(number)) ? LETRADO_CAUSE_NOT_A_NUMBER
+                                                     : LETRADO_CAUSE_INFINITE,
+                      &input);
+      RETURN_THROWS();
+    }
+  } else {
+    text = StringOrIntText(execute_data, number, kTypes[0]);
+  }
+  SpellText(return_value, "letrado_spell_number", "number", LetradoSpellNumberInto, text, options,
+            LETRADO_CAUSE_MALFORMED_AMOUNT);
+  zend_string_release(text);
+}
+
+PHP_FUNCTION(letrado_spell_ordinal) {
+  zval *number;
+  zend_long options = 0;
+  static const char *const kTypes[] = {"string|int"};
+  if (RejectNull(execute_data, 1, kTypes)) {
+    RETURN_THROWS();
+  }
+  ZEND_PARSE_PARAMETERS_START(1, 2)
+  Z_PARAM_ZVAL(number)
+  Z_PARAM_OPTIONAL
+  Z_PARAM_LONG(options)
+  ZEND_PARSE_PARAMETERS_END();
+  zend_string *text = StringOrIntText(execute_data, number, kTypes[0]);
+  if (!text) {
+    RETURN_THROWS();
+  }
+  SpellText(return_value, "letrado_spell_ordinal", "number", LetradoSpellOrdinalInto, text, options,
+            LETRADO_CAUSE_MALFORMED_AMOUNT);
+  zend_string_release(text);
+}
+
+PHP_FUNCTION(letrado_spell_date) {
+  zval *date;
+  zend_long options = 0;
+  static const char *const kTypes[] = {"DateTimeInterface|string"};
+  if (RejectNull(execute_data, 1, kTypes)) {
+    RETURN_THROWS();
+  }
+  ZEND_PARSE_PARAMETERS_START(1, 2)
+  Z_PARAM_ZVAL(date)
+  Z_PARAM_OPTIONAL
+  Z_PARAM_LONG(options)
+  ZEND_PARSE_PARAMETERS_END();
+
+  /* A DateTimeInterface is its own calendar day, as format('Y-m-d') writes
+   * it in its own time zone (a year past 9999, or before 1, then has no
+   * words); a string is the ISO day itself. */
+  zend_string *text = NULL;
+  if (Z_TYPE_P(date) == IS_OBJECT &&
+      instanceof_function(Z_OBJCE_P(date), php_date_get_interface_ce())) {
+    zval format, day;
+    ZVAL_STRINGL(&format, "Y-m-d", 5);
+    zend_call_method_with_1_params(Z_OBJ_P(date), Z_OBJCE_P(date), NULL, "format", &day, &format);
+    zval_ptr_dtor(&format);
+    if (EG(exception)) {
+      RETURN_THROWS();
+    }
+    text = Z_STR(day);
+  } else if (Z_TYPE_P(date) == IS_STRING ||
+             (Z_TYPE_P(date) != IS_OBJECT &&
+              zend_verify_scalar_type_hint(MAY_BE_STRING, date, ZEND_ARG_USES_STRICT_TYPES(),
+                                           true))) {
+    text = zend_string_copy(Z_STR_P(date));
+  } else {
+    if (!EG(exception)) {
+      zend_argument_type_error(1, "must be of type %s, %s given", kTypes[0],
+                               zend_zval_type_name(date));
+    }
+    RETURN_THROWS();
+  }
+  SpellText(return_value, "letrado_spell_date", "date", LetradoSpellDateInto, text, options,
+            LETRADO_CAUSE_MALFORMED_DATE);
+  zend_string_release(text);
 }
 
 PHP_FUNCTION(letrado_currencies) {

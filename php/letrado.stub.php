@@ -42,6 +42,48 @@ namespace {
      */
     const LETRADO_ASCII = UNKNOWN;
     /**
+     * The numbers and ordinals before a feminine noun: «veintiuna», «vigesimoprimera».
+     * @var int
+     * @cvalue LETRADO_MONEY_FEMININE
+     */
+    const LETRADO_FEMININE = UNKNOWN;
+    /**
+     * The numbers and ordinals before a masculine noun: «veintiún», «primer».
+     * @var int
+     * @cvalue LETRADO_MONEY_APOCOPE
+     */
+    const LETRADO_APOCOPE = UNKNOWN;
+    /**
+     * The text's first letter raised: «Un mil quinientos pesos».
+     * @var int
+     * @cvalue LETRADO_MONEY_CAPITALIZE
+     */
+    const LETRADO_CAPITALIZE = UNKNOWN;
+    /**
+     * Every word's first letter raised but the joining words: «Quince de Marzo de Dos Mil Veinticinco».
+     * @var int
+     * @cvalue LETRADO_MONEY_TITLE
+     */
+    const LETRADO_TITLE = UNKNOWN;
+    /**
+     * «punto» instead of «coma» in a number.
+     * @var int
+     * @cvalue LETRADO_MONEY_DECIMAL_POINT
+     */
+    const LETRADO_DECIMAL_POINT = UNKNOWN;
+    /**
+     * Day 1 of a date as «primero».
+     * @var int
+     * @cvalue LETRADO_MONEY_DAY_FIRST
+     */
+    const LETRADO_DAY_FIRST = UNKNOWN;
+    /**
+     * The notarial date: «a los quince días del mes de marzo del año dos mil veinticinco».
+     * @var int
+     * @cvalue LETRADO_MONEY_NOTARIAL
+     */
+    const LETRADO_NOTARIAL = UNKNOWN;
+    /**
      * Texts in Windows-1252 (the library's own bytes) instead of UTF-8, both ways.
      * @var int
      * @cvalue LETRADO_PHP_WINDOWS_1252
@@ -119,6 +161,36 @@ namespace {
      * @throws \Letrado\SpellError
      */
     function letrado_cheque_lines(string $text, int $width, int $lines = 1, ?int $firstWidth = null, string $fill = "*", int $options = 0): array {}
+
+    /**
+     * A number as it is said, from its exact decimal ("12.5", an int as its
+     * digits, a float as its shortest digits): letrado_spell_number("3.05")
+     * is "tres coma cero cinco".
+     * $options: LETRADO_FEMININE, LETRADO_APOCOPE, LETRADO_DECIMAL_POINT,
+     * LETRADO_UN_MIL and the letter cases.
+     *
+     * @throws \Letrado\SpellError
+     */
+    function letrado_spell_number(string|int|float $number, int $options = 0): string {}
+
+    /**
+     * An ordinal from 1 to 9999: letrado_spell_ordinal(21, LETRADO_FEMININE)
+     * is "vigesimoprimera". $options: LETRADO_FEMININE, LETRADO_APOCOPE and
+     * the letter cases.
+     *
+     * @throws \Letrado\SpellError
+     */
+    function letrado_spell_ordinal(string|int $number, int $options = 0): string {}
+
+    /**
+     * A day in words, from a DateTimeInterface (its own calendar day) or
+     * "YYYY-MM-DD": letrado_spell_date("2025-03-15") is "quince de marzo de
+     * dos mil veinticinco". $options: LETRADO_DAY_FIRST, LETRADO_NOTARIAL,
+     * LETRADO_UN_MIL and the letter cases.
+     *
+     * @throws \Letrado\SpellError
+     */
+    function letrado_spell_date(DateTimeInterface|string $date, int $options = 0): string {}
 
     /**
      * The currency codes the library knows, in its order.

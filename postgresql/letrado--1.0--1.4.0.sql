@@ -35,7 +35,9 @@ CREATE FUNCTION letrado_try_spell_money(amount numeric, currency text,
                                         cents_in_words boolean DEFAULT false,
                                         form text DEFAULT NULL,
                                         un_mil boolean DEFAULT false,
-                                        ascii boolean DEFAULT false)
+                                        ascii boolean DEFAULT false,
+                                        capitalize boolean DEFAULT false,
+                                        title boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'letrado_try_spell_money'
 LANGUAGE C IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE;
@@ -47,6 +49,88 @@ CREATE FUNCTION letrado_try_cheque_lines(words text, width integer,
 RETURNS text[]
 AS 'MODULE_PATHNAME', 'letrado_try_cheque_lines'
 LANGUAGE C IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE;
+
+-- letrado_spell_money takes the letter cases, capitalize and title, as
+-- two more arguments after 1.0's seven. A second function of that name
+-- would make every call that leaves them out ambiguous, and dropping 1.0's
+-- would fail where a view or an index uses it; so 1.0's function takes
+-- the new arguments in place, from a function declared as it is now, and
+-- keeps its identity (the C code reads the cases when they are given).
+CREATE FUNCTION letrado_spell_money_1_4(amount numeric, currency text,
+                                        upper boolean DEFAULT false,
+                                        cents_in_words boolean DEFAULT false,
+                                        form text DEFAULT NULL,
+                                        un_mil boolean DEFAULT false,
+                                        ascii boolean DEFAULT false,
+                                        capitalize boolean DEFAULT false,
+                                        title boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'letrado_spell_money'
+LANGUAGE C IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE;
+UPDATE pg_catalog.pg_proc AS old
+SET pronargs = new.pronargs, pronargdefaults = new.pronargdefaults,
+    proargtypes = new.proargtypes, proargnames = new.proargnames,
+    proargdefaults = new.proargdefaults
+FROM pg_catalog.pg_proc AS new
+WHERE old.oid = 'letrado_spell_money(numeric, text, boolean, boolean, text, boolean, boolean)'::regprocedure
+  AND new.oid = 'letrado_spell_money_1_4(numeric, text, boolean, boolean, text, boolean, boolean, boolean, boolean)'::regprocedure;
+DROP FUNCTION letrado_spell_money_1_4(numeric, text, boolean, boolean, text, boolean, boolean, boolean, boolean);
+
+-- Numbers, ordinals and dates in words, each option a named argument.
+CREATE FUNCTION letrado_spell_number(number numeric, upper boolean DEFAULT false,
+                                     feminine boolean DEFAULT false,
+                                     apocope boolean DEFAULT false,
+                                     decimal_point boolean DEFAULT false,
+                                     un_mil boolean DEFAULT false, ascii boolean DEFAULT false,
+                                     capitalize boolean DEFAULT false,
+                                     title boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'letrado_spell_number'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+CREATE FUNCTION letrado_try_spell_number(number numeric, upper boolean DEFAULT false,
+                                         feminine boolean DEFAULT false,
+                                         apocope boolean DEFAULT false,
+                                         decimal_point boolean DEFAULT false,
+                                         un_mil boolean DEFAULT false, ascii boolean DEFAULT false,
+                                         capitalize boolean DEFAULT false,
+                                         title boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'letrado_try_spell_number'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+
+CREATE FUNCTION letrado_spell_ordinal(number integer, upper boolean DEFAULT false,
+                                      feminine boolean DEFAULT false,
+                                      apocope boolean DEFAULT false, ascii boolean DEFAULT false,
+                                      capitalize boolean DEFAULT false,
+                                      title boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'letrado_spell_ordinal'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+CREATE FUNCTION letrado_try_spell_ordinal(number integer, upper boolean DEFAULT false,
+                                          feminine boolean DEFAULT false,
+                                          apocope boolean DEFAULT false, ascii boolean DEFAULT false,
+                                          capitalize boolean DEFAULT false,
+                                          title boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'letrado_try_spell_ordinal'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+
+CREATE FUNCTION letrado_spell_date(day date, upper boolean DEFAULT false,
+                                   day_first boolean DEFAULT false,
+                                   notarial boolean DEFAULT false, un_mil boolean DEFAULT false,
+                                   ascii boolean DEFAULT false, capitalize boolean DEFAULT false,
+                                   title boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'letrado_spell_date'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+CREATE FUNCTION letrado_try_spell_date(day date, upper boolean DEFAULT false,
+                                       day_first boolean DEFAULT false,
+                                       notarial boolean DEFAULT false, un_mil boolean DEFAULT false,
+                                       ascii boolean DEFAULT false, capitalize boolean DEFAULT false,
+                                       title boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'letrado_try_spell_date'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
 
 -- What \df+ shows of each.
 COMMENT ON FUNCTION letrado_spell(double precision, integer) IS
@@ -60,13 +144,14 @@ COMMENT ON FUNCTION letrado_spell(numeric, integer) IS
   '(letrado_spell(0.285, 2) is ''cero 29 / 100''). Raises an error for a refused amount.';
 COMMENT ON FUNCTION letrado_try_spell(numeric, integer) IS
   'letrado_spell, with NULL instead of an error for a refused amount.';
-COMMENT ON FUNCTION letrado_spell_money(numeric, text, boolean, boolean, text, boolean, boolean) IS
+COMMENT ON FUNCTION letrado_spell_money(numeric, text, boolean, boolean, text, boolean, boolean, boolean, boolean) IS
   'The amount of money in words from the numeric''s exact digits, rounded half up to the '
   'currency''s places; currency an ISO code of letrado_currencies() or '''' for the bare number; '
   'form a template or a named form''s name (''sunat'', ''mx'', ...), NULL for the currency''s own '
-  'line. A double precision amount must be cast: amount::text::numeric keeps its shortest '
-  'digits. Raises an error for a refused row.';
-COMMENT ON FUNCTION letrado_try_spell_money(numeric, text, boolean, boolean, text, boolean, boolean) IS
+  'line; capitalize and title raise the first letter of the text or of each word. A double '
+  'precision amount must be cast: amount::text::numeric keeps its shortest digits. Raises an '
+  'error for a refused row.';
+COMMENT ON FUNCTION letrado_try_spell_money(numeric, text, boolean, boolean, text, boolean, boolean, boolean, boolean) IS
   'letrado_spell_money, with NULL instead of an error for a refused row.';
 COMMENT ON FUNCTION letrado_cheque_lines(text, integer, integer, integer, text) IS
   'The words laid on a cheque''s lines of width characters (the first of first_width), never '
@@ -74,6 +159,23 @@ COMMENT ON FUNCTION letrado_cheque_lines(text, integer, integer, integer, text) 
   'error when the words do not fit.';
 COMMENT ON FUNCTION letrado_try_cheque_lines(text, integer, integer, integer, text) IS
   'letrado_cheque_lines, with NULL instead of an error when the words do not fit.';
+COMMENT ON FUNCTION letrado_spell_number(numeric, boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean) IS
+  'A number as it is said, from the numeric as written (3.50 is ''tres coma cincuenta''): '
+  'feminine and apocope for the integral part before a noun, decimal_point for ''punto''. '
+  'Raises an error for a refused number.';
+COMMENT ON FUNCTION letrado_try_spell_number(numeric, boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean) IS
+  'letrado_spell_number, with NULL instead of an error for a refused number.';
+COMMENT ON FUNCTION letrado_spell_ordinal(integer, boolean, boolean, boolean, boolean, boolean, boolean) IS
+  'An ordinal from 1 to 9999 in words (21 is ''vigesimoprimero''), feminine or in its form '
+  'before a noun (apocope: ''primer''). Raises an error outside 1..9999.';
+COMMENT ON FUNCTION letrado_try_spell_ordinal(integer, boolean, boolean, boolean, boolean, boolean, boolean) IS
+  'letrado_spell_ordinal, with NULL instead of an error outside 1..9999.';
+COMMENT ON FUNCTION letrado_spell_date(date, boolean, boolean, boolean, boolean, boolean, boolean, boolean) IS
+  'A day in words (''quince de marzo de dos mil veinticinco''), day 1 as ''primero'' with '
+  'day_first, the notarial ''a los ... días del mes de ... del año ...'' with notarial. Raises '
+  'an error for a year outside 1..9999.';
+COMMENT ON FUNCTION letrado_try_spell_date(date, boolean, boolean, boolean, boolean, boolean, boolean, boolean) IS
+  'letrado_spell_date, with NULL instead of an error for a year outside 1..9999.';
 COMMENT ON FUNCTION letrado_currencies() IS
   'The currency codes the library knows, in its order.';
 COMMENT ON FUNCTION letrado_version() IS

@@ -45,6 +45,8 @@
 #include "mb/pg_wchar.h"
 #include "utils/array.h"
 #include "utils/builtins.h"
+#include "utils/date.h"
+#include "utils/datetime.h"
 #include "utils/float.h"
 #include "utils/numeric.h"
 
@@ -197,6 +199,11 @@ static Datum SqlSpellMoney(FunctionCallInfo fcinfo, bool quiet) {
   options |= PG_GETARG_BOOL(3) ? LETRADO_MONEY_CENTS_WORDS : 0;
   options |= PG_GETARG_BOOL(5) ? LETRADO_MONEY_UN_MIL : 0;
   options |= PG_GETARG_BOOL(6) ? LETRADO_MONEY_ASCII : 0;
+  /* The letter cases came in 1.4.0 (1.0's function had seven arguments). */
+  if (PG_NARGS() > 8) {
+    options |= PG_GETARG_BOOL(7) ? LETRADO_MONEY_CAPITALIZE : 0;
+    options |= PG_GETARG_BOOL(8) ? LETRADO_MONEY_TITLE : 0;
+  }
   const char *form = PG_ARGISNULL(4) ? NULL : LetradoNamedForm(ArgumentUtf8(PG_GETARG_TEXT_PP(4)));
   RequireEncodingFor((options & LETRADO_MONEY_ASCII) != 0);
 
@@ -273,6 +280,89 @@ static Datum SqlChequeLines(FunctionCallInfo fcinfo, bool quiet) {
   PG_RETURN_ARRAYTYPE_P(construct_array(elements, count + 1, TEXTOID, -1, false, TYPALIGN_INT));
 }
 LETRADO_REFUSING_FUNCTION(cheque_lines, SqlChequeLines)
+
+/* The options of the number, ordinal and date functions: each boolean
+ * argument from the first'th on, by the library's bit for it. */
+static unsigned BoolOptions(FunctionCallInfo fcinfo, int first, const unsigned *bits, int count) {
+  unsigned options = LETRADO_MONEY_UTF8;
+  for (int i = 0; i < count; ++i) {
+    options |= PG_GETARG_BOOL(first + i) ? bits[i] : 0;
+  }
+  return options;
+}
+
+/* The text of a number, an ordinal or a date by one of the library's Into
+ * calls (SpellNumber's, SpellOrdinal's, SpellDate's), from the argument's
+ * text, or refused with its cause and the argument as given. */
+typedef int(LETRADO_MONEY_CALL *SpellIntoCall)(char *buffer, int size, const char *text,
+                                               unsigned options);
+
+static Datum SpellText(FunctionCallInfo fcinfo, bool quiet, SpellIntoCall call, const char *text,
+                       unsigned options, int cause, const char *given) {
+  RequireEncodingFor((options & LETRADO_MONEY_ASCII) != 0);
+  char utf8[LETRADO_MONEY_MAX_TEXT_SIZE];
+  int length = call(utf8, (int)sizeof utf8, cause ? "0" : text, options);
+  if (cause && length >= 0) {
+    length = -cause;
+  }
+  if (length < 0) {
+    return Refuse(fcinfo, quiet, -length, given);
+  }
+  PG_RETURN_TEXT_P(TextFromUtf8(utf8, length));
+}
+
+static Datum SqlSpellNumber(FunctionCallInfo fcinfo, bool quiet) {
+  static const unsigned kBits[] = {LETRADO_MONEY_UPPER,      LETRADO_MONEY_FEMININE,
+                                   LETRADO_MONEY_APOCOPE,    LETRADO_MONEY_DECIMAL_POINT,
+                                   LETRADO_MONEY_UN_MIL,     LETRADO_MONEY_ASCII,
+                                   LETRADO_MONEY_CAPITALIZE, LETRADO_MONEY_TITLE};
+  Numeric number = PG_GETARG_NUMERIC(0);
+  unsigned options = BoolOptions(fcinfo, 1, kBits, lengthof(kBits));
+  /* The numeric as written, its scale's zeros kept: 3.50 is «tres coma
+   * cincuenta». A NaN or an infinity has no decimal text. */
+  bool non_finite = IsNonFinite(number);
+  const char *text = DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(number)));
+  return SpellText(fcinfo, quiet, LetradoSpellNumberInto, text, options,
+                   non_finite ? NonFiniteCause(number, 0) : 0,
+                   psprintf("number %s", NumericAsGiven(number)));
+}
+LETRADO_REFUSING_FUNCTION(spell_number, SqlSpellNumber)
+
+static Datum SqlSpellOrdinal(FunctionCallInfo fcinfo, bool quiet) {
+  static const unsigned kBits[] = {LETRADO_MONEY_UPPER,      LETRADO_MONEY_FEMININE,
+                                   LETRADO_MONEY_APOCOPE,    LETRADO_MONEY_ASCII,
+                                   LETRADO_MONEY_CAPITALIZE, LETRADO_MONEY_TITLE};
+  int32 number = PG_GETARG_INT32(0);
+  unsigned options = BoolOptions(fcinfo, 1, kBits, lengthof(kBits));
+  char *text = psprintf("%d", number);
+  return SpellText(fcinfo, quiet, LetradoSpellOrdinalInto, text, options, 0,
+                   psprintf("number %s", text));
+}
+LETRADO_REFUSING_FUNCTION(spell_ordinal, SqlSpellOrdinal)
+
+static Datum SqlSpellDate(FunctionCallInfo fcinfo, bool quiet) {
+  static const unsigned kBits[] = {
+      LETRADO_MONEY_UPPER, LETRADO_MONEY_DAY_FIRST,  LETRADO_MONEY_NOTARIAL, LETRADO_MONEY_UN_MIL,
+      LETRADO_MONEY_ASCII, LETRADO_MONEY_CAPITALIZE, LETRADO_MONEY_TITLE};
+  DateADT day = PG_GETARG_DATEADT(0);
+  unsigned options = BoolOptions(fcinfo, 1, kBits, lengthof(kBits));
+  /* The day as YYYY-MM-DD, the Gregorian calendar's, as the library takes
+   * it: a year before 1 (BC) or past 9999, or an infinite date, is written
+   * so that the library refuses it as the date it is not. */
+  const char *text = DATE_IS_NOBEGIN(day) ? "-infinity" : "infinity";
+  const char *given = text;
+  if (!DATE_NOT_FINITE(day)) {
+    int year, month, mday;
+    j2date(day + POSTGRES_EPOCH_JDATE, &year, &month, &mday);
+    text = psprintf("%04d-%02d-%02d", year, month, mday);
+    /* For the message, the year as PostgreSQL writes it (0 is 1 BC),
+     * whatever the session's DateStyle. */
+    given = year > 0 ? text : psprintf("%04d-%02d-%02d BC", 1 - year, month, mday);
+  }
+  return SpellText(fcinfo, quiet, LetradoSpellDateInto, text, options, 0,
+                   psprintf("date %s", given));
+}
+LETRADO_REFUSING_FUNCTION(spell_date, SqlSpellDate)
 
 PG_FUNCTION_INFO_V1(letrado_currencies);
 Datum letrado_currencies(PG_FUNCTION_ARGS) {

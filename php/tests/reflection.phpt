@@ -4,7 +4,8 @@ The declared types, as reflection (and IDEs) see them; the class and the constan
 letrado
 --FILE--
 <?php
-foreach (['letrado_spell', 'letrado_spell_money', 'letrado_cheque_lines', 'letrado_currencies'] as $name) {
+foreach (['letrado_spell', 'letrado_spell_money', 'letrado_cheque_lines', 'letrado_currencies',
+          'letrado_spell_number', 'letrado_spell_ordinal', 'letrado_spell_date'] as $name) {
     $f = new ReflectionFunction($name);
     $params = array_map(fn($p) => $p->getType() . ' $' . $p->getName()
         . ($p->isOptional() ? ' = ' . var_export($p->getDefaultValue(), true) : ''),
@@ -14,7 +15,9 @@ foreach (['letrado_spell', 'letrado_spell_money', 'letrado_cheque_lines', 'letra
 $c = new ReflectionClass(Letrado\SpellError::class);
 echo $c->getName(), " extends ", $c->getParentClass()->getName(), ", getCause(): ",
     $c->getMethod('getCause')->getReturnType(), "\n";
-foreach (['LETRADO_UPPER', 'LETRADO_CENTS_WORDS', 'LETRADO_UN_MIL', 'LETRADO_ASCII', 'LETRADO_WINDOWS_1252'] as $name) {
+foreach (['LETRADO_UPPER', 'LETRADO_CENTS_WORDS', 'LETRADO_UN_MIL', 'LETRADO_ASCII', 'LETRADO_FEMININE',
+          'LETRADO_APOCOPE', 'LETRADO_CAPITALIZE', 'LETRADO_TITLE', 'LETRADO_DECIMAL_POINT',
+          'LETRADO_DAY_FIRST', 'LETRADO_NOTARIAL', 'LETRADO_WINDOWS_1252'] as $name) {
     echo "$name = ", constant($name), "\n";
 }
 foreach (get_defined_constants(true)['letrado'] as $name => $value) {
@@ -32,11 +35,21 @@ letrado_spell(string|int|float $amount, int $places = 2): string
 letrado_spell_money(string|int|float $amount, string $currency, int $options = 0, ?string $form = NULL): string
 letrado_cheque_lines(string $text, int $width, int $lines = 1, ?int $firstWidth = NULL, string $fill = '*', int $options = 0): array
 letrado_currencies(): array
+letrado_spell_number(string|int|float $number, int $options = 0): string
+letrado_spell_ordinal(string|int $number, int $options = 0): string
+letrado_spell_date(DateTimeInterface|string $date, int $options = 0): string
 Letrado\SpellError extends ValueError, getCause(): string
 LETRADO_UPPER = 1
 LETRADO_CENTS_WORDS = 2
 LETRADO_UN_MIL = 8
 LETRADO_ASCII = 16
+LETRADO_FEMININE = 32
+LETRADO_APOCOPE = 64
+LETRADO_CAPITALIZE = 128
+LETRADO_TITLE = 256
+LETRADO_DECIMAL_POINT = 512
+LETRADO_DAY_FIRST = 1024
+LETRADO_NOTARIAL = 2048
 LETRADO_WINDOWS_1252 = 1073741824
 LETRADO_FORM_FRACTION = {words} {noun} {cents}/100
 LETRADO_FORM_MX = {words} {noun} {cents}/100 M.N.

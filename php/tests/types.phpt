@@ -28,6 +28,12 @@ show('null to core', fn() => letrado_spell(null));
 show('string amount to core', fn() => letrado_spell("12.5"));
 show('word amount to core', fn() => letrado_spell("doce"));
 show('array width', fn() => letrado_cheque_lines("UNO", []));
+show('null number', fn() => letrado_spell_number(null));
+show('float number', fn() => letrado_spell_number(12.5));
+show('array ordinal', fn() => letrado_spell_ordinal([21]));
+show('null date', fn() => letrado_spell_date(null));
+show('object date', fn() => letrado_spell_date(new stdClass));
+show('int date', fn() => letrado_spell_date(20250315));
 ?>
 --EXPECT--
 array amount: TypeError: letrado_spell_money(): Argument #1 ($amount) must be of type string|int|float, array given
@@ -44,3 +50,9 @@ null to core: TypeError: letrado_spell(): Argument #1 ($amount) must be of type 
 string amount to core: 'doce 50 / 100'
 word amount to core: Letrado\SpellError: malformed-amount
 array width: TypeError: letrado_cheque_lines(): Argument #2 ($width) must be of type int, array given
+null number: TypeError: letrado_spell_number(): Argument #1 ($number) must be of type string|int|float, null given
+float number: 'doce coma cinco'
+array ordinal: TypeError: letrado_spell_ordinal(): Argument #1 ($number) must be of type string|int, array given
+null date: TypeError: letrado_spell_date(): Argument #1 ($date) must be of type DateTimeInterface|string, null given
+object date: TypeError: letrado_spell_date(): Argument #1 ($date) must be of type DateTimeInterface|string, stdClass given
+int date: Letrado\SpellError: malformed-date

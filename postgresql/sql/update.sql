@@ -18,7 +18,19 @@ SELECT extversion = (SELECT default_version FROM pg_available_extensions WHERE n
        extversion = letrado_version() AS version_is_the_librarys
 FROM pg_extension WHERE extname = 'letrado';
 SELECT * FROM invoice_words ORDER BY id;
+-- 1.0's function, kept by the view and the index, takes 1.4.0's arguments.
+SELECT letrado_spell_money(total, currency, title => true) AS title,
+       letrado_spell_money(total, currency, true, form => 'sunat') AS positional
+FROM invoices ORDER BY id;
+-- The index is used by the queries written after the update, in a new
+-- session as in this one.
 SET enable_seqscan = off;
+EXPLAIN (COSTS OFF)
+SELECT id FROM invoices WHERE letrado_spell_money(total, currency) = 'mil doscientos treinta y cuatro pesos 56/100 M.N.';
+\c
+SET enable_seqscan = off;
+EXPLAIN (COSTS OFF)
+SELECT id FROM invoices WHERE letrado_spell_money(total, currency) = 'mil doscientos treinta y cuatro pesos 56/100 M.N.';
 SELECT id FROM invoices WHERE letrado_spell_money(total, currency) = 'mil doscientos treinta y cuatro pesos 56/100 M.N.';
 RESET enable_seqscan;
 
