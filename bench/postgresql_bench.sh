@@ -9,7 +9,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root/postgresql"
-"$root/scripts/build-static-library.sh" >/dev/null
 make -s
 make -s install
 . "$root/scripts/scratch-postgresql.sh"
@@ -37,7 +36,9 @@ END $$;
 SELECT 'to_char', rows_per_second($$SELECT sum(length(to_char(n::numeric / 100, 'FM999G999G990D00'))) FROM amounts$$);
 SELECT 'letrado_spell_money', rows_per_second($$SELECT sum(length(letrado_spell_money(n::numeric / 100, 'MXN'))) FROM amounts$$);
 SELECT 'letrado_spell_money_sunat', rows_per_second($$SELECT sum(length(letrado_spell_money(n::numeric / 100, 'PEN', true, form => 'sunat'))) FROM amounts$$);
-SELECT 'letrado_spell', rows_per_second($$SELECT sum(length(letrado_spell(n / 100.0, 2))) FROM amounts$$);
+SELECT 'letrado_spell_numeric', rows_per_second($$SELECT sum(length(letrado_spell(n::numeric / 100, 2))) FROM amounts$$);
+SELECT 'letrado_spell_double', rows_per_second($$SELECT sum(length(letrado_spell(n / 100.0::float8, 2))) FROM amounts$$);
+SELECT 'letrado_spell_date', rows_per_second($$SELECT sum(length(letrado_spell_date(date '2000-01-01' + n % 3000000))) FROM amounts$$);
 SQL
 to_char=$(awk '$1 == "to_char" { print $2 }' "$scratch_postgresql/rates")
 money=$(awk '$1 == "letrado_spell_money" { print $2 }' "$scratch_postgresql/rates")
