@@ -54,15 +54,19 @@
  *   "veinti\xFAn pesos", "un mill\xF3n de pesos"); otherwise they stand
  *   alone in the currency's gender ("uno", "veinti\xFAn mil", "un mill\xF3n";
  *   "una", "veintiuna mil", "doscientas una mil"), with no "de" and the
- *   plural noun. The named forms below are the usual ones:
+ *   plural noun. The named forms below are the usual ones; a form with no
+ *   '{' is one's name, matched without regard to case ("sunat", "SUNAT",
+ *   "m-cte"), and stands for its template:
  *
  *     SpellMoneyForm("118.50", "PEN", LETRADO_MONEY_UPPER, LETRADO_FORM_SUNAT)
- *       -> "CIENTO DIECIOCHO CON 50/100 SOLES"
+ *       -> "CIENTO DIECIOCHO CON 50/100 SOLES", and so does the form "SUNAT"
  *     SpellMoneyForm("2000000.50", "COP", 0, LETRADO_FORM_M_CTE)
  *       -> "dos millones de pesos con 50/100 M/CTE"
  *     SpellMoneyForm("5", "MXN", 0, "{{{words}}} [[{noun}]]") -> "{cinco} [pesos]"
  *
- *   NULL (besides SpellMoney's causes) for: an unknown field, a field
+ *   NULL (besides SpellMoney's causes) for: a form with no '{' that names
+ *   no form (unknown-form-name, whose message lists the names; "sunta",
+ *   "SON PESOS"), an unknown field, a field
  *   twice, no {words} or {words} in brackets, a stray or nested bracket or
  *   a stray '}', a form too long, a control byte (0x01-0x1F, 0x7F), a byte
  *   Windows-1252 leaves undefined (0x81 0x8D 0x8F 0x90 0x9D) or invalid
@@ -261,8 +265,9 @@
  * static strings, null for a code outside 0..LETRADO_CAUSE_COUNT - 1.
  * LetradoMoneyCurrencies() is every code, blank-separated, static.
  *
- * LetradoMoneyNamedForm(name) gives the template of a named form
- * ("sunat" -> LETRADO_FORM_SUNAT), null for any other name or a null one;
+ * LetradoMoneyNamedForm(name) gives the template of a named form, its name
+ * matched without regard to case ("sunat" and "SUNAT" -> LETRADO_FORM_SUNAT),
+ * null for any other name or a null one;
  * LetradoMoneyFormNames() the names, blank-separated, static:
  * "fraction mx me con sunat m-cte cents-words".
  *

@@ -29,7 +29,7 @@ $calls = [
     'form unknown field' => fn() => letrado_spell_money("1", "MXN", 0, "{words} {nope}"),
     'form repeated field' => fn() => letrado_spell_money("1", "MXN", 0, "{words} {noun} {noun}"),
     'form words in brackets' => fn() => letrado_spell_money("5", "MXN", 0, "[{words}] {noun}"),
-    'form without words' => fn() => letrado_spell_money("5", "MXN", 0, "sin palabras"),
+    'form without words' => fn() => letrado_spell_money("5", "MXN", 0, "sin palabras {noun}"),
     'form stray bracket' => fn() => letrado_spell_money("5", "MXN", 0, "{words} ]"),
     'form cents, 0 places' => fn() => letrado_spell_money("5", "CLP", 0, LETRADO_FORM_FRACTION),
     'form noun, bare number' => fn() => letrado_spell_money("5", "", 0, "{words} {noun}"),
@@ -105,7 +105,7 @@ form 1252 invalid byte: form-encoding: letrado_spell_money(): the form has a con
 form unknown field: form-unknown-field: letrado_spell_money(): the form has a field other than {words}, {noun}, {cents} and {cents words}, or a '{' not closed (amount "1", currency "MXN", form "{words} {nope}")
 form repeated field: form-repeated-field: letrado_spell_money(): the form has a field twice (amount "1", currency "MXN", form "{words} {noun} {noun}")
 form words in brackets: form-words: letrado_spell_money(): the form must have {words} exactly once, outside brackets (amount "5", currency "MXN", form "[{words}] {noun}")
-form without words: form-words: letrado_spell_money(): the form must have {words} exactly once, outside brackets (amount "5", currency "MXN", form "sin palabras")
+form without words: form-words: letrado_spell_money(): the form must have {words} exactly once, outside brackets (amount "5", currency "MXN", form "sin palabras {noun}")
 form stray bracket: form-brackets: letrado_spell_money(): the form has a stray or nested bracket, or a stray '}' (write a literal one doubled) (amount "5", currency "MXN", form "{words} ]")
 form cents, 0 places: form-currency: letrado_spell_money(): the form has {noun} or a cents field for the bare number, or a cents field for a currency without cents (amount "5", currency "CLP", form "{words} {noun} {cents}/100")
 form noun, bare number: form-currency: letrado_spell_money(): the form has {noun} or a cents field for the bare number, or a cents field for a currency without cents (amount "5", currency "", form "{words} {noun}")

@@ -45,7 +45,7 @@ bool amount: 'un peso 00/100 M.N.'
 Stringable amount: 'dos pesos 50/100 M.N.'
 array currency: TypeError: letrado_spell_money(): Argument #2 ($currency) must be of type string, array given
 string options: TypeError: letrado_spell_money(): Argument #3 ($options) must be of type int, string given
-int form: Letrado\SpellError: form-words
+int form: Letrado\SpellError: unknown-form-name
 null to core: TypeError: letrado_spell(): Argument #1 ($amount) must be of type string|int|float, null given
 string amount to core: 'doce 50 / 100'
 word amount to core: Letrado\SpellError: malformed-amount

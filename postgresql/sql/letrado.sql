@@ -93,7 +93,7 @@ FROM (VALUES
   ('form unknown field', $$SELECT letrado_spell_money(1, 'MXN', form => '{words} {nope}')$$),
   ('form repeated field', $$SELECT letrado_spell_money(1, 'MXN', form => '{words} {noun} {noun}')$$),
   ('form words in brackets', $$SELECT letrado_spell_money(5, 'MXN', form => '[{words}] {noun}')$$),
-  ('form no words', $$SELECT letrado_spell_money(5, 'MXN', form => 'sin palabras')$$),
+  ('form no words', $$SELECT letrado_spell_money(5, 'MXN', form => 'sin palabras {noun}')$$),
   ('form stray bracket', $$SELECT letrado_spell_money(5, 'MXN', form => '{words} ]')$$),
   ('form cents, 0 places', $$SELECT letrado_spell_money(5, 'CLP', form => 'fraction')$$),
   ('form noun, bare number', $$SELECT letrado_spell_money(5, '', form => '{words} {noun}')$$),

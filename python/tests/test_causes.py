@@ -74,7 +74,7 @@ def test_the_message_names_amount_currency_and_the_librarys_text():
 
 def test_a_form_that_is_no_template_lists_the_named_forms():
     with pytest.raises(letrado.SpellError) as raised:
-        letrado.spell_money(5, "MXN", form="Sunat")
+        letrado.spell_money(5, "MXN", form="sunta")
     assert all(name in str(raised.value) for name in letrado.FORMS)
 
 

@@ -229,7 +229,7 @@ MONEY_NO_WORDS = [
     ("9" * 39 + ".995", "MXN", {}, "too-large"),  # the cents carry into 10^39
     # Forms the library refuses, with its cause.
     (5, "MXN", {"form": "[{words}] {noun}"}, "form-words"),
-    (5, "MXN", {"form": "sunatt"}, "form-words"),  # neither a name nor a template
+    (5, "MXN", {"form": "sunatt"}, "unknown-form-name"),  # neither a name nor a template
     (5, "MXN", {"form": "{words} {plural}"}, "form-unknown-field"),
     (5, "MXN", {"form": "{words} " + "x" * 200}, "form-too-long"),
     (5, "MXN", {"form": "{words} \udc80"}, "form-encoding"),

@@ -32,12 +32,8 @@ int ChooseLayout(const char* code, unsigned options, const char* form, FormPlan*
   if ((options & LETRADO_MONEY_CENTS_WORDS) != 0) return LETRADO_CAUSE_FORM_CENTS_WORDS;
   const std::size_t length = strnlen(form, LETRADO_MONEY_MAX_FORM_LENGTH + 1);
   if (length > LETRADO_MONEY_MAX_FORM_LENGTH) return LETRADO_CAUSE_FORM_TOO_LONG;
-  *plan = NamedFormPlan(form, length, upper);
-  if (*plan == nullptr) {
-    const int cause = ReadMoneyForm(form, length, options, storage);
-    if (cause != LETRADO_CAUSE_NONE) return cause;
-    *plan = storage;
-  }
+  const int cause = ChooseFormPlan(form, length, options, storage, plan);
+  if (cause != LETRADO_CAUSE_NONE) return cause;
   return FormFitsCurrency(**plan, **currency);
 }
 

@@ -1,7 +1,9 @@
 #include "money/money_form.h"
 
 #include <cstring>
+#include <string_view>
 
+#include "money/named_forms.h"
 #include "money/text_encoding.h"
 
 namespace {
@@ -167,12 +169,11 @@ constexpr int ReadForm(const unsigned char* form, std::size_t length, unsigned o
 }
 
 // A form written in the source, read when compiling.
-template <std::size_t N>
-constexpr FormPlan MakePlan(const char (&form)[N], bool upper) {
-  unsigned char bytes[N] = {};
-  for (std::size_t i = 0; i < N; ++i) bytes[i] = static_cast<unsigned char>(form[i]);
+constexpr FormPlan MakePlan(std::string_view form, bool upper) {
+  unsigned char bytes[LETRADO_MONEY_MAX_FORM_LENGTH] = {};
+  for (std::size_t i = 0; i < form.size(); ++i) bytes[i] = static_cast<unsigned char>(form[i]);
   FormPlan plan{};
-  const int cause = ReadForm(bytes, N - 1, upper ? LETRADO_MONEY_UPPER : 0u, &plan);
+  const int cause = ReadForm(bytes, form.size(), upper ? LETRADO_MONEY_UPPER : 0u, &plan);
   // A form that does not read leaves no segment: it fails the checks below.
   if (cause != 0) plan.count = 0;
   return plan;
@@ -183,22 +184,19 @@ constexpr FormPlan WithMark(FormPlan plan) {
   return plan;
 }
 
-struct NamedForm {
-  const char* text;
-  std::size_t length;
-  FormPlan plans[2];  // lower case, upper case
+// Each named form's plans, lower case and upper case, by its row.
+struct NamedPlans {
+  FormPlan plans[NamedFormCount][2];
 };
 
-template <std::size_t N>
-constexpr NamedForm Named(const char (&form)[N]) {
-  return {form, N - 1, {MakePlan(form, false), MakePlan(form, true)}};
-}
-
-constexpr NamedForm NamedForms[] = {
-    Named(LETRADO_FORM_FRACTION),    Named(LETRADO_FORM_MX),    Named(LETRADO_FORM_ME),
-    Named(LETRADO_FORM_CON),         Named(LETRADO_FORM_SUNAT), Named(LETRADO_FORM_M_CTE),
-    Named(LETRADO_FORM_CENTS_WORDS),
-};
+constexpr NamedPlans NamedFormPlans = [] {
+  NamedPlans named{};
+  for (int row = 0; row < NamedFormCount; ++row) {
+    named.plans[row][0] = MakePlan(NamedFormTable[row].form, false);
+    named.plans[row][1] = MakePlan(NamedFormTable[row].form, true);
+  }
+  return named;
+}();
 
 constexpr FormPlan Marked[2] = {WithMark(MakePlan(LETRADO_FORM_FRACTION, false)),
                                 WithMark(MakePlan(LETRADO_FORM_FRACTION, true))};
@@ -207,8 +205,8 @@ constexpr FormPlan WholeOnly[2] = {MakePlan("{words} {noun}", false),
 constexpr FormPlan Bare = MakePlan("{words}", false);
 
 constexpr bool PlansRead() {
-  for (const NamedForm& named : NamedForms) {
-    if (named.plans[0].count == 0 || named.plans[1].count == 0) return false;
+  for (const auto& plans : NamedFormPlans.plans) {
+    if (plans[0].count == 0 || plans[1].count == 0) return false;
   }
   return Marked[1].count != 0 && WholeOnly[1].attached && Bare.count == 1;
 }
@@ -228,17 +226,37 @@ int FormFitsCurrency(const FormPlan& plan, const Currency& currency) {
 }
 
 const FormPlan* NamedFormPlan(const char* form, std::size_t length, bool upper) {
-  for (const NamedForm& named : NamedForms) {
-    if (named.length == length && std::memcmp(named.text, form, length) == 0) {
-      return &named.plans[upper];
+  for (int row = 0; row < NamedFormCount; ++row) {
+    if (NamedFormTable[row].form == std::string_view(form, length)) {
+      return &NamedFormPlans.plans[row][upper];
     }
   }
   return nullptr;
 }
 
+int ChooseFormPlan(const char* form, std::size_t length, unsigned options, FormPlan* storage,
+                   const FormPlan** plan) {
+  const bool upper = (options & LETRADO_MONEY_UPPER) != 0;
+  *plan = NamedFormPlan(form, length, upper);
+  if (*plan != nullptr) return 0;
+  if (std::memchr(form, '{', length) != nullptr) {
+    const int cause = ReadMoneyForm(form, length, options, storage);
+    if (cause == 0) *plan = storage;
+    return cause;
+  }
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(form);
+  const int encoding = CheckEncoding(bytes, length, (options & LETRADO_MONEY_UTF8) != 0,
+                                     (options & LETRADO_MONEY_ASCII) != 0);
+  if (encoding != 0) return encoding;
+  const int row = FindNamedForm(std::string_view(form, length));
+  if (row < 0) return LETRADO_CAUSE_UNKNOWN_FORM_NAME;
+  *plan = &NamedFormPlans.plans[row][upper];
+  return 0;
+}
+
 const FormPlan& DefaultFormPlan(const Currency& currency, bool centsInWords, bool upper) {
   if (currency.IsBareNumber()) return Bare;
   if (currency.places == 0) return WholeOnly[upper];
-  if (centsInWords) return NamedForms[6].plans[upper];
+  if (centsInWords) return NamedFormPlans.plans[CentsWordsForm][upper];
   return Marked[upper];
 }

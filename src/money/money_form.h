@@ -43,13 +43,23 @@
 // {noun} or a cents field with the bare number, or a cents field with a
 // currency of no places.
 //
-// NamedFormPlan(form, length, upper) is the plan of a named form
+// NamedFormPlan(form, length, upper) is the plan of a named form's template
 // (LETRADO_FORM_MX and the others), made when compiling, or null for any
 // other text. DefaultFormPlan(currency, centsInWords, upper) is the plan of
 // SpellMoney's own text: the named fraction form followed by the
 // currency's mark (" M.N."), the cents-words form with the option, the
 // words and the noun for a currency of no places, the words alone for the
 // bare number.
+//
+// ChooseFormPlan(form, length, options, &storage, &plan) takes a form
+// argument that is not null or empty, of at most
+// LETRADO_MONEY_MAX_FORM_LENGTH bytes: a text with no '{' is a named
+// form's name, matched without regard to case (named_forms.h: "sunat",
+// "SUNAT", "m-cte"), any other a template, read as ReadMoneyForm reads it
+// into `storage` unless it is a named form's own. It gives 0 and the plan,
+// or the cause: a name checked for its encoding as a template is, then
+// LETRADO_CAUSE_UNKNOWN_FORM_NAME for one that names no form ("sunta",
+// "SON PESOS"); a template's causes are ReadMoneyForm's.
 #ifndef LETRADO_MONEY_MONEY_FORM_H
 #define LETRADO_MONEY_MONEY_FORM_H
 
@@ -89,6 +99,9 @@ int ReadMoneyForm(const char* form, std::size_t length, unsigned options, FormPl
 int FormFitsCurrency(const FormPlan& plan, const Currency& currency);
 
 const FormPlan* NamedFormPlan(const char* form, std::size_t length, bool upper);
+
+int ChooseFormPlan(const char* form, std::size_t length, unsigned options, FormPlan* storage,
+                   const FormPlan** plan);
 
 const FormPlan& DefaultFormPlan(const Currency& currency, bool centsInWords, bool upper);
 

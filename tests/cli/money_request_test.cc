@@ -92,6 +92,7 @@ TEST(FormNamed, GivesTheLibrarysTemplates) {
       {"me", LETRADO_FORM_ME},
       {"con", LETRADO_FORM_CON},
       {"sunat", LETRADO_FORM_SUNAT},
+      {"SUNAT", LETRADO_FORM_SUNAT},
       {"m-cte", LETRADO_FORM_M_CTE},
       {"cents-words", LETRADO_FORM_CENTS_WORDS},
       {"SON {words}", "SON {words}"},
@@ -104,7 +105,7 @@ TEST(FormNamed, GivesTheLibrarysTemplates) {
     EXPECT_TRUE(FormNamed(row.value, &form)) << "row \"" << row.value << "\"";
     EXPECT_EQ(form, row.form) << "row \"" << row.value << "\"";
   }
-  for (const char* value : {"SUNAT", "peru", "words}", " mx"}) {
+  for (const char* value : {"sunta", "peru", "words}", " mx"}) {
     std::string form = "unchanged";
     EXPECT_FALSE(FormNamed(value, &form)) << "row \"" << value << "\"";
     EXPECT_EQ(form, "unchanged");
