@@ -202,8 +202,9 @@ describe('spellMoney', () => {
   test('a form that is neither a name nor a template names the forms', () => {
     assert.throws(() => spellMoney('1', 'MXN', { form: 'sunnat' }), (e) => {
       assert.ok(e instanceof SpellError);
-      assert.match(e.reason, /^form-/);
-      assert.match(e.message, new RegExp(`\\(the named forms: ${Object.keys(forms).join(', ')}\\)$`));
+      // The library's cause, whose message lists the names.
+      assert.equal(e.reason, 'unknown-form-name');
+      for (const name of Object.keys(forms)) assert.ok(e.message.includes(` ${name}`), `${e.message} names ${name}`);
       return true;
     });
   });
