@@ -22,10 +22,19 @@ bool TakeText(HGLOBAL block, std::string* words) {
   return spelled;
 }
 
-const CoreLibrary Core{[](double amount, int places, std::string* words) {
-                         return TakeText(TranslateNumberToWords(amount, places), words);
+const CoreLibrary Core{[](const char* amount, int places, std::string* words) {
+                         char text[LETRADO_MONEY_MAX_TEXT_SIZE];
+                         const int length =
+                             LetradoSpellDecimalInto(text, sizeof text, amount, places);
+                         if (length < 0) return -length;
+                         words->assign(text, static_cast<std::size_t>(length));
+                         return LETRADO_CAUSE_NONE;
                        },
-                       [](double amount, int places) { return LetradoCoreCause(amount, places); }};
+                       [](double amount, int places, std::string* words) {
+                         if (TakeText(TranslateNumberToWords(amount, places), words))
+                           return LETRADO_CAUSE_NONE;
+                         return LetradoCoreCause(amount, places);
+                       }};
 
 const MoneyLibrary Money{[](const char* amount, const MoneySettings& settings, std::string* words) {
                            return TakeText(SpellMoneyForm(amount, settings.currency.c_str(),

@@ -1,8 +1,9 @@
 /*
  * libraries.h - the command's calls into the libraries, each through its
- * public header, as any host makes them: the core form
- * (TranslateNumberToWords), the money form (SpellMoneyForm) and the cheque
- * lines (ChequeLines), and for each the library's cause of a NULL.
+ * public header, as any host makes them: the core form (SpellDecimal's
+ * buffer call for a decimal, TranslateNumberToWords for a double), the
+ * money form (SpellMoneyForm) and the cheque lines (ChequeLines), and for
+ * each the library's cause of a NULL.
  *
  * TakeText(block, words)
  *   The text of a block the library returned: puts its bytes in *words

@@ -176,6 +176,41 @@ bool ReadAmountField(std::string_view text, AmountField* field, std::string* err
   return true;
 }
 
+bool DecimalText(const AmountField& field, int places, std::string* text) {
+  const Numeral& numeral = field.numeral;
+  const auto integralSize = static_cast<long long>(numeral.integral.size());
+  const long long size = integralSize + static_cast<long long>(numeral.fraction.size());
+  // The digits as one run, integral then fraction, zeros on either side.
+  const auto digit = [&](long long i) {
+    if (i < 0 || i >= size) return '0';
+    return i < integralSize ? numeral.integral[static_cast<std::size_t>(i)]
+                            : numeral.fraction[static_cast<std::size_t>(i - integralSize)];
+  };
+  long long first = 0;
+  while (first < size && digit(first) == '0') ++first;
+  if (first == size) {
+    *text = "0";
+    return true;
+  }
+  // How many digits of the run come before the point; the exponent is
+  // capped far below a long long's range.
+  const long long point = integralSize + numeral.exponent;
+  if (point - first > LETRADO_MAX_INTEGRAL_DIGITS + 1) return false;
+  text->assign(field.negative ? "-" : "");
+  if (first >= point) *text += '0';
+  for (long long i = first; i < point; ++i) *text += digit(i);
+  const long long decisive = point + places + 1;
+  *text += '.';
+  for (long long i = point; i < decisive; ++i) *text += digit(i);
+  for (long long i = std::max(decisive, first); i < size; ++i) {
+    if (digit(i) != '0') {
+      *text += '1';
+      break;
+    }
+  }
+  return true;
+}
+
 bool NearestDouble(const Numeral& numeral, double* magnitude) {
   const std::string digits = ExactPathNumeral(numeral);
   const char* const end = digits.data() + digits.size();

@@ -43,6 +43,22 @@
  *   its Numeral (integral digits, fraction digits, exponent, as written);
  *   for a hexadecimal literal, an infinity or NaN, the double it names.
  *
+ * DecimalText(field, places, text)
+ *   A decimal field as SpellDecimal takes it, -?[0-9]+\.[0-9]+, naming
+ *   the same amount once rounded half up to `places`, whatever exponent or
+ *   leading zeros it was written with: its integral digits, its fraction
+ *   down to the digit after the last place (the one that decides the
+ *   rounding), and a final "1" when a digit beyond that one is not zero,
+ *   so that a negative amount that rounds to zero stays negative. Every
+ *   digit zero is "0" (a zero has no sign). At most 65 bytes. Gives false
+ *   when the integral part has more than LETRADO_MAX_INTEGRAL_DIGITS + 1
+ *   digits, which no rounding brings below 10^39:
+ *     "28.5e-2" at 2   -> "0.285"
+ *     "-1e-400" at 2   -> "-0.0001"
+ *     "+007" at 0      -> "7.0"
+ *     "-0.00" at 2     -> "0"
+ *     "1e400"          -> false
+ *
  * NearestDouble(numeral, magnitude)
  *   The double nearest a decimal numeral's magnitude, correctly rounded on
  *   every platform (the i686 C runtime's short path included); false when
@@ -77,6 +93,7 @@ struct AmountField {
 };
 
 bool ReadAmountField(std::string_view text, AmountField* field, std::string* error);
+bool DecimalText(const AmountField& field, int places, std::string* text);
 bool NearestDouble(const Numeral& numeral, double* magnitude);
 
 // Gives false with `reason` in *error (when error is not null).

@@ -329,9 +329,9 @@ constexpr const char HelpHead[] =
     "order; a line it cannot answer gets empty output and a message naming it.\n"
     "\n"
     "AMOUNT   a decimal with \".\" as the decimal point and no thousands separators\n"
-    "         (-1234.56, 1e6), a hexadecimal literal (0x1.8p+3), inf or nan; spelled\n"
-    "         only when the library's words name it exactly, rounded half up to the\n"
-    "         places. With --currency, decimal text only, handed over as typed.\n"
+    "         (-1234.56, 1e6), rounded half up exactly to the places; a hexadecimal\n"
+    "         literal (0x1.8p+3), inf or nan, the double it names. With --currency,\n"
+    "         decimal text only, handed over as typed.\n"
     "PLACES   decimal places, 0 to " LETRADO_CLI_TEXT(LETRADO_MAX_PLACES) " (default 2); none with --currency.\n";
 // clang-format on
 

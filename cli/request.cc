@@ -62,36 +62,44 @@ bool ReadPlaces(std::string_view text, int* places, std::string* error) {
 
 }  // namespace
 
+namespace {
+
+// The amount of a field already read: a decimal's text, or the double.
+void SetAmount(const AmountField& field, int places, Request* request) {
+  request->places = places;
+  request->decimal = field.decimal;
+  if (!field.decimal) {
+    request->amount = field.value;
+  } else if (!DecimalText(field, places, &request->text)) {
+    request->text.clear();
+  }
+}
+
+}  // namespace
+
 bool ParseOperands(std::string_view amountText, std::optional<std::string_view> placesText,
                    int defaultPlaces, Request* request, std::string* error) {
+  AmountField field;
   std::string reason;
-  int places = defaultPlaces;
-  if (placesText) {
-    if (!ReadPlaces(*placesText, &places, &reason)) {
-      // A bad amount is named first, as it is when the places are good.
-      double amount = 0.0;
-      if (!ParseAmount(amountText, &amount, &reason)) {
-        *error = "bad amount \"" + PrintableText(amountText) + "\": " + reason;
-        return false;
-      }
-      *error = "bad places \"" + PrintableText(*placesText) + "\": " + reason;
-      if (LooksLikeThousandsGroup(*placesText)) *error += ThousandsQuestion;
-      return false;
-    }
-  }
-  if (!ChooseAmount(amountText, places, request, &reason)) {
+  if (!ReadAmountField(amountText, &field, &reason)) {
     *error = "bad amount \"" + PrintableText(amountText) + "\": " + reason;
     return false;
   }
+  int places = defaultPlaces;
+  if (placesText && !ReadPlaces(*placesText, &places, &reason)) {
+    *error = "bad places \"" + PrintableText(*placesText) + "\": " + reason;
+    if (LooksLikeThousandsGroup(*placesText)) *error += ThousandsQuestion;
+    return false;
+  }
+  SetAmount(field, places, request);
   return true;
 }
 
 bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, std::string* error) {
   AmountField plain;
   int plainPlaces = defaultPlaces;
-  if (ReadPlainLine(line, &plain, &plainPlaces) &&
-      ChooseDecimal(plain, plainPlaces, request, nullptr)) {
-    request->places = plainPlaces;
+  if (ReadPlainLine(line, &plain, &plainPlaces)) {
+    SetAmount(plain, plainPlaces, request);
     return true;
   }
   Operands operands;
@@ -102,31 +110,16 @@ bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, st
          ParseOperands(operands.amount, operands.second, defaultPlaces, request, error);
 }
 
-namespace {
-
-std::string AtPlaces(int places) {
-  return "at " + std::to_string(places) + (places == 1 ? " place" : " places");
-}
-
-}  // namespace
-
 bool SpellRequest(const Request& request, const CoreLibrary& library, std::string* words,
                   std::string* error) {
-  if (!library.spell(request.amount, request.places, words)) {
-    *error = "cannot be spelled " + AtPlaces(request.places) + ": " +
-             CauseReason(library.cause(request.amount, request.places));
-    return false;
-  }
-  if (request.exactness == Exactness::Exact) return true;
-  if (request.exactness == Exactness::TooManyDigits) {
-    *error = "has more digits than a double holds " + AtPlaces(request.places);
-  } else {
-    // The typed amount is 10^39 or more, though the nearest double is not.
-    *error = "cannot be spelled " + AtPlaces(request.places) + ": " +
-             CauseReason(LETRADO_CAUSE_TOO_LARGE);
-  }
-  *error += "; the nearest double would be spelled \"" + Latin1ToUtf8(*words) + "\"";
-  words->clear();
+  const int cause = !request.decimal ? library.spell(request.amount, request.places, words)
+                    : request.text.empty()
+                        ? LETRADO_CAUSE_TOO_LARGE
+                        : library.spellDecimal(request.text.c_str(), request.places, words);
+  if (cause == LETRADO_CAUSE_NONE) return true;
+  const int places = request.places;
+  *error = "cannot be spelled at " + std::to_string(places) + (places == 1 ? " place" : " places") +
+           ": " + CauseReason(cause);
   return false;
 }
 

@@ -1,15 +1,22 @@
 /*
  * request.h - one request in the core form, AMOUNT [PLACES], from its text
- * to its words: the fields read (numeral.h), the double chosen by the
- * library's steps (library_steps.h), the speller asked, and a whole input
- * answered line by line (batch.h).
+ * to its words: the fields read (numeral.h), the library asked for the
+ * core form's words (SpellDecimal for a decimal, as typed;
+ * TranslateNumberToWords for a double), and a whole input answered line
+ * by line (batch.h).
+ *
+ * Request
+ *   The places, and either the decimal text SpellDecimal takes
+ *   (DecimalText, numeral.h) or, for a hexadecimal literal, an infinity or
+ *   NaN, the double it names, which the library spells by its own double
+ *   steps, as a host passing that double gets it.
  *
  * ParseOperands(amountText, placesText, defaultPlaces, request, error)
  *   Takes the AMOUNT and the optional PLACES of one request, as arguments or
  *   as the fields of a line, and fills the request: the places
- *   (defaultPlaces when there is no PLACES) and the amount as ChooseAmount
- *   gives it. Gives false with the reason when they cannot be read, naming
- *   the field at fault (the amount first, when both are bad):
+ *   (defaultPlaces when there is no PLACES) and the amount. Gives false
+ *   with the reason when they cannot be read, naming the field at fault
+ *   (the amount first, when both are bad):
  *     "12,50"        -> bad amount "12,50": use "." as the decimal point ...
  *     "1", "000"     -> bad places "000": ... leading zeros; were thousands
  *                       written with a blank? ...
@@ -21,26 +28,24 @@
  *   The same for one input line (its line end already removed) holding
  *   AMOUNT or AMOUNT PLACES, the fields separated by blanks or tabs; blanks
  *   and tabs around them are ignored:
- *     "-1234.56"     -> amount -1234.56, places defaultPlaces
- *     "0.25\t3"      -> amount 0.25, places 3
+ *     "-1234.56"     -> amount "-1234.560", places defaultPlaces (2)
+ *     "0.25\t3"      -> amount "0.2500", places 3
  *     "", "1 2 3"    -> an empty line; more than two fields
  *
  * SpellRequest(request, library, words, error)
- *   Puts the library's words for an Exact request in *words and gives true.
- *   Gives false with the reason in *error when the library gives none
- *   ("cannot be spelled at N places: " and the library's cause, cause.h),
- *   and for a request that is not Exact, whose reason names what the
- *   nearest double would have been spelled as (in UTF-8):
+ *   Puts the library's words for the request in *words and gives true, or
+ *   gives false with "cannot be spelled at N places: " and the library's
+ *   cause (cause.h) in *error:
  *     nan            -> cannot be spelled at 2 places: not-a-number (...)
- *     1.005 at 20    -> has more digits than a double holds at 20 places;
- *                       the nearest double would be spelled "un
- *                       00499999999999983616 / 100000000000000000000"
+ *     1e39 at 0      -> cannot be spelled at 0 places: too-large (...)
+ *   A decimal whose integral part has more digits than any rounding brings
+ *   below 10^39 ("1e400") is too-large without asking.
  *
  * RunBatch(lines, output, errors, settings, library, layout)
  *   AnswerLines (batch.h) with each line read by ParseRequest
  *   (settings.places the default) and spelled by SpellRequest: a line that
- *   is unreadable, not spellable or not named exactly by a double is a bad
- *   line; each answer laid out as `layout` says.
+ *   is unreadable or not spellable is a bad line; each answer laid out as
+ *   `layout` says.
  */
 #ifndef LETRADO_CLI_REQUEST_H
 #define LETRADO_CLI_REQUEST_H
@@ -53,7 +58,6 @@
 
 #include "batch.h"
 #include "input.h"
-#include "library_steps.h"
 #include "numeral.h"
 #include "output.h"
 
@@ -64,12 +68,19 @@ struct BatchSettings {
   OutputEncoding encoding = OutputEncoding::Utf8;
 };
 
-// spell: puts the Windows-1252 words of TranslateNumberToWords for an
-// amount and places in *words and gives true, or gives false when the
-// library gave no text; cause: LetradoCoreCause for the same arguments.
+struct Request {
+  int places = 0;
+  bool decimal = false;
+  std::string text;     // a decimal's text, as SpellDecimal takes it ("" for too large)
+  double amount = 0.0;  // otherwise the double
+};
+
+// The core form's calls, each giving 0 with the Windows-1252 words in
+// *words, or the library's cause: spellDecimal as LetradoSpellDecimalInto
+// gives them; spell as TranslateNumberToWords and LetradoCoreCause do.
 struct CoreLibrary {
-  std::function<bool(double amount, int places, std::string* words)> spell;
-  std::function<int(double amount, int places)> cause;
+  std::function<int(const char* amount, int places, std::string* words)> spellDecimal;
+  std::function<int(double amount, int places, std::string* words)> spell;
 };
 
 bool ParseOperands(std::string_view amountText, std::optional<std::string_view> placesText,

@@ -180,8 +180,10 @@ TEST(Command, RejectsBadArgumentsWithAReason) {
       {{"abc"}, 1, "bad amount \"abc\": not a number"},
       {{""}, 1, "empty amount"},
       {{"12x", "2"}, 1, "bad amount \"12x\": unexpected characters \"x\""},
-      {{"1e400"}, 1, "too large for a double (write inf to mean infinity)"},
-      {{"-1e400"}, 1, "write inf"},
+      // No double is asked for: beyond 39 integral digits is the library's
+      // too-large.
+      {{"1e400"}, 1, "\"1e400\": cannot be spelled at 2 places: too-large ("},
+      {{"-1e400"}, 1, "\"-1e400\": cannot be spelled at 2 places: too-large ("},
       {{"\x1B[2J"}, 1, "bad amount \"\\x1B[2J\""},
       {{"1,000.50"},
        1,
@@ -317,7 +319,8 @@ const BatchCase BatchCases[] = {
      {},
      "\nveintiuno\n\n\n\n\n",
      1,
-     {"line 1: \"1.2.3\"", "line 3: \"abc\"", "line 4: \"1e400\"", "write inf",
+     {"line 1: \"1.2.3\"", "line 3: \"abc\"",
+      "line 4: \"1e400\": cannot be spelled at 2 places: too-large",
       "line 5: \"1 99999999999\": bad places", "line 6: \"1 2 3\": more than two fields"}},
     {"crlf line ends", "1 0\r\n21 0\r\n", {}, "un\nveintiuno\n", 0, {}},
     {"no final newline", "1 0\n1000000 0", {}, "un\nun millón\n", 0, {}},
@@ -609,7 +612,10 @@ TEST(Command, NamesWhyAnAmountCannotBeSpelled) {
        "letrado: \"1.0000000000000001e39\": cannot be spelled at 0 places: " + TooLarge + "\n"},
       {{"1e300", "2"}, "letrado: \"1e300\": cannot be spelled at 2 places: " + TooLarge + "\n"},
       {{"1e300", "1"}, "letrado: \"1e300\": cannot be spelled at 1 place: " + TooLarge + "\n"},
-      {{"1e300", "10"}, "letrado: \"1e300\": cannot be spelled at 10 places: " + Overflow + "\n"},
+      {{"1e300", "10"}, "letrado: \"1e300\": cannot be spelled at 10 places: " + TooLarge + "\n"},
+      // Only a double overflows when scaled to its places.
+      {{"0x1p1000", "10"},
+       "letrado: \"0x1p1000\": cannot be spelled at 10 places: " + Overflow + "\n"},
   };
   for (const auto& row : rows) {
     const ProgramRun run = RunArguments(row.arguments);
@@ -618,13 +624,13 @@ TEST(Command, NamesWhyAnAmountCannotBeSpelled) {
     EXPECT_EQ(run.output, "\n") << "row \"" << Joined(row.arguments) << "\"";
   }
 
-  const ProgramRun batch = RunBatch("nan\n21 0\n-inf 0\n1e40 0\n1e300 10\n1 0\n");
+  const ProgramRun batch = RunBatch("nan\n21 0\n-inf 0\n1e40 0\n0x1p1000 10\n1 0\n");
   EXPECT_EQ(batch.output, "\nveintiuno\n\n\n\nun\n");
   EXPECT_EQ(batch.errors,
             "letrado: line 1: \"nan\": cannot be spelled at 2 places: " + NotANumber +
                 "\nletrado: line 3: \"-inf 0\": cannot be spelled at 0 places: " + Infinite +
                 "\nletrado: line 4: \"1e40 0\": cannot be spelled at 0 places: " + TooLarge +
-                "\nletrado: line 5: \"1e300 10\": cannot be spelled at 10 places: " + Overflow +
+                "\nletrado: line 5: \"0x1p1000 10\": cannot be spelled at 10 places: " + Overflow +
                 "\n");
   EXPECT_EQ(batch.status, 1);
 }

@@ -230,22 +230,30 @@ TEST(ParsePlaces, RejectsWithAReason) {
 }
 
 // Gives no text for 13 (as the library does when an allocation fails) and
-// for what the library cannot spell; runs out of memory on 666. The cause
-// of a NULL is the library's own.
-bool EchoSpell(double amount, int places, std::string* words) {
-  if (amount == 13.0 || !std::isfinite(amount) || std::fabs(amount) >= 1e39) return false;
-  if (amount == 666.0) throw std::bad_alloc();
-  if (amount == 1e6) {
+// for what the library cannot spell; runs out of memory on 666. A decimal
+// is echoed as the text handed over, a double in hexadecimal; the cause of
+// a NULL is the library's own.
+int EchoDecimal(const char* text, int places, std::string* words) {
+  const std::string amount = text;
+  if (amount.rfind("13.", 0) == 0) return LETRADO_CAUSE_OUT_OF_MEMORY;
+  if (amount.rfind("666.", 0) == 0) throw std::bad_alloc();
+  if (amount.rfind("1000000.", 0) == 0) {
     *words = "un mill\xF3n";
-    return true;
+    return LETRADO_CAUSE_NONE;
   }
+  *words = amount + "|" + std::to_string(places);
+  return LETRADO_CAUSE_NONE;
+}
+
+int EchoDouble(double amount, int places, std::string* words) {
+  if (!std::isfinite(amount) || std::fabs(amount) >= 1e39) return LetradoCoreCause(amount, places);
   char text[64];
   std::snprintf(text, sizeof text, "%a|%d", amount, places);
   *words = text;
-  return true;
+  return LETRADO_CAUSE_NONE;
 }
 
-const CoreLibrary EchoSpeller{EchoSpell, LetradoCoreCause};
+const CoreLibrary EchoSpeller{EchoDecimal, EchoDouble};
 
 std::string ReadBack(std::FILE* file) {
   std::rewind(file);
@@ -290,46 +298,66 @@ BatchRun RunOn(const std::string& input, BatchSettings settings = {},
   return run;
 }
 
-// The double handed to the library for a typed amount: one whose steps give
-// the amount rounded half up in decimal, or the nearest double and the
-// reason it cannot be named.
-TEST(ChooseAmount, GivesADoubleThatNamesTheRoundedDecimal) {
+// The decimal handed to SpellDecimal for a typed amount: the same amount
+// once rounded at the places, however it was written.
+TEST(DecimalText, NamesTheTypedAmountAtItsPlaces) {
   const struct {
     const char* text;
     int places;
-    double amount;
-    Exactness exactness;
+    const char* decimal;  // nullptr: too large for any rounding
   } rows[] = {
-      {"0.285", 2, 0.29, Exactness::Exact},
-      {"1.005", 2, 1.01, Exactness::Exact},
-      {"-2.675", 2, -2.68, Exactness::Exact},
-      {"123456.78", 2, 123456.78, Exactness::Exact},
-      {"0.5", 0, 1.0, Exactness::Exact},
-      {"-0.001", 2, -0.0025, Exactness::Exact},
-      {"0.001", 0, 0.25, Exactness::Exact},
-      {"-0", 2, -0.0, Exactness::Exact},
-      {"999999999999999", 0, 999999999999999.0, Exactness::Exact},
-      {"1e22", 0, 1e22, Exactness::Exact},
-      {"0.1", 20, 0.1, Exactness::Exact},
-      {"9007199254740993", 0, 9007199254740992.0, Exactness::TooManyDigits},
-      {"99999999999999.99", 2, 99999999999999.99, Exactness::TooManyDigits},
-      {"1e39", 0, 1e39, Exactness::TooLarge},
-      {"0x1.23d70a3d70a3dp-2", 2, 0x1.23d70a3d70a3dp-2, Exactness::Exact},
-      {"-inf", 2, -Infinity, Exactness::Exact},
+      {"0.285", 2, "0.285"},
+      {"1.005", 2, "1.005"},
+      {"-2.675", 2, "-2.675"},
+      {"123456.78", 2, "123456.780"},
+      {"0.5", 0, "0.5"},
+      {"21", 0, "21.0"},
+      {"+007", 0, "7.0"},
+      {"7.", 0, "7.0"},
+      {".5", 2, "0.500"},
+      {"28.5e-2", 2, "0.285"},
+      {"0.0000285e4", 2, "0.285"},
+      {"1e6", 0, "1000000.0"},
+      {"1E+06", 2, "1000000.000"},
+      {"0.000000000000000000000000000000000000001e39", 0, "1.0"},
+      // The digit after the last place decides; a later non-zero digit
+      // is kept as a "1", so that a negative amount stays negative.
+      {"1.23456", 2, "1.2341"},
+      {"1.2350001", 2, "1.2351"},
+      {"-0.001", 2, "-0.001"},
+      {"-0.0000001", 2, "-0.0001"},
+      {"-1e-400", 2, "-0.0001"},
+      {"0.1", 20, "0.100000000000000000000"},
+      // Every digit zero is zero, without its sign.
+      {"-0", 2, "0"},
+      {"-0.000", 2, "0"},
+      {"0e99999999999999999999999", 2, "0"},
+      {"9007199254740993", 0, "9007199254740993.0"},
+      {"999999999999999999999999999999999999999.5", 0, "999999999999999999999999999999999999999.5"},
+      {"9999999999999999999999999999999999999999", 0, "9999999999999999999999999999999999999999.0"},
+      {"1e39", 0, "1000000000000000000000000000000000000000.0"},
+      {"1e40", 0, nullptr},
+      {"1e400", 2, nullptr},
+      {"1e999999999999999999", 2, nullptr},
   };
   for (const auto& row : rows) {
-    Request request;
+    AmountField field;
     std::string error;
-    ASSERT_TRUE(ChooseAmount(row.text, row.places, &request, &error)) << row.text << ": " << error;
-    EXPECT_EQ(Bits(request.amount), Bits(row.amount))
-        << "row \"" << row.text << "\": " << request.amount;
-    EXPECT_EQ(request.exactness, row.exactness) << "row \"" << row.text << "\"";
-    EXPECT_EQ(request.places, row.places) << "row \"" << row.text << "\"";
+    ASSERT_TRUE(ReadAmountField(row.text, &field, &error)) << row.text << ": " << error;
+    std::string decimal = "unchanged";
+    EXPECT_EQ(DecimalText(field, row.places, &decimal), row.decimal != nullptr)
+        << "row \"" << row.text << "\": " << decimal;
+    if (row.decimal != nullptr) {
+      EXPECT_EQ(decimal, row.decimal) << "row \"" << row.text << "\"";
+    }
+    EXPECT_LE(decimal.size(), 65u) << "row \"" << row.text << "\"";
   }
-  Request request;
-  std::string error;
-  EXPECT_FALSE(ChooseAmount("1e400", 2, &request, &error));
-  EXPECT_NE(error.find("too large for a double"), std::string::npos) << error;
+  // Leading zeros, however many, are not handed over.
+  AmountField field;
+  ASSERT_TRUE(ReadAmountField(std::string(4092, '0') + "21", &field, nullptr));
+  std::string decimal;
+  ASSERT_TRUE(DecimalText(field, 0, &decimal));
+  EXPECT_EQ(decimal, "21.0");
 }
 
 // A line is read the same whichever way the reader takes: the one pass of
@@ -360,9 +388,10 @@ TEST(ParseRequest, ReadsAPlainLineAsItsFields) {
     ASSERT_EQ(readByLine, readByFields) << "row \"" << line << "\"";
     if (!readByLine) continue;
     ++read;
+    EXPECT_EQ(byLine.decimal, byFields.decimal) << "row \"" << line << "\"";
+    EXPECT_EQ(byLine.text, byFields.text) << "row \"" << line << "\"";
     EXPECT_EQ(Bits(byLine.amount), Bits(byFields.amount)) << "row \"" << line << "\"";
     EXPECT_EQ(byLine.places, byFields.places) << "row \"" << line << "\"";
-    EXPECT_EQ(byLine.exactness, byFields.exactness) << "row \"" << line << "\"";
   }
   // Enough of the lines were requests, not errors, to compare what was read.
   EXPECT_GT(read, 20000);
@@ -372,20 +401,25 @@ TEST(ParseRequest, ReadsAPlainLineAsItsFields) {
 TEST(ParseRequest, ReadsOneOrTwoFields) {
   const struct {
     std::string line;
+    const char* decimal;  // nullptr: a double
     double amount;
     int places;
   } rows[] = {
-      {"1.5", 1.5, 7},        {"1.5 3", 1.5, 3},   {"1.5\t3", 1.5, 3},
-      {"  -2 \t 0  ", -2, 0}, {"0x1p3 20", 8, 20}, {"inf 0", INFINITY, 0},
+      {"1.5", "1.50000000", 0, 7},   {"1.5 3", "1.5000", 0, 3},    {"1.5\t3", "1.5000", 0, 3},
+      {"  -2 \t 0  ", "-2.0", 0, 0}, {"0x1p3 20", nullptr, 8, 20}, {"inf 0", nullptr, INFINITY, 0},
   };
   for (const auto& row : rows) {
     std::string error;
     Request request;
     ASSERT_TRUE(ParseRequest(row.line, 7, &request, &error))
         << "row \"" << row.line << "\": " << error;
-    EXPECT_EQ(request.amount, row.amount) << "row \"" << row.line << "\"";
+    EXPECT_EQ(request.decimal, row.decimal != nullptr) << "row \"" << row.line << "\"";
+    if (row.decimal != nullptr) {
+      EXPECT_EQ(request.text, row.decimal) << "row \"" << row.line << "\"";
+    } else {
+      EXPECT_EQ(request.amount, row.amount) << "row \"" << row.line << "\"";
+    }
     EXPECT_EQ(request.places, row.places) << "row \"" << row.line << "\"";
-    EXPECT_EQ(request.exactness, Exactness::Exact) << "row \"" << row.line << "\"";
   }
 }
 
@@ -399,7 +433,6 @@ TEST(ParseRequest, NamesTheFieldAtFault) {
       {"1 2 3", "more than two fields"},
       {"12,50", "bad amount \"12,50\": use \".\""},
       {"1.2.3 2", "bad amount \"1.2.3\""},
-      {"1e400", "write inf"},
       {"1 99999999999", "bad places \"99999999999\": places must be from 0 to 20"},
       {"1 2.5", "bad places \"2.5\""},
       {"1 -1",
@@ -434,7 +467,7 @@ TEST(ParseRequest, NamesTheFieldAtFault) {
 
 TEST(RunBatch, AnswersEveryLineInOrderAroundABadOne) {
   const BatchRun run = RunOn("1\n12,50 2\r\n0.5 4\n");
-  EXPECT_EQ(run.output, "0x1p+0|2\n\n0x1p-1|4\n");
+  EXPECT_EQ(run.output, "1.000|2\n\n0.50000|4\n");
   EXPECT_EQ(run.errors,
             "letrado: line 2: \"12,50 2\": bad amount \"12,50\": "
             "use \".\" as the decimal point, not \",\"\n");
@@ -446,7 +479,7 @@ TEST(RunBatch, UsesTheDefaultPlacesUnlessTheLineGivesSome) {
   BatchSettings settings;
   settings.places = 5;
   const BatchRun run = RunOn("3\n3 1", settings);
-  EXPECT_EQ(run.output, "0x1.8p+1|5\n0x1.8p+1|1\n");
+  EXPECT_EQ(run.output, "3.000000|5\n3.00|1\n");
   EXPECT_EQ(run.outcome.badLines, 0);
 }
 
@@ -466,8 +499,8 @@ std::string Cause(int cause) {
 }
 
 TEST(RunBatch, NamesTheCauseOfAMissingResult) {
-  const BatchRun run = RunOn("nan\n2\n-inf 0\n13\n1e40 0\n1e300 10\n");
-  EXPECT_EQ(run.output, "\n0x1p+1|2\n\n\n\n\n");
+  const BatchRun run = RunOn("nan\n2\n-inf 0\n13\n1e40 0\n0x1p1000 10\n");
+  EXPECT_EQ(run.output, "\n2.000|2\n\n\n\n\n");
   EXPECT_EQ(run.errors, "letrado: line 1: \"nan\": cannot be spelled at 2 places: " +
                             Cause(LETRADO_CAUSE_NOT_A_NUMBER) +
                             "\n"
@@ -480,7 +513,7 @@ TEST(RunBatch, NamesTheCauseOfAMissingResult) {
                             "letrado: line 5: \"1e40 0\": cannot be spelled at 0 places: " +
                             Cause(LETRADO_CAUSE_TOO_LARGE) +
                             "\n"
-                            "letrado: line 6: \"1e300 10\": cannot be spelled at 10 places: " +
+                            "letrado: line 6: \"0x1p1000 10\": cannot be spelled at 10 places: " +
                             Cause(LETRADO_CAUSE_SCALED_OVERFLOW) + "\n");
   EXPECT_EQ(run.outcome.badLines, 5);
 }
@@ -511,7 +544,7 @@ TEST(RunBatch, GivesEveryAnswerTheLinesOfItsLayout) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> errors(std::tmpfile(), std::fclose);
   const BatchOutcome outcome = RunBatch(lines, output, errors.get(), {}, EchoSpeller, layout);
   output.Flush();
-  EXPECT_EQ(written, "0x1p+0|2\n--\n\n\n\n\n0x1p+1|2\n--\n");
+  EXPECT_EQ(written, "1.000|2\n--\n\n\n\n\n2.000|2\n--\n");
   EXPECT_EQ(outcome.badLines, 2);
   const std::string messages = ReadBack(errors.get());
   EXPECT_NE(messages.find("line 3: \"1234567\": too wide\n"), std::string::npos) << messages;
@@ -519,7 +552,7 @@ TEST(RunBatch, GivesEveryAnswerTheLinesOfItsLayout) {
 
 TEST(RunBatch, AnswersTheLinesAfterAnAllocationFailure) {
   const BatchRun run = RunOn("1\n666\n2\n");
-  EXPECT_EQ(run.output, "0x1p+0|2\n\n0x1p+1|2\n");
+  EXPECT_EQ(run.output, "1.000|2\n\n2.000|2\n");
   EXPECT_EQ(run.errors, "letrado: line 2: out of memory\n");
   EXPECT_EQ(run.outcome.badLines, 1);
 }
@@ -535,7 +568,7 @@ TEST(RunBatch, RefusesALongLineShortAndEscaped) {
   const std::string zeros(LineReader::DefaultMaxLine - 3, '0');
   const BatchRun run = RunOn("1\n" + std::string(1 << 20, '\x01') + "\n2\n0" + zeros + "1 2\n" +
                              zeros + "1 2\r\n3\n");
-  EXPECT_EQ(run.output, "0x1p+0|2\n\n0x1p+1|2\n\n0x1p+0|2\n0x1.8p+1|2\n");
+  EXPECT_EQ(run.output, "1.000|2\n\n2.000|2\n\n1.000|2\n3.000|2\n");
   EXPECT_EQ(run.errors.rfind("letrado: line 2: \"\\x01\\x01", 0), 0u) << run.errors;
   EXPECT_NE(run.errors.find("... (1048576 bytes)\": line too long (more than 4096 bytes)\n"),
             std::string::npos)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -116,7 +118,11 @@ TEST(CommandSharedTables, TheCommandRefusesEachBadInputWithTheLibrarysCause) {
       // "--" so that an amount with a sign stays the amount.
       arguments.insert(arguments.end(), {"--", row.values.at("amount")});
     } else if (row.call == "LetradoSpellInto") {
-      arguments = {LETRADO_COMMAND, "--", row.values.at("amount"), row.values.at("places")};
+      // The row's double, as the hexadecimal literal that names it exactly.
+      char hexadecimal[64];
+      std::snprintf(hexadecimal, sizeof hexadecimal, "%a",
+                    std::strtod(row.values.at("amount").c_str(), nullptr));
+      arguments = {LETRADO_COMMAND, "--", hexadecimal, row.values.at("places")};
     } else if (row.call == "ChequeLines" && row.cause == "cheque-layout") {
       // The command lays out its own words: only the layout's rows apply.
       arguments = ChequeArguments(row.values);

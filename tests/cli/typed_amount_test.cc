@@ -1,5 +1,6 @@
 // The built command names exactly the decimal that was typed, rounded half
-// up to its places, or refuses it with an empty line, a message and exit 1.
+// up to its places, or, when it is 10^39 or more once rounded, refuses it
+// with an empty line, a message and exit 1.
 // The words are read back into digits by the tests' own reader, and the
 // rounded decimal is worked out here on digit strings, apart from the
 // command's code.
@@ -78,12 +79,12 @@ ProgramRun RunCommand(const std::vector<std::string>& arguments, const std::stri
   return RunProgram(argv, Stdin::Bytes(input), std::chrono::seconds(120));
 }
 
-const char* const TooManyDigits = "has more digits than a double holds at ";
 // The library's cause for 10^39 or more, as the command names it.
 const std::string TooLarge = std::string(LetradoCauseName(LETRADO_CAUSE_TOO_LARGE)) + " (" +
                              LetradoCauseText(LETRADO_CAUSE_TOO_LARGE) + ")";
 
-// Amounts that the nearest double would spell as another amount.
+// Amounts that the nearest double would spell as another amount, or not
+// at all.
 TEST(TypedAmount, IsSpelledAsTypedOrRefused) {
   const struct {
     const char* amount;
@@ -99,11 +100,12 @@ TEST(TypedAmount, IsSpelledAsTypedOrRefused) {
       {"1.15", 1, "12", ""},
       {"28.5e-2", 2, "29", ""},
       {"0.0000285e4", 2, "29", ""},
-      {"99999999999999.99", 2, nullptr, "at 2 places; the nearest double would be spelled \""},
-      {"12345678901234567.89", 2, nullptr, "at 2 places"},
-      {"9007199254740993", 0, nullptr, "novecientos noventa y dos\"\n"},
-      // 2^52 + 1 is a double, but the library's "+ 0.5" ties to even there.
-      {"4503599627370497", 0, nullptr, "at 0 places"},
+      {"99999999999999.99", 2, "9999999999999999", ""},
+      {"12345678901234567.89", 2, "1234567890123456789", ""},
+      // 2^53 + 1, which no double holds.
+      {"9007199254740993", 0, "9007199254740993", ""},
+      // 2^52 + 1 is a double, but the core's "+ 0.5" in doubles ties to even.
+      {"4503599627370497", 0, "4503599627370497", ""},
       {"1e39", 0, nullptr, TooLarge},
       {"999999999999999999999999999999999999999.5", 0, nullptr, TooLarge},
       // Fifteen digits down to the last place are always named exactly.
@@ -111,12 +113,14 @@ TEST(TypedAmount, IsSpelledAsTypedOrRefused) {
       {"999999999999999", 0, "999999999999999", ""},
       {"0.00000999999999999999", 20, "999999999999999", ""},
       {"-9999999999999.995", 2, "1000000000000000", ""},
-      // Sixteen digits and more are named when a double's steps give them.
       {"1e15", 0, "1000000000000000", ""},
       {"1e22", 0, "10000000000000000000000", ""},
       {"0.1", 20, "10000000000000000000", ""},
       {"1", 20, "100000000000000000000", ""},
-      {"1.005", 20, nullptr, "at 20 places"},
+      {"1.005", 20, "100500000000000000000", ""},
+      {"999999999999999999999999999999999999999.995", 2, nullptr, TooLarge},
+      {"999999999999999999999999999999999999999.994", 2,
+       "99999999999999999999999999999999999999999", ""},
   };
   for (const auto& row : rows) {
     const std::string name = std::string(row.amount) + " " + std::to_string(row.places);
@@ -218,8 +222,8 @@ TypedLine RandomLine(std::mt19937_64& random) {
 }
 
 // Two million random decimal amounts through batch mode: every line is
-// either named exactly or refused with the cause, and no amount of at most
-// fifteen digits down to its last place is ever refused.
+// named exactly, whatever its length, or, when it is 10^39 or more once
+// rounded, refused with the library's cause.
 TEST(TypedAmount, EveryRandomDecimalIsNamedExactlyOrRefused) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   constexpr int Batches = 1;
@@ -228,7 +232,7 @@ TEST(TypedAmount, EveryRandomDecimalIsNamedExactlyOrRefused) {
 #endif
   constexpr int LinesPerBatch = 250000;
   std::mt19937_64 random(19);
-  long long named = 0, namedLong = 0, refusedDigits = 0, refusedLarge = 0;
+  long long named = 0, namedLong = 0, refusedLarge = 0;
   for (int batch = 0; batch < Batches; ++batch) {
     std::vector<TypedLine> lines;
     std::string input;
@@ -266,27 +270,22 @@ TEST(TypedAmount, EveryRandomDecimalIsNamedExactlyOrRefused) {
       }
       const std::string cause = message == messages.end() ? "" : message->second;
       const bool tooLarge = cause.find(TooLarge) != std::string::npos;
-      const bool tooManyDigits =
-          cause.find(TooManyDigits + std::to_string(line.places) + " place") != std::string::npos;
-      // A refusal needs more than fifteen digits, and "too large" an
-      // integral part of more than 39.
-      const bool fair = tooLarge ? line.units.size() > 39u + line.places
-                                 : tooManyDigits && line.units.size() > 15;
+      // A refusal needs an integral part of more than 39 digits.
+      const bool fair = tooLarge && line.units.size() > 39u + line.places;
       if (!fair) {
         ADD_FAILURE() << "\"" << line.text << "\" (" << line.units << " units) refused: " << cause;
         ++failures;
       }
-      ++(tooLarge ? refusedLarge : refusedDigits);
+      ++refusedLarge;
     }
     EXPECT_EQ(run.status, messages.empty() ? 0 : 1);
   }
   std::printf(
-      "named %lld (%lld of more than 15 digits), refused %lld for their digits, %lld as "
-      "10^39 or more\n",
-      named, namedLong, refusedDigits, refusedLarge);
+      "named %lld (%lld of more than 15 digits, beyond a double), refused %lld as 10^39 "
+      "or more\n",
+      named, namedLong, refusedLarge);
   // Each kind of answer was met, or the run proved little.
   EXPECT_GT(namedLong, 0);
-  EXPECT_GT(refusedDigits, 0);
   EXPECT_GT(refusedLarge, 0);
 }
 
