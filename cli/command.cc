@@ -77,7 +77,7 @@ int SpellArguments(std::string_view amountText, std::optional<std::string_view> 
   std::string error;
   std::string words;
   Request request;
-  if (!ParseOperands(amountText, placesText, settings.places, &request, &error)) {
+  if (!ParseOperands(amountText, placesText, settings.places, &request, &error, &Core)) {
     return RefuseArgument(output, layout, error);
   }
   if (!SpellRequest(request, Core, &words, &error) || !LayOutWords(layout, &words, &error)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -258,6 +259,21 @@ bool ParsePlaces(std::string_view text, int* places, std::string* error) {
     return Fail(error, "places must be from 0 to " LETRADO_CLI_TEXT(LETRADO_MAX_PLACES));
   }
   *places = value;
+  return true;
+}
+
+bool PlacesOutOfRange(std::string_view text, int* places) {
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDecimalDigit)) return false;
+  if (digits.size() > 1 && digits.front() == '0') return false;
+  long long value = 0;
+  for (const char digit : digits) {
+    value = std::min<long long>(value * 10 + (digit - '0'), 1LL << 32);
+  }
+  value = negative ? -value : value;
+  if (value >= 0 && value <= LETRADO_MAX_PLACES) return false;
+  *places = static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
   return true;
 }
 

@@ -36,6 +36,12 @@
  *   0..20; the command is stricter, so that "1 000" (a thousand written with
  *   a blank) is not read as the amount 1 with places 0.
  *
+ * PlacesOutOfRange(text, places)
+ *   Whether a PLACES field ParsePlaces refuses is a whole number, with or
+ *   without a sign, outside 0..20 ("21", "345", "-1"; not "02", "+2" or
+ *   "2.5"), whose places the library refuses (places-range): the number
+ *   in *places, INT_MAX or INT_MIN beyond an int.
+ *
  * The pieces, for the units that go on from the digits:
  *
  * ReadAmountField(text, field, error)
@@ -74,6 +80,7 @@ namespace letrado_cli {
 
 bool ParseAmount(std::string_view text, double* amount, std::string* error);
 bool ParsePlaces(std::string_view text, int* places, std::string* error);
+bool PlacesOutOfRange(std::string_view text, int* places);
 
 // The digits of a number as written: integral digits, fraction digits and
 // the exponent (decimal or binary), before any rounding.

@@ -151,7 +151,14 @@ bool TakeValue(const Option& option, std::string_view value, CommandLine* line,
       // ParsePlaces says what "places must be"; the option is the subject here.
       if (!ParsePlaces(value, &places, &reason)) {
         const std::string subject = "places ";
-        return refuse(reason.rfind(subject, 0) == 0 ? reason.substr(subject.size()) : "");
+        std::string message = OptionReason(
+            option.id, value, reason.rfind(subject, 0) == 0 ? reason.substr(subject.size()) : "");
+        // Places out of range are the library's to refuse, with its cause.
+        int refused = 0;
+        if (PlacesOutOfRange(value, &refused)) {
+          message += ": " + CauseReason(-LetradoSpellDecimalInto(nullptr, 0, "0", refused));
+        }
+        return Fail(error, message);
       }
       return SetOnce(option, &line->places, places, error);
     }

@@ -65,41 +65,61 @@ bool ReadPlaces(std::string_view text, int* places, std::string* error) {
 namespace {
 
 // The amount of a field already read: a decimal's text, or the double.
-void SetAmount(const AmountField& field, int places, Request* request) {
+// A decimal too large for any rounding keeps its text as typed, for the
+// library to name the cause; false then.
+bool SetAmount(const AmountField& field, int places, std::string_view typed, Request* request) {
   request->places = places;
   request->decimal = field.decimal;
+  request->tooLarge = false;
   if (!field.decimal) {
     request->amount = field.value;
-  } else if (!DecimalText(field, places, &request->text)) {
-    request->text.clear();
+    return true;
   }
+  if (DecimalText(field, places, &request->text)) return true;
+  request->tooLarge = true;
+  request->text.assign(typed);
+  return false;
 }
 
 }  // namespace
 
 bool ParseOperands(std::string_view amountText, std::optional<std::string_view> placesText,
-                   int defaultPlaces, Request* request, std::string* error) {
+                   int defaultPlaces, Request* request, std::string* error,
+                   const CoreLibrary* library) {
   AmountField field;
   std::string reason;
+  std::string ignored;
   if (!ReadAmountField(amountText, &field, &reason)) {
     *error = "bad amount \"" + PrintableText(amountText) + "\": " + reason;
+    if (library != nullptr) {
+      const bool nul = amountText.find('\0') != std::string_view::npos;
+      const int cause =
+          nul ? LETRADO_CAUSE_MALFORMED_AMOUNT
+              : library->spellDecimal(std::string(amountText).c_str(), defaultPlaces, &ignored);
+      if (cause != LETRADO_CAUSE_NONE) *error += ": " + CauseReason(cause);
+    }
     return false;
   }
   int places = defaultPlaces;
   if (placesText && !ReadPlaces(*placesText, &places, &reason)) {
     *error = "bad places \"" + PrintableText(*placesText) + "\": " + reason;
     if (LooksLikeThousandsGroup(*placesText)) *error += ThousandsQuestion;
+    int refused = 0;
+    if (library != nullptr && PlacesOutOfRange(*placesText, &refused)) {
+      const int cause = library->spellDecimal("0", refused, &ignored);
+      if (cause != LETRADO_CAUSE_NONE) *error += ": " + CauseReason(cause);
+    }
     return false;
   }
-  SetAmount(field, places, request);
+  SetAmount(field, places, amountText, request);
   return true;
 }
 
-bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, std::string* error) {
+bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, std::string* error,
+                  const CoreLibrary* library) {
   AmountField plain;
   int plainPlaces = defaultPlaces;
-  if (ReadPlainLine(line, &plain, &plainPlaces)) {
-    SetAmount(plain, plainPlaces, request);
+  if (ReadPlainLine(line, &plain, &plainPlaces) && SetAmount(plain, plainPlaces, "", request)) {
     return true;
   }
   Operands operands;
@@ -107,15 +127,16 @@ bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, st
                        {"empty line (expected AMOUNT [PLACES])",
                         "more than two fields (expected AMOUNT [PLACES])"},
                        &operands, error) &&
-         ParseOperands(operands.amount, operands.second, defaultPlaces, request, error);
+         ParseOperands(operands.amount, operands.second, defaultPlaces, request, error, library);
 }
 
 bool SpellRequest(const Request& request, const CoreLibrary& library, std::string* words,
                   std::string* error) {
-  const int cause = !request.decimal ? library.spell(request.amount, request.places, words)
-                    : request.text.empty()
-                        ? LETRADO_CAUSE_TOO_LARGE
-                        : library.spellDecimal(request.text.c_str(), request.places, words);
+  int cause = !request.decimal ? library.spell(request.amount, request.places, words)
+                               : library.spellDecimal(request.text.c_str(), request.places, words);
+  // The text as typed, too long or too large, is the library's to name
+  // where it can read it; written with an exponent, it is too large.
+  if (request.tooLarge && cause != LETRADO_CAUSE_AMOUNT_TOO_LONG) cause = LETRADO_CAUSE_TOO_LARGE;
   if (cause == LETRADO_CAUSE_NONE) return true;
   const int places = request.places;
   *error = "cannot be spelled at " + std::to_string(places) + (places == 1 ? " place" : " places") +
@@ -131,7 +152,7 @@ BatchOutcome RunBatch(LineReader& lines, OutputWriter& output, std::FILE* errors
       lines, output, errors, settings.encoding, WordsEncoding::Windows1252, layout,
       [places, &library](std::string_view line, std::string* words, std::string* error) {
         Request request;
-        return ParseRequest(line, places, &request, error) &&
+        return ParseRequest(line, places, &request, error, &library) &&
                SpellRequest(request, library, words, error);
       });
 }

@@ -22,7 +22,13 @@
  *                       written with a blank? ...
  *   A PLACES field that begins with three digits ("000", "345", "500.25")
  *   gets the question about thousands, since "1 000" and "12 345.50" are
- *   common ways of writing amounts.
+ *   common ways of writing amounts. With a library, the reason ends with
+ *   its cause for the field as typed: the amount's text handed to
+ *   spellDecimal (a NUL in it is malformed-amount without asking), or
+ *   places the library refuses (PlacesOutOfRange):
+ *     "12,50"        -> ...: malformed-amount (...)
+ *     "1", "21"      -> bad places "21": places must be from 0 to 20:
+ *                       places-range (...)
  *
  * ParseRequest(line, defaultPlaces, request, error)
  *   The same for one input line (its line end already removed) holding
@@ -39,7 +45,10 @@
  *     nan            -> cannot be spelled at 2 places: not-a-number (...)
  *     1e39 at 0      -> cannot be spelled at 0 places: too-large (...)
  *   A decimal whose integral part has more digits than any rounding brings
- *   below 10^39 ("1e400") is too-large without asking.
+ *   below 10^39 is handed over as typed: the library names it
+ *   amount-too-long beyond 100 bytes, else too-large, and too-large it is
+ *   when written with an exponent ("1e400"), which the library does not
+ *   read.
  *
  * RunBatch(lines, output, errors, settings, library, layout)
  *   AnswerLines (batch.h) with each line read by ParseRequest
@@ -71,8 +80,9 @@ struct BatchSettings {
 struct Request {
   int places = 0;
   bool decimal = false;
-  std::string text;     // a decimal's text, as SpellDecimal takes it ("" for too large)
-  double amount = 0.0;  // otherwise the double
+  std::string text;       // a decimal's text, as SpellDecimal takes it
+  bool tooLarge = false;  // the decimal as typed, beyond any rounding below 10^39
+  double amount = 0.0;    // otherwise the double
 };
 
 // The core form's calls, each giving 0 with the Windows-1252 words in
@@ -84,8 +94,10 @@ struct CoreLibrary {
 };
 
 bool ParseOperands(std::string_view amountText, std::optional<std::string_view> placesText,
-                   int defaultPlaces, Request* request, std::string* error);
-bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, std::string* error);
+                   int defaultPlaces, Request* request, std::string* error,
+                   const CoreLibrary* library = nullptr);
+bool ParseRequest(std::string_view line, int defaultPlaces, Request* request, std::string* error,
+                  const CoreLibrary* library = nullptr);
 bool SpellRequest(const Request& request, const CoreLibrary& library, std::string* words,
                   std::string* error);
 

@@ -207,7 +207,7 @@ TEST(Command, RejectsBadArgumentsWithAReason) {
       // An option's error names it and its fix first, then the value given.
       {{"--places", "99999999999", "1"},
        2,
-       "letrado: --places must be from 0 to 20 (not \"99999999999\"); try"},
+       "letrado: --places must be from 0 to 20 (not \"99999999999\"): places-range ("},
       {{"--places", "-1", "1"},
        2,
        "--places must be a whole number from 0 to 20, written without a sign (not \"-1\")"},

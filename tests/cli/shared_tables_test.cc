@@ -142,12 +142,15 @@ TEST(CommandSharedTables, AnArgumentThatCannotBePassedWholeHasItsOwnCause) {
   for (const Row& row : ReadTable(LETRADO_ARGUMENT_RULES, true)) {
     // The cheque text is the command's own words, never an argument.
     if (row.call == "ChequeLines" && row.argument == "text") continue;
-    const bool cheque = row.call == "ChequeLines";
-    const std::vector<std::string> good = cheque ? ChequeArguments(row.values) : [&] {
-      std::vector<std::string> arguments = MoneyArguments(row.values);
-      arguments.push_back(row.values.at("amount"));
-      return arguments;
-    }();
+    std::vector<std::string> good;
+    if (row.call == "ChequeLines") {
+      good = ChequeArguments(row.values);
+    } else if (row.call == "LetradoSpellDecimalInto") {
+      good = {LETRADO_COMMAND, "--places", row.values.at("places"), row.values.at("amount")};
+    } else {
+      good = MoneyArguments(row.values);
+      good.push_back(row.values.at("amount"));
+    }
     const ProgramRun given = RunProgram(good, Stdin::Bytes(""), std::chrono::seconds(30));
     EXPECT_EQ(given.status, 0) << row.line << ": " << given.errors;
 
