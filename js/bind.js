@@ -1,9 +1,10 @@
-// bind.js - spell(), spellMoney() and chequeLines() over an instantiated
-// letrado module.
+// bind.js - spell(), spellMoney(), chequeLines(), spellNumber(),
+// spellOrdinal() and spellDate() over an instantiated letrado module.
 //
 // Each function makes one call of the library's buffer door
 // (LetradoSpellInto, LetradoSpellDecimalInto, LetradoSpellMoneyInto,
-// LetradoSpellMoneyDoubleInto, LetradoChequeLinesInto): the strings are encoded into input buffers of
+// LetradoSpellMoneyDoubleInto, LetradoChequeLinesInto, LetradoSpellNumberInto,
+// LetradoSpellOrdinalInto, LetradoSpellDateInto): the strings are encoded into input buffers of
 // the module's that are kept from call to call, the text is written into an
 // output buffer that is kept too, and the call gives the text's length or
 // minus the library's cause. The cause's name and text come from the
@@ -34,14 +35,29 @@ export class SpellError extends Error {
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
 
-// The JavaScript names of the money options and the header's names of
-// their bits.
+// The JavaScript names of the options and the header's names of their
+// bits: the money calls', and the numbers', ordinals' and dates'. A call
+// that does not take a bit refuses it with the library's undefined-option.
 const MONEY_OPTIONS = {
   upper: 'LETRADO_MONEY_UPPER',
   centsInWords: 'LETRADO_MONEY_CENTS_WORDS',
   utf8: 'LETRADO_MONEY_UTF8',
   unMil: 'LETRADO_MONEY_UN_MIL',
   ascii: 'LETRADO_MONEY_ASCII',
+  capitalize: 'LETRADO_MONEY_CAPITALIZE',
+  title: 'LETRADO_MONEY_TITLE',
+};
+const WORDS_OPTIONS = {
+  upper: 'LETRADO_MONEY_UPPER',
+  unMil: 'LETRADO_MONEY_UN_MIL',
+  ascii: 'LETRADO_MONEY_ASCII',
+  capitalize: 'LETRADO_MONEY_CAPITALIZE',
+  title: 'LETRADO_MONEY_TITLE',
+  feminine: 'LETRADO_MONEY_FEMININE',
+  apocope: 'LETRADO_MONEY_APOCOPE',
+  decimalPoint: 'LETRADO_MONEY_DECIMAL_POINT',
+  dayFirst: 'LETRADO_MONEY_DAY_FIRST',
+  notarial: 'LETRADO_MONEY_NOTARIAL',
 };
 const CHEQUE_OPTIONS = ['width', 'lines', 'firstWidth', 'fill'];
 
@@ -52,6 +68,21 @@ function describe(value) {
   if (typeof value === 'bigint') return `${value}n`;
   if (typeof value === 'number') return String(value);
   return `a value of type ${typeof value}`;
+}
+
+// The decimal that a number's shortest round-trip digits denote, written
+// out without an exponent (1e21 is '1000000000000000000000'); NaN and the
+// infinities as their names, which the library refuses.
+function shortestDecimal(number) {
+  const text = String(number);
+  const parts = /^(-?)([0-9])(?:\.([0-9]+))?e([+-][0-9]+)$/.exec(text);
+  if (parts === null) return text;
+  const [, sign, first, rest = '', exponent] = parts;
+  const digits = first + rest;
+  const point = 1 + Number(exponent);
+  if (point <= 0) return `${sign}0.${'0'.repeat(-point)}${digits}`;
+  if (point >= digits.length) return sign + digits + '0'.repeat(point - digits.length);
+  return `${sign}${digits.slice(0, point)}.${digits.slice(point)}`;
 }
 
 // Binds the functions to an instantiated module (the factory's result).
@@ -82,6 +113,7 @@ export function bindLetrado(wasm) {
   const BUFFER_TOO_SMALL = constant('LETRADO_CAUSE_BUFFER_TOO_SMALL');
   const OUT_OF_MEMORY = constant('LETRADO_CAUSE_OUT_OF_MEMORY');
   const optionBits = Object.fromEntries(Object.entries(MONEY_OPTIONS).map(([name, macro]) => [name, constant(macro)]));
+  const wordsBits = Object.fromEntries(Object.entries(WORDS_OPTIONS).map(([name, macro]) => [name, constant(macro)]));
   const currencies = Object.freeze(cText(wasm._LetradoMoneyCurrencies()).split(' '));
 
   const causes = new Map();
@@ -154,6 +186,7 @@ export function bindLetrado(wasm) {
   const currencyInput = inputBuffer(16);
   const formInput = inputBuffer(256);
   const chequeInput = inputBuffer(256);
+  const wordsInput = inputBuffer(128);
 
   // The named forms by name, as the library names them ("sunat", "m-cte"),
   // asked once: a form given by name costs no call.
@@ -339,5 +372,80 @@ export function bindLetrado(wasm) {
     }
   }
 
-  return { spell, spellMoney, chequeLines, currencies, forms: Object.freeze({ ...forms }), SpellError };
+  // The bits of a number's, ordinal's or date's options object.
+  function wordsOptions(call, options) {
+    if (options === undefined) return 0;
+    if (options === null || typeof options !== 'object') {
+      throw new TypeError(`letrado: ${call}() takes its options as an object, not ${describe(options)}`);
+    }
+    let bits = 0;
+    for (const name in options) {
+      const value = options[name];
+      if (!Object.hasOwn(wordsBits, name)) {
+        throw new TypeError(`letrado: ${call}() has no option "${name}" (${Object.keys(wordsBits).join(', ')})`);
+      }
+      if (value !== undefined && typeof value !== 'boolean') {
+        throw new TypeError(`letrado: the option ${name} is true or false, not ${describe(value)}`);
+      }
+      if (value) bits |= wordsBits[name];
+    }
+    return bits;
+  }
+
+  // One of the words calls (LetradoSpellNumberInto and the others) on text,
+  // in UTF-8.
+  function words(call, into, text, given, options) {
+    const bits = wordsOptions(call, options) | UTF8;
+    const textAt = wordsInput.put(text);
+    if (textAt === 0) throw fail(OUT_OF_MEMORY, `${call}(${describe(given)})`);
+    const length = into(output, outputSize, textAt, bits);
+    if (length < 0) throw fail(-length, `${call}(${describe(given)})`);
+    return utf8.decode(wasm.HEAPU8.subarray(output, output + length));
+  }
+
+  // SpellNumber: a plain number in words, from decimal text, a bigint, or
+  // a number as the decimal its shortest round-trip digits denote.
+  function spellNumber(number, options) {
+    let text;
+    if (typeof number === 'string') text = number;
+    else if (typeof number === 'bigint') text = number.toString();
+    else if (typeof number === 'number') text = shortestDecimal(number);
+    else {
+      throw new TypeError(`letrado: spellNumber() takes the number as a string, number or bigint, not ${describe(number)}`);
+    }
+    return words('spellNumber', wasm._LetradoSpellNumberInto, text, number, options);
+  }
+
+  // SpellOrdinal: an ordinal, 1 to 9999, from its digits.
+  function spellOrdinal(number, options) {
+    let text;
+    if (typeof number === 'string') text = number;
+    else if (typeof number === 'bigint') text = number.toString();
+    else if (typeof number === 'number' && Number.isInteger(number)) text = shortestDecimal(number);
+    else {
+      throw new TypeError(`letrado: spellOrdinal() takes a whole number, a bigint or its digits as a string, not ${describe(number)}`);
+    }
+    return words('spellOrdinal', wasm._LetradoSpellOrdinalInto, text, number, options);
+  }
+
+  // SpellDate: a day in words, from 'YYYY-MM-DD' or a Date's day in the
+  // local calendar (its year, month and day as getFullYear(), getMonth()
+  // and getDate() give them).
+  function spellDate(date, options) {
+    let text;
+    if (typeof date === 'string') text = date;
+    else if (date instanceof Date) {
+      const year = date.getFullYear();
+      const pad = (value, digits) => String(value).padStart(digits, '0');
+      text = `${year < 0 ? '-' : ''}${pad(Math.abs(year), 4)}-${pad(date.getMonth() + 1, 2)}-${pad(date.getDate(), 2)}`;
+    } else {
+      throw new TypeError(`letrado: spellDate() takes a Date or 'YYYY-MM-DD', not ${describe(date)}`);
+    }
+    return words('spellDate', wasm._LetradoSpellDateInto, text, typeof date === 'string' ? date : text, options);
+  }
+
+  return {
+    spell, spellMoney, chequeLines, spellNumber, spellOrdinal, spellDate,
+    currencies, forms: Object.freeze({ ...forms }), SpellError,
+  };
 }

@@ -51,6 +51,14 @@ export interface SpellMoneyOptions {
   unMil?: boolean;
   /** á é í ó ú ü ñ without their accent, in upper and lower case: the text is plain ASCII. */
   ascii?: boolean;
+  /** The first letter of the text in capitals ('Mil quinientos pesos 00/100 M.N.'). */
+  capitalize?: boolean;
+  /**
+   * The first letter of every word in capitals but the joining words'
+   * ('Mil Quinientos Pesos 00/100 M.N.'): what ERP templates print, not the
+   * Real Academia's usage. At most one of upper, capitalize and title.
+   */
+  title?: boolean;
   /**
    * The layout: a named form, or a template with `{words}` and any of
    * `{noun}`, `{cents}`, `{cents words}`, and `[...]` for a part left out
@@ -104,6 +112,77 @@ export interface ChequeLinesOptions {
  * arguments of the wrong type.
  */
 export function chequeLines(text: string, options: ChequeLinesOptions): string[];
+
+/**
+ * The options of `spellNumber`, `spellOrdinal` and `spellDate`: the library's
+ * bits, one set for the three; a call refuses one it does not take with
+ * SpellError 'undefined-option', and two letter cases (or dayFirst with
+ * notarial) with 'conflicting-options'.
+ */
+export interface WordsOptions {
+  /** The whole text in upper case, accents kept. */
+  upper?: boolean;
+  /** The first letter of the text in capitals. */
+  capitalize?: boolean;
+  /** The first letter of every word in capitals but the joining words' ('Quince de Marzo de Dos Mil Veinticinco'). */
+  title?: boolean;
+  /** á é í ó ú ü ñ without their accent. */
+  ascii?: boolean;
+  /** Every «mil» whose count is one as «un mil» (numbers; a date's year). */
+  unMil?: boolean;
+  /** The words before a feminine noun: «veintiuna», «doscientas una mil»; «vigesimoprimera» (numbers, ordinals). */
+  feminine?: boolean;
+  /** The words before a masculine noun: «veintiún», «treinta y un» (a whole number); «primer», «decimotercer» (ordinals). */
+  apocope?: boolean;
+  /** «punto» instead of «coma» before the fraction (numbers). */
+  decimalPoint?: boolean;
+  /** Day 1 as «primero» (dates). */
+  dayFirst?: boolean;
+  /** The deeds' style: «a los quince días del mes de marzo del año dos mil veinticinco» (dates). */
+  notarial?: boolean;
+}
+
+/**
+ * A plain number in words, as contracts write rates and quantities, from
+ * the library's `SpellNumber`:
+ *
+ *     spellNumber('12.5')                        // 'doce coma cinco'
+ *     spellNumber('21', { feminine: true })      // 'veintiuna'
+ *     spellNumber(31, { apocope: true })         // 'treinta y un'
+ *
+ * A string is taken exactly (-?digits, optionally .digits, the fraction's
+ * trailing zeros kept: '3.50' is «tres coma cincuenta»); a bigint as its
+ * digits; a number as the decimal its shortest round-trip digits denote
+ * (12.5 is '12.5'). Below 10^39, at most 38 decimals. Throws `SpellError`
+ * with the library's cause, and `TypeError` for arguments of the wrong type.
+ */
+export function spellNumber(number: string | number | bigint, options?: WordsOptions): string;
+
+/**
+ * An ordinal from 1 to 9999 in words, from the library's `SpellOrdinal`:
+ *
+ *     spellOrdinal(21, { feminine: true })  // 'vigesimoprimera'
+ *     spellOrdinal('13', { apocope: true }) // 'decimotercer'
+ *
+ * Throws `SpellError` ('ordinal-range' outside 1..9999, 'malformed-amount'
+ * for anything but digits) and `TypeError` for a number that is not whole.
+ */
+export function spellOrdinal(number: number | string | bigint, options?: WordsOptions): string;
+
+/**
+ * A day in words, from the library's `SpellDate`:
+ *
+ *     spellDate('2025-03-15')                     // 'quince de marzo de dos mil veinticinco'
+ *     spellDate('2025-03-21', { notarial: true }) // 'a los veintiún días del mes de marzo del año dos mil veinticinco'
+ *
+ * A string is exactly 'YYYY-MM-DD'; a Date gives its day in the local
+ * calendar (getFullYear, getMonth, getDate), so `new Date(2025, 2, 15)` is
+ * the 15th wherever it runs, while `new Date('2025-03-15')` is midnight UTC
+ * and may be the 14th in the Americas: pass the string when you have it.
+ * Throws `SpellError` ('malformed-date' for a day that is not one) and
+ * `TypeError` for another type.
+ */
+export function spellDate(date: Date | string, options?: WordsOptions): string;
 
 /** The codes the library knows, in its own order. */
 export const currencies: readonly Currency[];

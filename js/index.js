@@ -23,4 +23,6 @@ if (!response.ok) throw new Error(`letrado: cannot load ${wasmUrl}: HTTP ${respo
 // given the bytes, it fetches nothing.
 const wasm = await createLetradoWasm({ wasmBinary: new Uint8Array(await response.arrayBuffer()) });
 
-export const { spell, spellMoney, chequeLines, currencies, forms } = bindLetrado(wasm);
+export const {
+  spell, spellMoney, chequeLines, spellNumber, spellOrdinal, spellDate, currencies, forms,
+} = bindLetrado(wasm);

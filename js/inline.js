@@ -4,4 +4,6 @@
 // to copy letrado.wasm as an asset (import from 'letrado/inline').
 import letrado from './index.cjs';
 
-export const { spell, spellMoney, chequeLines, currencies, forms, SpellError } = letrado;
+export const {
+  spell, spellMoney, chequeLines, spellNumber, spellOrdinal, spellDate, currencies, forms, SpellError,
+} = letrado;

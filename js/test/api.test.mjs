@@ -2,6 +2,7 @@
 // right, places as the library takes them, forms and cheque lines, every
 // NULL a SpellError with the library's cause, and wrong arguments refused.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -10,7 +11,9 @@ import { describe, test } from 'node:test';
 
 import { buildPath, loadModule, loadPackage, rawCalls } from './support.mjs';
 
-const { spell, spellMoney, chequeLines, currencies, forms, SpellError } = await loadPackage();
+const {
+  spell, spellMoney, chequeLines, spellNumber, spellOrdinal, spellDate, currencies, forms, SpellError,
+} = await loadPackage();
 const raw = rawCalls(await loadModule());
 
 // The library's cause for the same call, by its number, and what the
@@ -222,6 +225,82 @@ describe('spellMoney', () => {
     for (const [amount, currency, options] of rows) {
       assert.throws(() => spellMoney(amount, currency, options), TypeError, JSON.stringify([amount, currency, options]));
     }
+  });
+});
+
+describe('spellNumber, spellOrdinal and spellDate', () => {
+  test('give the library\'s words, each option its bit', () => {
+    const rows = [
+      [spellNumber, '21', undefined, 'veintiuno'],
+      [spellNumber, 21n, { apocope: true }, 'veintiún'],
+      [spellNumber, '21.21', { feminine: true }, 'veintiuna coma veintiuno'],
+      [spellNumber, 12.5, { decimalPoint: true }, 'doce punto cinco'],
+      [spellNumber, 1e21, undefined, 'mil trillones'], // its shortest digits, written out
+      [spellNumber, 1.5e-7, undefined, 'cero coma cero cero cero cero cero cero quince'],
+      [spellNumber, '1000', { unMil: true, capitalize: true }, 'Un mil'],
+      [spellNumber, '22', { ascii: true, upper: true }, 'VEINTIDOS'],
+      [spellOrdinal, 1, { apocope: true }, 'primer'],
+      [spellOrdinal, '21', { feminine: true, title: true }, 'Vigesimoprimera'],
+      [spellOrdinal, 2345n, undefined, 'dosmilésimo tricentésimo cuadragésimo quinto'],
+      [spellDate, '2025-05-01', { dayFirst: true }, 'primero de mayo de dos mil veinticinco'],
+      [spellDate, '2025-03-21', { notarial: true }, 'a los veintiún días del mes de marzo del año dos mil veinticinco'],
+      [spellDate, new Date(2025, 2, 15, 23, 59), undefined, 'quince de marzo de dos mil veinticinco'],
+      [spellDate, new Date(1990, 11, 31), { unMil: true, title: true }, 'Treinta y Uno de Diciembre de Un Mil Novecientos Noventa'],
+    ];
+    for (const [call, argument, options, expected] of rows) {
+      assert.equal(call(argument, options), expected, `${call.name}(${String(argument)}, ${JSON.stringify(options)})`);
+    }
+  });
+
+  test('each option is the header\'s bit, through the library', () => {
+    const header = readFileSync(new URL('../../include/letrado_money.h', import.meta.url), 'utf8');
+    const bit = (name) => Number(new RegExp(`^#define LETRADO_MONEY_${name} ([0-9]+)u$`, 'm').exec(header)[1]);
+    const rows = [
+      [spellNumber, raw.number, '1.21', 'feminine', 'FEMININE'], [spellNumber, raw.number, '21', 'apocope', 'APOCOPE'],
+      [spellNumber, raw.number, '1.21', 'decimalPoint', 'DECIMAL_POINT'], [spellNumber, raw.number, '1000', 'unMil', 'UN_MIL'],
+      [spellNumber, raw.number, '22', 'ascii', 'ASCII'], [spellNumber, raw.number, '1.21', 'upper', 'UPPER'],
+      [spellNumber, raw.number, '1.21', 'capitalize', 'CAPITALIZE'], [spellNumber, raw.number, '1.21', 'title', 'TITLE'],
+      [spellOrdinal, raw.ordinal, '1', 'feminine', 'FEMININE'], [spellOrdinal, raw.ordinal, '1', 'apocope', 'APOCOPE'],
+      [spellDate, raw.date, '1016-01-01', 'dayFirst', 'DAY_FIRST'], [spellDate, raw.date, '1016-01-01', 'notarial', 'NOTARIAL'],
+      [spellDate, raw.date, '1016-01-01', 'unMil', 'UN_MIL'],
+    ];
+    for (const [call, rawCall, argument, option, name] of rows) {
+      const expected = rawCall(Buffer.from(argument), bit(name) | 4).toString('utf8');
+      assert.equal(call(argument, { [option]: true }), expected, `${call.name} ${option}`);
+      assert.notEqual(expected, rawCall(Buffer.from(argument), 4).toString('utf8'), `${option} changes ${argument}`);
+    }
+  });
+
+  test('throw SpellError with the library\'s cause of each NULL', () => {
+    const rows = [
+      [spellNumber, '1e3', undefined, 'malformed-amount'],
+      [spellNumber, '1'.repeat(101), undefined, 'amount-too-long'],
+      [spellNumber, 10n ** 39n, undefined, 'too-large'],
+      [spellNumber, `0.${'1'.repeat(39)}`, undefined, 'too-many-decimals'],
+      [spellNumber, NaN, undefined, 'malformed-amount'],
+      [spellNumber, '5', { upper: true, title: true }, 'conflicting-options'],
+      [spellNumber, '5', { dayFirst: true }, 'undefined-option'],
+      [spellNumber, '1\0', undefined, 'malformed-amount'],
+      [spellOrdinal, 0, undefined, 'ordinal-range'],
+      [spellOrdinal, 10000, undefined, 'ordinal-range'],
+      [spellOrdinal, -1, undefined, 'malformed-amount'],
+      [spellOrdinal, 5, { decimalPoint: true }, 'undefined-option'],
+      [spellDate, '2025-02-29', undefined, 'malformed-date'],
+      [spellDate, new Date(NaN), undefined, 'malformed-date'],
+      [spellDate, '2025-03-15', { dayFirst: true, notarial: true }, 'conflicting-options'],
+    ];
+    for (const [call, argument, options, reason] of rows) {
+      expectSpellError(() => call(argument, options), reason, `${call.name}(${String(argument)})`);
+    }
+  });
+
+  test('refuse arguments of the wrong type and unknown options', () => {
+    const rows = [
+      () => spellNumber({}), () => spellNumber(null), () => spellNumber('5', { feminin: true }),
+      () => spellNumber('5', { feminine: 1 }), () => spellNumber('5', 'feminine'),
+      () => spellOrdinal(1.5), () => spellOrdinal(null), () => spellDate(20250315), () => spellDate({}),
+    ];
+    for (const run of rows) assert.throws(run, TypeError, String(run));
   });
 });
 

@@ -64,6 +64,9 @@ export function rawCalls(wasm) {
   }
   return {
     translate: (amount, places) => result(wasm._LetradoSpellInto(output, size, amount, places)),
+    number: (text, options) => result(withTexts([text], (t) => wasm._LetradoSpellNumberInto(output, size, t, options))),
+    ordinal: (text, options) => result(withTexts([text], (t) => wasm._LetradoSpellOrdinalInto(output, size, t, options))),
+    date: (text, options) => result(withTexts([text], (t) => wasm._LetradoSpellDateInto(output, size, t, options))),
     decimal: (amount, places) => result(withTexts([amount],
       (a) => wasm._LetradoSpellDecimalInto(output, size, a, places))),
     money: (amount, currency, options, form = null) => result(withTexts([amount, currency, form],

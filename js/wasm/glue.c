@@ -2,7 +2,8 @@
  * glue.c - what the WebAssembly module adds to the library's own exports.
  *
  * The package calls the library's buffer calls (LetradoSpellInto,
- * LetradoSpellDecimalInto, LetradoSpellMoneyInto, LetradoSpellMoneyDoubleInto,
+ * LetradoSpellDecimalInto, LetradoSpellMoneyInto, LetradoSpellNumberInto,
+ * LetradoSpellOrdinalInto, LetradoSpellDateInto, LetradoSpellMoneyDoubleInto,
  * LetradoChequeLinesInto), its causes and lists (LetradoCauseName,
  * LetradoCauseText, LetradoMoneyCurrencies) and its named forms
  * (LetradoMoneyFormNames, LetradoMoneyNamedForm) directly: they are
@@ -38,6 +39,13 @@ static const char constants[] =
     LETRADO_NUMBER(LETRADO_MONEY_UTF8)
     LETRADO_NUMBER(LETRADO_MONEY_UN_MIL)
     LETRADO_NUMBER(LETRADO_MONEY_ASCII)
+    LETRADO_NUMBER(LETRADO_MONEY_FEMININE)
+    LETRADO_NUMBER(LETRADO_MONEY_APOCOPE)
+    LETRADO_NUMBER(LETRADO_MONEY_CAPITALIZE)
+    LETRADO_NUMBER(LETRADO_MONEY_TITLE)
+    LETRADO_NUMBER(LETRADO_MONEY_DECIMAL_POINT)
+    LETRADO_NUMBER(LETRADO_MONEY_DAY_FIRST)
+    LETRADO_NUMBER(LETRADO_MONEY_NOTARIAL)
     LETRADO_NUMBER(LETRADO_MONEY_MAX_AMOUNT_LENGTH)
     LETRADO_NUMBER(LETRADO_MONEY_MAX_INTEGRAL_DIGITS)
     LETRADO_NUMBER(LETRADO_MONEY_MAX_FORM_LENGTH)

@@ -182,6 +182,9 @@ MONEY = [
     (21, "", {"form": "SON {words}"}, "SON veintiuno"),
     (5, "MXN", {"form": "{{{words}}} [[{noun}]]"}, "{cinco} [pesos]"),
     ("12", "MXN", {"form": ""}, "doce pesos 00/100 M.N."),  # an empty form: SpellMoney's own
+    # The letter cases of the whole text, the form's own bytes included.
+    ("1500", "MXN", {"capitalize": True}, "Mil quinientos pesos 00/100 M.N."),
+    ("1500", "MXN", {"title": True}, "Mil Quinientos Pesos 00/100 M.N."),
     # Text in the form and the words beyond Latin-1: the UTF-8 comes back whole.
     (7, "EUR", {"form": "{words} {noun} — €"}, "siete euros — €"),
 ]
@@ -236,6 +239,7 @@ MONEY_NO_WORDS = [
     (5, "MXN", {"form": "{words} à", "ascii": True}, "form-encoding"),
     (5, "CLP", {"form": "fraction"}, "form-currency"),
     (5, "MXN", {"form": "con", "cents_in_words": True}, "form-cents-words"),
+    (5, "MXN", {"upper": True, "title": True}, "conflicting-options"),
     # U+0000 in a str is the cause of its argument (tests/argument_rules.tsv
     # has the rule), in the library's order: the currency before the amount.
     ("12\x00.50", "XXX", {}, "unknown-currency"),

@@ -17,7 +17,8 @@ a Decimal is rounded exactly in decimal (SpellDecimal). spell_money() is the
 money forms' SpellMoney and SpellMoneyForm, which take the amount exactly,
 as decimal text, an int or a Decimal, and round it in decimal to the
 currency's places. cheque_lines() lays a text out on a cheque's ruled lines
-(ChequeLines).
+(ChequeLines). spell_number(), spell_ordinal() and spell_date() give a plain
+number, an ordinal and a date in words.
 
 Each raises SpellError (a ValueError) when the library has no text, with
 the library's cause (error.cause, one of Cause) and message, and TypeError
@@ -29,6 +30,7 @@ CURRENCIES lists the codes the library knows, FORMS the named forms.
 from __future__ import annotations
 
 import ctypes
+import datetime
 import decimal
 import types
 from typing import List, Mapping, Optional, Tuple, Union
@@ -43,8 +45,15 @@ from ._header import (
     MAX_INTEGRAL_DIGITS,
     MAX_PLACES,
     MAX_TEXT_SIZE,
+    MONEY_APOCOPE,
     MONEY_ASCII,
+    MONEY_CAPITALIZE,
     MONEY_CENTS_WORDS,
+    MONEY_DAY_FIRST,
+    MONEY_DECIMAL_POINT,
+    MONEY_FEMININE,
+    MONEY_NOTARIAL,
+    MONEY_TITLE,
     MONEY_UN_MIL,
     MONEY_UPPER,
     MONEY_UTF8,
@@ -55,6 +64,9 @@ __all__ = [
     "spell",
     "spell_money",
     "cheque_lines",
+    "spell_number",
+    "spell_ordinal",
+    "spell_date",
     "SpellError",
     "Cause",
     "CURRENCIES",
@@ -193,6 +205,8 @@ def spell_money(
     form: Optional[str] = None,
     un_mil: bool = False,
     ascii: bool = False,
+    capitalize: bool = False,
+    title: bool = False,
 ) -> str:
     """An amount of money in words, with its currency, as cheques print it.
 
@@ -223,7 +237,11 @@ def spell_money(
     upper case, accents kept; ``cents_in_words`` the cents as
     " con <words> <cents noun>" instead of " NN/100" (not with a form,
     which says where the cents go); ``un_mil`` "un mil" for every mil whose
-    count is one; ``ascii`` the text without accents (á -> a, ñ -> n).
+    count is one; ``ascii`` the text without accents (á -> a, ñ -> n);
+    ``capitalize`` its first letter in capitals, ``title`` the first
+    letter of every word but the joining ones ("Mil Quinientos Pesos",
+    as ERP templates print it; not the Real Academia's usage). At most
+    one of upper, capitalize and title.
 
     Raises SpellError, with the library's cause, for malformed or
     over-long amount text, an unknown currency, a fractional amount with
@@ -237,12 +255,14 @@ def spell_money(
     except (KeyError, TypeError):
         currency_bytes = _currency_argument(currency, amount)
     options = MONEY_UTF8
-    if upper or cents_in_words or un_mil or ascii:
+    if upper or cents_in_words or un_mil or ascii or capitalize or title:
         options |= (
             (MONEY_UPPER if upper else 0)
             | (MONEY_CENTS_WORDS if cents_in_words else 0)
             | (MONEY_UN_MIL if un_mil else 0)
             | (MONEY_ASCII if ascii else 0)
+            | (MONEY_CAPITALIZE if capitalize else 0)
+            | (MONEY_TITLE if title else 0)
         )
     form_bytes = None if form is None else _form_argument(form, amount, currency)
 
@@ -323,6 +343,180 @@ def _amount_argument(amount: object, currency: Optional[str]) -> Union[bytes, fl
         % type(amount).__name__
     )
 
+
+
+def _words(call: object, argument: bytes, options: int, shown: object, given: str = "") -> str:
+    """The UTF-8 text of a number, ordinal or date call of the library
+    (LetradoSpellNumberInto and the others), or its SpellError."""
+    buffer = _scratch.text
+    length = call(buffer, MAX_TEXT_SIZE, argument, options)
+    if length >= 0:
+        return buffer.value.decode()
+    raise _failure(-length, shown, None, given=given)
+
+
+def _cases(upper: bool, ascii: bool, capitalize: bool, title: bool) -> int:
+    """The bits of the options every text takes: the letter cases and the
+    text without accents, and UTF-8, which the package reads."""
+    return (
+        MONEY_UTF8
+        | (MONEY_UPPER if upper else 0)
+        | (MONEY_ASCII if ascii else 0)
+        | (MONEY_CAPITALIZE if capitalize else 0)
+        | (MONEY_TITLE if title else 0)
+    )
+
+
+def spell_number(
+    number: ExactNumber,
+    *,
+    feminine: bool = False,
+    apocope: bool = False,
+    decimal_point: bool = False,
+    un_mil: bool = False,
+    upper: bool = False,
+    ascii: bool = False,
+    capitalize: bool = False,
+    title: bool = False,
+) -> str:
+    """A plain number in words, as a contract or a report writes it.
+
+    ``number`` is decimal text (``-?[0-9]+(\\.[0-9]+)?``, at most 38
+    digits after the point), an int or a Decimal (with its digits as
+    written: ``Decimal("3.50")`` keeps its zero), below 10^39. The fraction
+    follows " coma " (" punto " with ``decimal_point``), its leading zeros
+    as "cero" and the rest as a number:
+
+        >>> spell_number("21.21", feminine=True)
+        'veintiuna coma veintiuno'
+        >>> spell_number(31, apocope=True)
+        'treinta y un'
+        >>> spell_number("3.05")
+        'tres coma cero cinco'
+
+    ``feminine`` gives the forms before a feminine noun ("una",
+    "doscientas una mil"), ``apocope`` those before a masculine one ("un",
+    "veintiún"; a whole number only), ``un_mil`` "un mil" for every mil
+    whose count is one; ``upper``, ``ascii``, ``capitalize`` and ``title``
+    as in spell_money.
+
+    Raises SpellError, with the library's cause, for malformed or
+    over-long text, 10^39 or more, more than 38 decimals, or two letter
+    cases at once; TypeError for a float (whose digits are not exact) or
+    another type.
+    """
+    if isinstance(number, float):
+        raise TypeError("number must be a str, an int or a decimal.Decimal, not float: "
+                        "give its digits as text, or a Decimal")
+    argument = _exact_argument(number, "number")
+    options = (
+        _cases(upper, ascii, capitalize, title)
+        | (MONEY_FEMININE if feminine else 0)
+        | (MONEY_APOCOPE if apocope else 0)
+        | (MONEY_DECIMAL_POINT if decimal_point else 0)
+        | (MONEY_UN_MIL if un_mil else 0)
+    )
+    return _words(_native.spell_number_into, argument, options, number)
+
+
+def spell_ordinal(
+    number: Union[int, str],
+    *,
+    feminine: bool = False,
+    apocope: bool = False,
+    upper: bool = False,
+    ascii: bool = False,
+    capitalize: bool = False,
+    title: bool = False,
+) -> str:
+    """An ordinal in words, 1 to 9 999, as clauses and sessions are numbered.
+
+        >>> spell_ordinal(21, feminine=True)
+        'vigesimoprimera'
+        >>> spell_ordinal(13, apocope=True)
+        'decimotercer'
+        >>> spell_ordinal("2345")
+        'dosmilésimo tricentésimo cuadragésimo quinto'
+
+    ``number`` is an int or its digits as text (``[0-9]+``). ``feminine``
+    ends every word in "a"; ``apocope`` gives "primer" and "tercer" before
+    a masculine noun; ``upper``, ``ascii``, ``capitalize`` and ``title`` as
+    in spell_money.
+
+    Raises SpellError, with the library's cause, for text that is not
+    digits (a negative int too), over-long text, 0 or 10 000 and above
+    (Cause.ORDINAL_RANGE), or two letter cases at once; TypeError for
+    another type.
+    """
+    if isinstance(number, bool) or not isinstance(number, (int, str)):
+        raise TypeError("number must be an int or a str, not %s" % type(number).__name__)
+    argument = _exact_argument(number, "number")
+    options = (
+        _cases(upper, ascii, capitalize, title)
+        | (MONEY_FEMININE if feminine else 0)
+        | (MONEY_APOCOPE if apocope else 0)
+    )
+    return _words(_native.spell_ordinal_into, argument, options, number)
+
+
+def spell_date(
+    date: Union[datetime.date, str],
+    *,
+    day_first: bool = False,
+    notarial: bool = False,
+    un_mil: bool = False,
+    upper: bool = False,
+    ascii: bool = False,
+    capitalize: bool = False,
+    title: bool = False,
+) -> str:
+    """A date in words, as letters, contracts and deeds write it.
+
+        >>> import datetime
+        >>> spell_date(datetime.date(2025, 3, 15))
+        'quince de marzo de dos mil veinticinco'
+        >>> spell_date("2025-05-01", day_first=True)
+        'primero de mayo de dos mil veinticinco'
+        >>> spell_date("2025-03-21", notarial=True)
+        'a los veintiún días del mes de marzo del año dos mil veinticinco'
+
+    ``date`` is a datetime.date (a datetime gives its date; its time and
+    zone are not read) or ISO text, exactly ``YYYY-MM-DD``, years 1 to
+    9999. ``day_first`` writes day 1 as "primero"; ``notarial`` in the
+    deeds' style ("a los ... días del mes de ... del año ..."); ``un_mil``
+    "un mil" in the year; ``upper``, ``ascii``, ``capitalize`` and
+    ``title`` as in spell_money.
+
+    Raises SpellError, with the library's cause, for text that is not a
+    real day (Cause.MALFORMED_DATE), day_first with notarial, or two
+    letter cases at once; TypeError for another type.
+    """
+    if isinstance(date, datetime.date):
+        text = "%04d-%02d-%02d" % (date.year, date.month, date.day)
+    elif isinstance(date, str):
+        text = date
+    else:
+        raise TypeError("date must be a datetime.date or a str, not %s" % type(date).__name__)
+    options = (
+        _cases(upper, ascii, capitalize, title)
+        | (MONEY_DAY_FIRST if day_first else 0)
+        | (MONEY_NOTARIAL if notarial else 0)
+        | (MONEY_UN_MIL if un_mil else 0)
+    )
+    return _words(_native.spell_date_into, _utf8(text), options, date)
+
+
+def _exact_argument(number: object, name: str) -> bytes:
+    """The decimal text of a str, an int or a Decimal for the library,
+    which refuses what is not exact decimal text (a Decimal's NaN too)."""
+    if isinstance(number, bool):
+        raise TypeError("%s must be a number, not bool" % name)
+    if isinstance(number, decimal.Decimal) and not number.is_finite():
+        return str(number).encode("ascii")  # not decimal text: the library's cause
+    if isinstance(number, (str, int, decimal.Decimal)):
+        return _amount_argument(number, None)  # type: ignore[return-value]
+    raise TypeError("%s must be a str, an int or a decimal.Decimal, not %s"
+                    % (name, type(number).__name__))
 
 
 

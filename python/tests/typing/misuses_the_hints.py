@@ -11,3 +11,6 @@ letrado.spell_money(1, "MXN", form=3)  # error: int form
 letrado.cheque_lines("MIL PESOS", 20, 2)  # error: lines is keyword-only
 letrado.cheque_lines("MIL PESOS", "20")  # error: str width
 line: str = letrado.cheque_lines("MIL PESOS", 20)  # error: a list, not a str
+letrado.spell_number(1.5)  # error: float number
+letrado.spell_ordinal(21, True)  # error: feminine is keyword-only
+letrado.spell_date(20250315)  # error: int date

@@ -1,5 +1,6 @@
 """A program typed against the installed package: mypy --strict must pass
 it, which it does only when the package's hints reach it (py.typed)."""
+import datetime
 from decimal import Decimal
 from typing import List, Mapping, Tuple
 
@@ -23,3 +24,7 @@ codes: Tuple[str, ...] = letrado.CURRENCIES
 forms: Mapping[str, str] = letrado.FORMS
 same: bool = letrado.SpellError(1e39, "too-large").cause == letrado.Cause.TOO_LARGE
 exact: str = letrado.spell("118.50", 20) + letrado.spell(Decimal("0.285")) + letrado.spell(5, 0)
+number: str = letrado.spell_number("21.21", feminine=True) + letrado.spell_number(Decimal("3.50"))
+ordinal: str = letrado.spell_ordinal(21, feminine=True, apocope=False) + letrado.spell_ordinal("13")
+date: str = letrado.spell_date(datetime.date(2025, 3, 15), notarial=True) + letrado.spell_date("2025-05-01")
+titled: str = letrado.spell_money("1500", "MXN", title=True) + letrado.spell_money(5, "MXN", capitalize=True)
