@@ -39,6 +39,9 @@ packages=(
   # server and client their tests start (without mariadb-server, whose
   # scripts would start a server of the machine's own).
   libmariadbd-dev mariadb-server-core mariadb-client
+  # The JAR: Debian's OpenJDK 17, JUnit 5 (its console launcher runs the
+  # tests offline) and ICU4J, the peer of its benchmark.
+  openjdk-17-jdk-headless junit5 libicu4j-java
 )
 # npm comes with NodeSource's nodejs; Debian's own nodejs needs its package.
 command -v npm >/dev/null || packages+=(npm)

@@ -9,7 +9,8 @@
 # and page under Node and headless Chromium (compared with the native library);
 # the Python wheels and the NuGet package, the PHP and PostgreSQL extensions
 # (against the real PHP and a PostgreSQL server of their own) and the
-# MariaDB/MySQL loadable functions (a MariaDB server of their own), after which
+# MariaDB/MySQL loadable functions (a MariaDB server of their own) and the
+# JAR (JUnit 5 on Debian's OpenJDK 17), after which
 # the guides' commands that make and use the packages are run as written;
 # last, the layout of the C and C++ files in git (clang-format).
 set -euo pipefail
@@ -50,6 +51,13 @@ echo "=== MariaDB/MySQL loadable functions ==="
 scripts/test-mariadb.sh
 scripts/package-mariadb.sh
 
+# The JUnit console launcher's summary is not a line CI reads: the script
+# prints "java: N passed, N failed". It builds the JAR with the natives for
+# linux-x86_64, windows-x86 and windows-x86_64 (scripts/package-java.sh),
+# and checks the DLLs' exports.
+echo "=== the JAR ==="
+scripts/test-java.sh
+
 echo "=== the package guides' commands, as written, with the packages just made ==="
 tests/docs/run-package-guides.sh
 
@@ -87,6 +95,9 @@ bench/postgresql_bench.sh --check || echo "warning: letrado_spell_money took mor
 
 echo "=== the MariaDB functions against FORMAT (at most 2 times) ==="
 bench/mariadb_bench.sh --check || echo "warning: letrado_spell_money took more than 2 times FORMAT in this run"
+
+echo "=== the JAR against the native SpellMoney (at most 2 times) and ICU4J ==="
+bench/java/run.sh --check || echo "warning: the JAR missed a target in this run"
 
 echo "=== money forms' benchmark runs, natively and under Wine ==="
 build/bench/letrado_money_bench 1

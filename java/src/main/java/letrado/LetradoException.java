@@ -1,0 +1,44 @@
+package letrado;
+
+import java.nio.charset.StandardCharsets;
+
+/**
+ * A call the library refuses: its message is the library's short name of
+ * the cause and its English text ({@code "unknown-currency: not one of the
+ * currency codes ..."}), and {@link #getCauseName()} and {@link
+ * #getCauseCode()} tell the cause apart in code. Every refusal of an
+ * argument is one of these, the library's cause for it: nothing is clamped
+ * or guessed.
+ */
+public class LetradoException extends IllegalArgumentException {
+  private static final long serialVersionUID = 1L;
+
+  private final int code;
+
+  /** The library's cause code (the native library throws it so). */
+  LetradoException(int code) {
+    super(message(code));
+    this.code = code;
+  }
+
+  private static String message(int code) {
+    byte[] name = Native.causeName(code);
+    byte[] text = Native.causeText(code);
+    if (name == null) {
+      return "letrado: cause " + code;
+    }
+    return new String(name, StandardCharsets.UTF_8)
+        + (text == null ? "" : ": " + new String(text, StandardCharsets.UTF_8));
+  }
+
+  /** The library's short name of the cause, such as {@code "malformed-amount"}. */
+  public String getCauseName() {
+    byte[] name = Native.causeName(code);
+    return name == null ? null : new String(name, StandardCharsets.UTF_8);
+  }
+
+  /** The cause, from the library's list. */
+  public LetradoCause getCauseCode() {
+    return LetradoCause.of(code);
+  }
+}
