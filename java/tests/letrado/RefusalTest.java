@@ -52,6 +52,8 @@ class RefusalTest {
               + "12 | MXN | CENTS_WORDS | {words} | form-cents-words\n"
               + "12 | MXN | '' | {words} {words} | form-repeated-field\n"
               + "12 | MXN | '' | {noun} | form-words\n"
+              + "12 | MXN | '' | sunta | unknown-form-name\n"
+              + "12 | MXN | '' | words | unknown-form-name\n"
               + "12 | '' | '' | {words} {noun} | form-currency\n"
               + "12 | MXN | ASCII | {words} ¢ | form-encoding\n"
               + "12 | MXN | '' | {words}\u0001x | form-encoding\n")

@@ -29,6 +29,10 @@ class SpellTest {
               + "2000000 | COP | '' | {words} {noun}[ con {cents}/100] M/CTE | dos millones de pesos M/CTE\n"
               + "5 | MXN | '' | {{{words}}} [[{noun}]] | {cinco} [pesos]\n"
               + "5 | MXN | '' | '' | cinco pesos 00/100 M.N.\n"
+              // Named forms, by their names in any case.
+              + "118.50 | PEN | UPPER | sunat | CIENTO DIECIOCHO CON 50/100 SOLES\n"
+              + "118.50 | PEN | '' | SUNAT | ciento dieciocho con 50/100 soles\n"
+              + "2000000.50 | COP | '' | M-Cte | dos millones de pesos con 50/100 M/CTE\n"
               // Characters past the BMP cross whole, as UTF-8.
               + "5 | MXN | '' | {words} \uD83D\uDE00 | cinco \uD83D\uDE00\n"
               + "5 | MXN | '' | «{words}» | «cinco»\n")
