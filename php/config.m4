@@ -51,7 +51,6 @@ if test "$PHP_LETRADO" != "no"; then
   fi
 
   PHP_ADD_INCLUDE([$letrado_root/include])
-  PHP_ADD_INCLUDE([$letrado_root/src])
   dnl The archive's C++ needs its runtime; --exclude-libs keeps the
   dnl library's own symbols (SpellMoney, the stand-in GlobalAlloc, ...) out
   dnl of the module's exports, so that they cannot clash with another

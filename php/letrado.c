@@ -12,7 +12,8 @@
  *   A string is the exact decimal SpellMoney takes, an int its decimal
  *   digits, a float the shortest digits that give it back (SpellMoneyDouble).
  *   The text is UTF-8 unless $options holds LETRADO_WINDOWS_1252. $form is
- *   a template, a LETRADO_FORM_* constant or a named form's name ("sunat"):
+ *   a template, a LETRADO_FORM_* constant or a named form's name in any
+ *   case ("sunat", "SUNAT"), which the library matches:
  *   letrado_spell_money("118.50", "PEN", LETRADO_UPPER, LETRADO_FORM_SUNAT)
  *   is "CIENTO DIECIOCHO CON 50/100 SOLES".
  * letrado_cheque_lines(string $text, int $width, int $lines = 1,
@@ -42,8 +43,6 @@
 #include "zend_execute.h"
 #include "zend_smart_str.h"
 #include "zend_strtod.h"
-
-#include <extensions/named_forms.h>
 
 #include <letrado.h>
 #include <letrado_money.h>
@@ -394,8 +393,9 @@ PHP_FUNCTION(letrado_spell_money) {
   char text[LETRADO_MONEY_MAX_TEXT_SIZE];
   int length = -cause;
   if (!cause) {
-    /* A named form's name ("sunat") stands for its template. */
-    const char *form_text = form ? LetradoNamedForm(ZSTR_VAL(form)) : NULL;
+    /* The form as given: the library reads a template, or a named form's
+     * name ("sunat", "SUNAT"), and names the cause of any other. */
+    const char *form_text = form ? ZSTR_VAL(form) : NULL;
     length = amount_text
                  ? LetradoSpellMoneyInto(text, (int)sizeof text, amount_text, ZSTR_VAL(currency),
                                          library_options, form_text)

@@ -52,7 +52,6 @@
 
 #include <letrado.h>
 #include <letrado_money.h>
-#include <extensions/named_forms.h>
 
 PG_MODULE_MAGIC;
 
@@ -204,7 +203,7 @@ static Datum SqlSpellMoney(FunctionCallInfo fcinfo, bool quiet) {
     options |= PG_GETARG_BOOL(7) ? LETRADO_MONEY_CAPITALIZE : 0;
     options |= PG_GETARG_BOOL(8) ? LETRADO_MONEY_TITLE : 0;
   }
-  const char *form = PG_ARGISNULL(4) ? NULL : LetradoNamedForm(ArgumentUtf8(PG_GETARG_TEXT_PP(4)));
+  const char *form = PG_ARGISNULL(4) ? NULL : ArgumentUtf8(PG_GETARG_TEXT_PP(4));
   RequireEncodingFor((options & LETRADO_MONEY_ASCII) != 0);
 
   /* The numeric's digits exactly, trailing fraction zeros dropped (they

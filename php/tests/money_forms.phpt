@@ -46,6 +46,17 @@ foreach (["fraction" => LETRADO_FORM_FRACTION, "mx" => LETRADO_FORM_MX, "me" => 
     var_dump(letrado_spell_money("1021.05", "MXN", 0, $name) === letrado_spell_money("1021.05", "MXN", 0, $template));
 }
 
+// A name in any case is the library's to match; an unknown one (a typo)
+// is refused with its cause and the names; "" and null are SpellMoney's own.
+foreach (["SUNAT", "Sunat", "M-CTE", "sunta", "", null] as $form) {
+    try {
+        $got = letrado_spell_money("118.50", "PEN", LETRADO_UPPER, $form);
+    } catch (Letrado\SpellError $e) {
+        $got = $e->getCause() . ": " . $e->getMessage();
+    }
+    echo var_export($form, true), ": $got\n";
+}
+
 // Windows-1252 on request: the library's own bytes.
 echo bin2hex(letrado_spell_money("21", "MXN", LETRADO_WINDOWS_1252)), "\n";
 var_dump(str_replace("\xFA", "ú", letrado_spell_money("21", "MXN", LETRADO_WINDOWS_1252)) === letrado_spell_money("21", "MXN"));
@@ -58,5 +69,11 @@ bool(true)
 bool(true)
 bool(true)
 bool(true)
+'SUNAT': CIENTO DIECIOCHO CON 50/100 SOLES
+'Sunat': CIENTO DIECIOCHO CON 50/100 SOLES
+'M-CTE': CIENTO DIECIOCHO SOLES CON 50/100 M/CTE
+'sunta': unknown-form-name: letrado_spell_money(): a form with no '{' must be the name of a named form: fraction mx me con sunat m-cte cents-words (amount "118.50", currency "PEN", form "sunta")
+'': CIENTO DIECIOCHO SOLES 50/100
+NULL: CIENTO DIECIOCHO SOLES 50/100
 7665696e7469fa6e207065736f732030302f313030204d2e4e2e
 bool(true)

@@ -44,6 +44,12 @@ SELECT letrado_spell_money(31.21, 'GBP', cents_in_words => true) AS cents_words,
          = letrado_spell_money(118.50, 'PEN', true, form => '{words} con {cents}/100 {noun}')
          AS name_is_template;
 
+-- A form's name in any case is the library's to match, an unknown one
+-- refused with the names; '' and NULL are SpellMoney's own line.
+SELECT form, letrado_try_spell_money(118.50, 'PEN', true, form => form) AS words
+FROM (VALUES ('SUNAT'), ('Sunat'), ('M-CTE'), ('sunta'), (''), (NULL)) AS t(form);
+SELECT r.* FROM refusal($$SELECT letrado_spell_money(118.50, 'PEN', form => 'sunta')$$) AS r;
+
 -- The numeric's own digits: 0.285 rounds up (a double would hold
 -- 0.28499...), 2^53 + 1 and 39 digits are exact, and the zeros of a wide
 -- scale change nothing.
