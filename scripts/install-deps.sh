@@ -40,8 +40,11 @@ packages=(
   # scripts would start a server of the machine's own).
   libmariadbd-dev mariadb-server-core mariadb-client
   # The JAR: Debian's OpenJDK 17, JUnit 5 (its console launcher runs the
-  # tests offline) and ICU4J, the peer of its benchmark.
-  openjdk-17-jdk-headless junit5 libicu4j-java
+  # tests offline), ICU4J, the peer of its benchmark, and Maven with the
+  # plugins its pom.xml is built and installed with, offline.
+  openjdk-17-jdk-headless junit5 libicu4j-java unzip
+  maven maven-debian-helper libmaven-compiler-plugin-java libmaven-jar-plugin-java
+  libmaven-install-plugin-java libmaven-resources-plugin-java libsurefire-java
 )
 # npm comes with NodeSource's nodejs; Debian's own nodejs needs its package.
 command -v npm >/dev/null || packages+=(npm)

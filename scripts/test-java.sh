@@ -3,7 +3,8 @@
 # (java/tests/) with the console launcher of Debian's junit5 package, on
 # Debian's OpenJDK 17, offline: the texts, the refusals and the shared
 # tables of bad input, the library's lists, 8 threads, a corpus against the
-# letrado command, the loading of the natives, and docs/java.md's examples.
+# letrado command, the loading of the natives, and docs/java.md's examples;
+# then java/pom.xml with Maven, offline, against Debian's plugins.
 # Prints "java: N passed, N failed"; exits 1 when any failed or none ran.
 # Needs the native preset's command (cmake --workflow --preset native).
 set -euo pipefail
@@ -33,5 +34,53 @@ passed=$(sed -n 's/^\[ *\([0-9]*\) tests successful *\]$/\1/p' "$log")
 failed=$(sed -n 's/^\[ *\([0-9]*\) tests failed *\]$/\1/p' "$log")
 [ -n "$passed" ] && [ -n "$failed" ] || { passed=${passed:-0}; failed=$((${failed:-0} + 1)); }
 [ "$status" -eq 0 ] || [ "$failed" -gt 0 ] || failed=1
+
+# java/pom.xml with Maven, offline, against Debian's repository of plugins
+# (a file: mirror of /usr/share/maven-repo) into a local repository of the
+# test's own: `mvn install` of a copy of java/, whose JAR must hold the
+# classes and the three natives and spell with them; and the guide's
+# install:install-file of the packaged JAR, which must arrive unchanged.
+maven="$root/build/java/maven"
+rm -rf "$maven"
+mkdir -p "$maven/build/java" "$maven/repository"
+cp -r "$root/java" "$maven/java"
+cp -r "$root/build/java/natives" "$maven/build/java/natives"
+cat >"$maven/settings.xml" <<XML
+<settings>
+  <localRepository>$maven/repository</localRepository>
+  <offline>true</offline>
+  <mirrors>
+    <mirror><id>debian</id><mirrorOf>*</mirrorOf><url>file:///usr/share/maven-repo</url></mirror>
+  </mirrors>
+</settings>
+XML
+mvn_run() { JAVA_HOME="$jdk" mvn -q -s "$maven/settings.xml" -Daether.offline.protocols=file "$@"; }
+installed="$maven/repository/io/github/letrado/letrado/$(letrado_version)/letrado-$(letrado_version).jar"
+check() {
+  local what=$1
+  shift
+  if "$@" >"$maven/check.log" 2>&1; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL: $what" >&2
+    cat "$maven/check.log" >&2
+  fi
+}
+maven_built() {
+  (cd "$maven/java" && mvn_run install) &&
+    for entry in letrado/Letrado.class letrado/native/linux-x86_64/libletrado_jni.so \
+      letrado/native/windows-x86/letrado_jni.dll letrado/native/windows-x86_64/letrado_jni.dll; do
+      unzip -l "$installed" "$entry" | grep -q "$entry" || { echo "no $entry in $installed"; return 1; }
+    done &&
+    [ "$("$jdk/bin/java" -cp "$installed:$tests" letrado.LoaderTest)" = "veintiún euros 00/100" ]
+}
+check "mvn install of java/pom.xml" maven_built
+maven_file() {
+  rm -rf "$maven/repository/io" &&
+    mvn_run install:install-file -Dfile="$jar" -DpomFile="$root/java/pom.xml" &&
+    cmp "$jar" "$installed"
+}
+check "mvn install:install-file of the packaged JAR" maven_file
 echo "java: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] && [ "$status" -eq 0 ]
