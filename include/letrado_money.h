@@ -253,6 +253,95 @@
  *   and LetradoSpellDateInto write the same texts into a buffer, as the
  *   *Into calls below do, returning minus the cause.
  *
+ * LetradoReadMoney(amount, size, text, currency, options, where)
+ *   Reads an amount line back: writes the exact decimal the words of
+ *   `text` say into `amount` (`size` bytes), NUL-terminated, as
+ *   -?[0-9]+(\.[0-9]{places})? with the currency's places ("1234.56";
+ *   "1234" for CLP, PYG and the bare number ""), and returns its length,
+ *   or minus the cause. A reading of zero has no "-". A buffer of
+ *   LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1 bytes holds any reading. It reads
+ *   everything the library writes for that currency, in any option and
+ *   named form, and the usual ways people write the same, by this
+ *   grammar (words are compared lower-cased, without acute accents and
+ *   diaeresis: "MILLON", "Mill\xF3n" and "mill\xF3n" alike):
+ *     line   = [son] ["("] [son] [menos] body {suffix} [")"]   (son: "son", "son:")
+ *     body   = noun [menos] num [cents]
+ *            | num [["de"] noun] [cents] [noun, only after cents in figures]
+ *     num    = "cero" | part {part} [block]       part = block scale
+ *     block  = [group] "mil" [group] | group      1..999 999 ("un mil" is 1000)
+ *     group  = "cien" | "ciento" small | hundred [small] | small
+ *     small  = unit | diez .. quince | diecis\xE9is .. diecinueve
+ *            | "diez y" seis .. nueve | veinte | veintiuno .. veintinueve
+ *              (veinti\xFAn, veintiun, veintiuna) | "veinte y" unit | tens ["y" unit]
+ *     unit   = un | uno | una | dos .. nueve      (hundred: doscientos|doscientas ...)
+ *     cents  = ["con" | "y"] figures | "con" ("cero" | small) cents-noun
+ *     figures = 1 or 2 digits "/" "100", blanks around the "/" allowed
+ *     suffix = one of M.N., M.E., M/CTE; CTS only after figures; exactos or
+ *              exactas only with no cents or zero cents; each at most once
+ *   The scale words mill\xF3n (10^6), bill\xF3n (10^12), trill\xF3n (10^18),
+ *   cuatrill\xF3n, quintill\xF3n and sextill\xF3n (10^36) strictly decrease,
+ *   each singular exactly when its count is one. "de" stands only right
+ *   after a scale word that ends the number (its last six digits zero) and
+ *   right before the noun; "y" before figures begins the cents ("VEINTE Y
+ *   50/100 SOLES" is 20.50, "veinte y uno" is 21); at most one "menos". The
+ *   noun is the currency's, singular or plural, and any currency sharing
+ *   it reads it alike ("pesos" for MXN, ARS, COP, CLP, UYU, DOP and CUP);
+ *   with a currency it is required, with "" not allowed. No cents read as
+ *   zero cents; CLP, PYG and "" take none at all, not even "00/100".
+ *   Blanks are runs of space, TAB, CR, LF and the no-break space; a
+ *   cheque's fill (a run of * - = # or ~) that is a word by itself or sits
+ *   at either end of one is left out, so ChequeLines' text with any of
+ *   those fills reads back.
+ *   The text is Windows-1252, or UTF-8 with LETRADO_MONEY_UTF8. With
+ *   LETRADO_READ_CORE and the currency "" it reads the core form instead,
+ *   what TranslateNumberToWords and SpellDecimal write:
+ *     ["menos"] ("cero" | {group scale} [group]) [k digits "/" "1" and k zeros]
+ *   with the core's scale words, one a power of a thousand (mil, mill\xF3n,
+ *   "mil millones" for 10^9, bill\xF3n, trill\xF3n for 10^15 ... decill\xF3n
+ *   for 10^36), a count of one written "mil" and "mil millones" alone and
+ *   "un" before the others, and k (1..LETRADO_MAX_PLACES) places in the
+ *   amount: "un trill\xF3n" is 10^18 in a money line and 10^15 here.
+ *   The causes, the first that applies: an option other than those two
+ *   (undefined-option); a null or unknown currency (unknown-currency);
+ *   LETRADO_READ_CORE with a currency (conflicting-options); a null or
+ *   empty text (malformed-amount); a text the grammar does not read
+ *   (unreadable-words: a word out of the grammar, "dos tres", "mil mil",
+ *   "ciento cien", "un millones", digits for words, a word after the
+ *   line's end, two amounts, a scale word above sextill\xF3n without
+ *   LETRADO_READ_CORE); wrong-currency where that first word is a noun or
+ *   cents noun of another currency and not this one's; an amount of 10^39
+ *   or more (too-large); the buffer (buffer-too-small, buffer[0] NUL).
+ *   `where`, when not null, gets on unreadable-words and wrong-currency the
+ *   byte offset, in the text as given, of the first word at which the line
+ *   can no longer go on (the text's length when it ends too soon), and -1
+ *   otherwise. Nothing is guessed: no line is read as a nearby number.
+ *
+ *     LetradoReadMoney(buf, 64, "un mill\xF3n de pesos 00/100 M.N.", "MXN", 0, &at)
+ *       -> 10, "1000000.00"
+ *     "VEINTE Y 50/100 SOLES", "PEN"           -> "20.50"
+ *     "Son: Trescientos nueve 51/100 Bolivianos", "BOB" -> "309.51"
+ *     "mil millones un mill\xF3n 05 / 100", "", LETRADO_READ_CORE
+ *                                              -> "1001000000.05"
+ *     "veinte y", ""                            -> unreadable-words, at 8
+ *     "ciento cien pesos", "MXN"                -> unreadable-words, at 7
+ *     "veinte y pesos", "MXN"                   -> unreadable-words, at 9
+ *     "cinco d\xF3lares", "MXN"                 -> wrong-currency, at 6
+ *
+ * LetradoCheckMoney(amount, currency, text, options)
+ *   0 when `text` reads back (as LetradoReadMoney reads it) to exactly the
+ *   figures `amount`, taken as SpellMoney takes them and rounded half up
+ *   to the currency's places as it rounds them (with LETRADO_READ_CORE, to
+ *   the text's own places); else LETRADO_CAUSE_WORDS_DIFFER when the words
+ *   say another amount, or the cause that stops it, the first of: the
+ *   options and the currency as above, the amount's (malformed-amount,
+ *   amount-too-long, fraction-without-currency for "", too-large), then
+ *   the text's. Where words and figures differ, the words prevail.
+ *
+ *     LetradoCheckMoney("1234.565", "MXN",
+ *                       "mil doscientos treinta y cuatro pesos 57/100 M.N.", 0) -> 0
+ *     LetradoCheckMoney("1234.56", "MXN", "mil doscientos treinta y cinco pesos", 0)
+ *       -> LETRADO_CAUSE_WORDS_DIFFER
+ *
  * The causes: LetradoMoneyCause and LetradoMoneyDoubleCause take the
  * arguments of SpellMoneyForm and SpellMoneyDoubleForm (a null form for
  * SpellMoney's own), LetradoCoreCause those of TranslateNumberToWords, and
@@ -500,6 +589,15 @@ LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellDate(const char *isoDate,
 LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellDateInto(char *buffer, int size,
                                                               const char *isoDate,
                                                               unsigned options); /* @26 */
+
+/* The words read back (see LetradoReadMoney above): the amount a written
+ * line names into the caller's buffer, and whether it is the figures'. */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoReadMoney(char *amount, int size, const char *text,
+                                                          const char *currency, unsigned options,
+                                                          int *where); /* @27 */
+LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoCheckMoney(const char *amount, const char *currency,
+                                                           const char *text,
+                                                           unsigned options); /* @28 */
 
 #ifdef __cplusplus
 }

@@ -98,7 +98,7 @@ constexpr Cause Causes[] = {
     {LETRADO_CAUSE_PLACES_RANGE, "places-range", PlacesRangeText},
     {LETRADO_CAUSE_CONFLICTING_OPTIONS, "conflicting-options",
      "two options that exclude each other: more than one of upper, capitalize and title, or "
-     "day-first with notarial"},
+     "day-first with notarial, or the core form read back (read-core) with a currency"},
     {LETRADO_CAUSE_TOO_MANY_DECIMALS, "too-many-decimals",
      "the number has more digits after the point than have words"},
     {LETRADO_CAUSE_ORDINAL_RANGE, "ordinal-range", "the ordinal is outside 1..9999"},

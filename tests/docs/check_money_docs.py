@@ -12,6 +12,9 @@ header and the library they describe.
   the text of its row.
 - The ChequeLines call of the section's ```c block gives the lines that its
   comment shows.
+- Every row of the table of lines read back (| «line» | `"MXN"` | `0` |
+  `1500.00` |, or a cause and the place: unreadable-words at 7) is read
+  by LetradoReadMoney and gives that amount, or that cause at that place.
 - In each COPY (a guide that writes a named form's template out, in a
   language with no header to include), every line holding a
   quoted template with {words} and naming its form, by its macro
@@ -34,6 +37,7 @@ TEMPLATE = re.compile(r"""(["'])(\{words\}[^"']*|[^"']*\{words\}[^"']*)\1""")
 NAME = re.compile(r'"([a-z-]+)"')
 VBA_CONST = re.compile(r"\bConst (Letrado\w+) As Long = (\d+)\b")
 CALL = re.compile(r"^(\w+)\((.*)\)$", re.S)
+READ_ROW = re.compile(r"^\| «(.*)» \| `\"(\w*)\"` \| `([\w |]+)` \| (?:`([-0-9.]+)`|([a-z-]+) at (\d+)) \|$")
 
 
 def header_facts(path):
@@ -107,6 +111,23 @@ class Library:
         self.core.GlobalFree.argtypes = [ctypes.c_void_p]
         self.core.GlobalFree.restype = ctypes.c_void_p
 
+    def read(self, line, currency, options, facts):
+        """What LetradoReadMoney gives for a line: the amount, or the
+        cause's name and the place."""
+        encoding = "utf-8" if options & facts["LETRADO_MONEY_UTF8"] else "cp1252"
+        amount = ctypes.create_string_buffer(facts["LETRADO_MONEY_MAX_AMOUNT_LENGTH"] + 1)
+        where = ctypes.c_int(-1)
+        read = self.money.LetradoReadMoney
+        read.restype = ctypes.c_int
+        read.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.c_char_p, ctypes.c_char_p,
+                         ctypes.c_uint, ctypes.POINTER(ctypes.c_int)]
+        result = read(amount, len(amount), line.encode(encoding), currency.encode(), options,
+                      ctypes.byref(where))
+        if result >= 0:
+            return amount.value.decode(), None
+        self.money.LetradoCauseName.restype = ctypes.c_char_p
+        return self.money.LetradoCauseName(-result).decode(), where.value
+
     def call(self, text, facts):
         """The text of a call as the README writes it, or None for NULL."""
         name, arguments = CALL.match(text).groups()
@@ -163,6 +184,17 @@ def main():
         calls += 1
         if got != want:
             failures.append("%s gives %r, the README says «%s»" % (call, got, want))
+
+    for line in section.splitlines():
+        match = READ_ROW.match(line)
+        if not match:
+            continue
+        text, currency, options, amount, cause, where = match.groups()
+        got = library.read(text, currency, value(options, facts) if options != "0" else 0, facts)
+        want = (amount, None) if amount else (cause, int(where))
+        calls += 1
+        if got != want:
+            failures.append("«%s» %r reads %r, the README says %r" % (text, currency, got, want))
 
     # The ChequeLines example: its comment's «...» lines, then the call.
     block = re.search(r"```c\n(/\*.*?\*/)\s*HGLOBAL \w+ = (ChequeLines\(.*?\));\n```", section, re.S)

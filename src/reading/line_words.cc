@@ -1,0 +1,177 @@
+#include "reading/line_words.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+bool IsFill(char byte) {
+  return byte == '*' || byte == '-' || byte == '=' || byte == '#' || byte == '~';
+}
+
+bool IsDigit(char byte) { return byte >= '0' && byte <= '9'; }
+
+// What a byte is to the scan for a word's end: part of the word (0), a
+// blank, the NUL, or in UTF-8 C2, the no-break space's first byte.
+enum : unsigned char { InWord, BlankByte, NulByte, MaybeBlank };
+
+struct ScanTable {
+  unsigned char kind[256];
+};
+
+constexpr ScanTable MakeScanTable(bool utf8) {
+  ScanTable table{};
+  table.kind[0] = NulByte;
+  table.kind[static_cast<unsigned char>(' ')] = BlankByte;
+  table.kind[static_cast<unsigned char>('\t')] = BlankByte;
+  table.kind[static_cast<unsigned char>('\r')] = BlankByte;
+  table.kind[static_cast<unsigned char>('\n')] = BlankByte;
+  if (utf8) {
+    table.kind[0xC2] = MaybeBlank;
+  } else {
+    table.kind[0xA0] = BlankByte;
+  }
+  return table;
+}
+
+constexpr ScanTable ScanTables[2] = {MakeScanTable(false), MakeScanTable(true)};
+
+struct FoldTable {
+  char folded[256];
+};
+
+// Each byte folded; in UTF-8 only the ASCII ones fold a byte at a time.
+constexpr FoldTable MakeFoldTable(bool utf8) {
+  FoldTable table{};
+  for (int byte = 0; byte < (utf8 ? 0x80 : 256); ++byte) {
+    table.folded[byte] = FoldedLetter(static_cast<unsigned char>(byte));
+  }
+  return table;
+}
+
+constexpr FoldTable Foldings[2] = {MakeFoldTable(false), MakeFoldTable(true)};
+
+// The bytes of the blank at `at`, 0 when it is none. In UTF-8 the
+// no-break space is C2 A0: the byte after C2 is read only when C2 is not
+// the NUL, so never past it.
+int BlankBytes(const char* at, const ScanTable& scan) {
+  switch (scan.kind[static_cast<unsigned char>(*at)]) {
+    case BlankByte:
+      return 1;
+    case MaybeBlank:
+      return static_cast<unsigned char>(at[1]) == 0xA0 ? 2 : 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+LineWords::LineWords(const char* text, bool utf8)
+    : text_(text),
+      utf8_(utf8),
+      next_(text),
+      cursor_(text),
+      innerStart_(text),
+      innerEnd_(text),
+      coreEnd_(text) {}
+
+// Finds the next word that gives a piece, from next_ on; false at the NUL.
+bool LineWords::StartWord() {
+  const ScanTable& scan = ScanTables[utf8_];
+  for (;;) {
+    while (int blank = BlankBytes(next_, scan)) next_ += blank;
+    if (*next_ == '\0') return false;
+    const char* start = next_;
+    const char* end = start + 1;
+    for (;;) {
+      while (scan.kind[static_cast<unsigned char>(*end)] == InWord) ++end;
+      if (scan.kind[static_cast<unsigned char>(*end)] != MaybeBlank || BlankBytes(end, scan) != 0) {
+        break;
+      }
+      ++end;
+    }
+    next_ = end;
+    while (start < end && IsFill(*start)) ++start;
+    while (end > start && IsFill(end[-1])) --end;
+    if (start == end) continue;
+    cursor_ = start;
+    coreEnd_ = end;
+    innerStart_ = start;
+    while (innerStart_ < end && *innerStart_ == '(') ++innerStart_;
+    innerEnd_ = end;
+    while (innerEnd_ > innerStart_ && innerEnd_[-1] == ')') --innerEnd_;
+    figures_ = innerStart_ < innerEnd_ && (IsDigit(*innerStart_) || *innerStart_ == '/');
+    for (const char* at = innerStart_ + 1; at < innerEnd_ && figures_; ++at) {
+      figures_ = IsDigit(*at) || *at == '/';
+    }
+    return true;
+  }
+}
+
+WordKey LineWords::FoldWord(const char* from, const char* to) const {
+  // A letter is at most two bytes in UTF-8.
+  if (to - from > static_cast<std::ptrdiff_t>(KeyBytes * (utf8_ ? 2 : 1))) return {};
+  // Windows-1252 folds a byte at a time, and so does UTF-8 below 0x80.
+  const FoldTable& folding = Foldings[utf8_];
+  WordKey key;
+  int shift = 0;
+  const char* at = from;
+  for (; at < to && shift < 64; ++at, shift += 8) {
+    const char folded = folding.folded[static_cast<unsigned char>(*at)];
+    if (folded == 0) break;
+    key.low |= std::uint64_t{static_cast<unsigned char>(folded)} << shift;
+  }
+  for (shift = 0; at < to && shift < 64; ++at, shift += 8) {
+    const char folded = folding.folded[static_cast<unsigned char>(*at)];
+    if (folded == 0) break;
+    key.high |= std::uint64_t{static_cast<unsigned char>(folded)} << shift;
+  }
+  if (at == to) return key;
+  if (!utf8_) return {};
+  KeyBuilder builder;
+  for (at = from; at < to && builder.valid; ++at) {
+    const auto byte = static_cast<unsigned char>(*at);
+    if (byte < 0x80) {
+      builder.Put(folding.folded[byte]);
+      continue;
+    }
+    // U+00C0..U+00FF (C3 80..C3 BF) are the Windows-1252 bytes C0..FF; no
+    // other character above U+007F folds to a letter of the grammar.
+    const auto trail = at + 1 < to ? static_cast<unsigned char>(at[1]) : 0u;
+    if (byte == 0xC3 && (trail & 0xC0) == 0x80) {
+      builder.Put(Foldings[0].folded[0xC0 | (trail & 0x3F)]);
+      ++at;
+    } else {
+      builder.Put(0);
+    }
+  }
+  return builder.Key();
+}
+
+LinePiece LineWords::Next() {
+  if (cursor_ == coreEnd_ && !StartWord()) {
+    cursor_ = coreEnd_ = innerStart_ = innerEnd_ = next_;
+    return {Piece::End, static_cast<int>(next_ - text_), next_, 0, {}};
+  }
+  const char* at = cursor_;
+  const int offset = static_cast<int>(at - text_);
+  if (at < innerStart_) {
+    ++cursor_;
+    return {Piece::Open, offset, at, 1, {}};
+  }
+  if (at >= innerEnd_) {
+    ++cursor_;
+    return {Piece::Close, offset, at, 1, {}};
+  }
+  if (!figures_) {
+    cursor_ = innerEnd_;
+    return {Piece::Word, offset, at, static_cast<int>(innerEnd_ - at), FoldWord(at, innerEnd_)};
+  }
+  if (*at == '/') {
+    ++cursor_;
+    return {Piece::Slash, offset, at, 1, {}};
+  }
+  while (cursor_ < innerEnd_ && IsDigit(*cursor_)) ++cursor_;
+  return {Piece::Digits, offset, at, static_cast<int>(cursor_ - at), {}};
+}
