@@ -79,10 +79,6 @@ public class HeaderFactsTests
             .ToDictionary(d => d.Key, d => int.Parse(d.Value));
         Assert.Equal((int)Limits.Utf8, bits["UTF8"]);
         bits.Remove("UTF8");
-        // The bits of calls this package does not take yet (numbers, ordinals,
-        // dates, the letter cases).
-        foreach (var notTakenYet in new[] { "FEMININE", "APOCOPE", "CAPITALIZE", "TITLE", "DECIMAL_POINT", "DAY_FIRST", "NOTARIAL" })
-            Assert.True(bits.Remove(notTakenYet), notTakenYet);
         var ours = Enum.GetValues(typeof(MoneyOptions)).Cast<MoneyOptions>().Where(o => o != MoneyOptions.None)
             .ToDictionary(o => o.ToString(), o => (int)o);
         var expected = bits.ToDictionary(b => b.Key == "CENTS_WORDS" ? "CentsInWords" : HeaderFacts.Pascal(b.Key), b => b.Value);

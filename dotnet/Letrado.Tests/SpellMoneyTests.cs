@@ -67,6 +67,9 @@ public class SpellMoneyTests
         // The form goes as UTF-8, whatever it holds, and is upper-cased with the words.
         new object?[] { "5", "MXN", MoneyOptions.None, "{words} {noun} ✓", "cinco pesos ✓" },
         new object?[] { "5", "MXN", MoneyOptions.Upper, "{words} {noun}, señor", "CINCO PESOS, SEÑOR" },
+        // The letter cases of the whole text.
+        new object?[] { "1500", "MXN", MoneyOptions.Capitalize, null, "Mil quinientos pesos 00/100 M.N." },
+        new object?[] { 1500m, "MXN", MoneyOptions.Title, null, "Mil Quinientos Pesos 00/100 M.N." },
     };
 
     [Theory]
@@ -165,9 +168,21 @@ public class SpellMoneyTests
 
     public static IEnumerable<object[]> UndefinedOptions => new[]
     {
-        new object[] { (MoneyOptions)4 }, new object[] { (MoneyOptions)32 }, new object[] { (MoneyOptions)(-1) },
-        new object[] { MoneyOptions.Upper | (MoneyOptions)64 },
+        new object[] { (MoneyOptions)4 }, new object[] { (MoneyOptions)8192 }, new object[] { (MoneyOptions)(-1) },
+        new object[] { MoneyOptions.Upper | (MoneyOptions)(1 << 20) },
     };
+
+    // A bit of the enum the money calls do not take, or two letter cases:
+    // the library's refusal.
+    [Theory]
+    [InlineData(MoneyOptions.Feminine, LetradoCause.UndefinedOption)]
+    [InlineData(MoneyOptions.DayFirst, LetradoCause.UndefinedOption)]
+    [InlineData(MoneyOptions.Upper | MoneyOptions.Title, LetradoCause.ConflictingOptions)]
+    public void OptionsTheMoneyCallsRefuseAreTheLibrarysCause(MoneyOptions options, LetradoCause cause)
+    {
+        var error = Assert.Throws<LetradoException>(() => Speller.SpellMoney("12", "MXN", options));
+        Assert.Equal((cause, "options"), (error.Cause, error.ParamName));
+    }
 
     // Thrown before the library is asked, whatever else is wrong.
     [Theory]

@@ -66,6 +66,13 @@ namespace Letrado
             return For(cause, "letrado has no text for " + Quote(amount), amount, null);
         }
 
+        // A number's, ordinal's or date's text, given as parameter.
+        internal static LetradoException ForWords(LetradoCause cause, string text, string parameter)
+        {
+            string? fault = ParameterOf(cause) == "options" ? "options" : parameter;
+            return For(cause, "letrado has no words for " + Quote(text), text, null, fault);
+        }
+
         internal static LetradoException ForCheque(LetradoCause cause, string text)
         {
             return For(cause, "letrado cannot lay out " + Quote(text) + " on cheque lines", null, null);
@@ -90,6 +97,7 @@ namespace Letrado
                 case LetradoCause.UnknownCurrency:
                     return "currency";
                 case LetradoCause.UndefinedOption:
+                case LetradoCause.ConflictingOptions:
                 case LetradoCause.FormCentsWords:
                     return "options";
                 case LetradoCause.FormTooLong:

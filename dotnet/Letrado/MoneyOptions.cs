@@ -4,7 +4,14 @@ namespace Letrado
 {
     /// <summary>
     /// The options of <see cref="Speller.SpellMoney(string, string, MoneyOptions, string)"/>,
-    /// the library's LETRADO_MONEY_* bits; or them together. Any other bit throws
+    /// <see cref="Speller.SpellNumber(string, MoneyOptions)"/>,
+    /// <see cref="Speller.SpellOrdinal(int, MoneyOptions)"/> and
+    /// <see cref="Speller.SpellDate(string, MoneyOptions)"/>: the library's LETRADO_MONEY_*
+    /// bits, one set for every call; or them together. A call refuses a bit it does not
+    /// take (<see cref="LetradoCause.UndefinedOption"/>), and more than one of
+    /// <see cref="Upper"/>, <see cref="Capitalize"/> and <see cref="Title"/>, or
+    /// <see cref="DayFirst"/> with <see cref="Notarial"/>
+    /// (<see cref="LetradoCause.ConflictingOptions"/>). Any other bit throws
     /// <see cref="ArgumentOutOfRangeException"/>.
     /// </summary>
     [Flags]
@@ -24,5 +31,30 @@ namespace Letrado
 
         /// <summary>The accents and the "ñ" left out ("VEINTIUN MIL").</summary>
         Ascii = 16,
+
+        /// <summary>Numbers and ordinals as before a feminine noun ("veintiuna", "doscientas una mil";
+        /// "vigesimoprimera").</summary>
+        Feminine = 32,
+
+        /// <summary>Numbers and ordinals as before a masculine noun ("veintiún", "treinta y un";
+        /// "primer", "decimotercer").</summary>
+        Apocope = 64,
+
+        /// <summary>The first letter of the text in capitals ("Mil quinientos pesos 00/100 M.N.").</summary>
+        Capitalize = 128,
+
+        /// <summary>The first letter of every word in capitals but the joining words' ("Mil
+        /// Quinientos Pesos 00/100 M.N."): what ERP templates print, not the Real Academia's usage.</summary>
+        Title = 256,
+
+        /// <summary>"punto" instead of "coma" before a number's fraction.</summary>
+        DecimalPoint = 512,
+
+        /// <summary>Day 1 of a date as "primero".</summary>
+        DayFirst = 1024,
+
+        /// <summary>A date in the deeds' style: "a los quince días del mes de marzo del año dos mil
+        /// veinticinco".</summary>
+        Notarial = 2048,
     }
 }

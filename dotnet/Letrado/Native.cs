@@ -72,6 +72,15 @@ namespace Letrado
             byte* currency, uint options, byte* form);
 
         [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial int LetradoSpellNumberInto(byte* buffer, int size, byte* text, uint options);
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial int LetradoSpellOrdinalInto(byte* buffer, int size, byte* text, uint options);
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial int LetradoSpellDateInto(byte* buffer, int size, byte* text, uint options);
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
         public static partial int LetradoChequeLinesInto(byte* buffer, int size, byte* text, uint options,
             int firstWidth, int width, int lines, int fill);
 
@@ -113,6 +122,15 @@ namespace Letrado
         [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
         public static extern int LetradoSpellMoneyDoubleInto(byte* buffer, int size, double amount,
             byte* currency, uint options, byte* form);
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern int LetradoSpellNumberInto(byte* buffer, int size, byte* text, uint options);
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern int LetradoSpellOrdinalInto(byte* buffer, int size, byte* text, uint options);
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern int LetradoSpellDateInto(byte* buffer, int size, byte* text, uint options);
 
         [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
         public static extern int LetradoChequeLinesInto(byte* buffer, int size, byte* text, uint options,

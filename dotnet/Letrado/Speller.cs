@@ -33,8 +33,9 @@ namespace Letrado
         /// <see cref="LetradoException"/> (<see cref="LetradoCause.PlacesRange"/>).</summary>
         public const int MaxPlaces = 20;
 
-        const MoneyOptions DefinedOptions =
-            MoneyOptions.Upper | MoneyOptions.CentsInWords | MoneyOptions.UnMil | MoneyOptions.Ascii;
+        const MoneyOptions DefinedOptions = MoneyOptions.Upper | MoneyOptions.CentsInWords | MoneyOptions.UnMil |
+            MoneyOptions.Ascii | MoneyOptions.Feminine | MoneyOptions.Apocope | MoneyOptions.Capitalize |
+            MoneyOptions.Title | MoneyOptions.DecimalPoint | MoneyOptions.DayFirst | MoneyOptions.Notarial;
 
         // Arguments longer than this, in UTF-8 at its widest, are copied to
         // the heap rather than the stack.
@@ -285,6 +286,175 @@ namespace Letrado
                         formBytes)
                     : Native.LetradoSpellMoneyInto(buffer, Limits.MaxTextSize, amountBytes, currencyBytes, bits,
                         formBytes);
+                if (length < 0)
+                {
+                    cause = (LetradoCause)(-length);
+                    return null;
+                }
+                cause = LetradoCause.None;
+                return WireText.FromUtf8(buffer, length);
+            }
+        }
+
+        /// <summary>
+        /// A plain number in words, as contracts write rates and quantities, from its exact
+        /// decimal text <paramref name="number"/> (<c>-?[0-9]+(\.[0-9]+)?</c>, below 10^39, at
+        /// most 38 decimals; the fraction's zeros kept): the library's SpellNumber.
+        /// </summary>
+        /// <param name="number">The number as decimal text, such as "12.5".</param>
+        /// <param name="options"><see cref="MoneyOptions.Feminine"/>, <see cref="MoneyOptions.Apocope"/>,
+        /// <see cref="MoneyOptions.DecimalPoint"/>, <see cref="MoneyOptions.UnMil"/>, and the letter
+        /// cases and <see cref="MoneyOptions.Ascii"/>.</param>
+        /// <example><c>Speller.SpellNumber("21.21", MoneyOptions.Feminine)</c> is
+        /// "veintiuna coma veintiuno"; <c>Speller.SpellNumber("3.05")</c> "tres coma cero cinco".</example>
+        /// <exception cref="ArgumentNullException">A null number.</exception>
+        /// <exception cref="LetradoException">Malformed or over-long text, 10^39 or more, too many
+        /// decimals, an option the call does not take or two that exclude each other.</exception>
+        public static string SpellNumber(string number, MoneyOptions options = MoneyOptions.None)
+        {
+            return Words(Kind.Number, number, options, out LetradoCause cause) ??
+                throw LetradoException.ForWords(cause, number, nameof(number));
+        }
+
+        /// <summary>The same for a decimal, with its scale: 3.50m is "tres coma cincuenta".</summary>
+        public static string SpellNumber(decimal number, MoneyOptions options = MoneyOptions.None)
+        {
+            return SpellNumber(Digits(number), options);
+        }
+
+        /// <summary><see cref="SpellNumber(string, MoneyOptions)"/>, giving false rather than
+        /// throwing when the library has no text.</summary>
+        public static bool TrySpellNumber(string number, MoneyOptions options, [NotNullWhen(true)] out string? text)
+        {
+            text = Words(Kind.Number, number, options, out _);
+            return text != null;
+        }
+
+        /// <summary><see cref="SpellNumber(decimal, MoneyOptions)"/>, giving false rather than
+        /// throwing when the library has no text.</summary>
+        public static bool TrySpellNumber(decimal number, MoneyOptions options, [NotNullWhen(true)] out string? text)
+        {
+            return TrySpellNumber(Digits(number), options, out text);
+        }
+
+        /// <summary>
+        /// An ordinal from 1 to 9999 in words, as clauses and sessions are numbered: the
+        /// library's SpellOrdinal.
+        /// </summary>
+        /// <param name="number">The ordinal's number, 1 to 9999.</param>
+        /// <param name="options"><see cref="MoneyOptions.Feminine"/>, <see cref="MoneyOptions.Apocope"/>,
+        /// and the letter cases and <see cref="MoneyOptions.Ascii"/>.</param>
+        /// <example><c>Speller.SpellOrdinal(21, MoneyOptions.Feminine)</c> is "vigesimoprimera";
+        /// <c>Speller.SpellOrdinal(13, MoneyOptions.Apocope)</c> "decimotercer".</example>
+        /// <exception cref="LetradoException">0, a negative number or 10 000 and above
+        /// (<see cref="LetradoCause.OrdinalRange"/> or <see cref="LetradoCause.MalformedAmount"/>),
+        /// an option the call does not take or two that exclude each other.</exception>
+        public static string SpellOrdinal(int number, MoneyOptions options = MoneyOptions.None)
+        {
+            string digits = number.ToString(CultureInfo.InvariantCulture);
+            return Words(Kind.Ordinal, digits, options, out LetradoCause cause) ??
+                throw LetradoException.ForWords(cause, digits, nameof(number));
+        }
+
+        /// <summary><see cref="SpellOrdinal(int, MoneyOptions)"/>, giving false rather than
+        /// throwing when the library has no text.</summary>
+        public static bool TrySpellOrdinal(int number, MoneyOptions options, [NotNullWhen(true)] out string? text)
+        {
+            text = Words(Kind.Ordinal, number.ToString(CultureInfo.InvariantCulture), options, out _);
+            return text != null;
+        }
+
+        /// <summary>
+        /// A day in words, from exactly <c>YYYY-MM-DD</c> (a real day of the Gregorian calendar,
+        /// years 1 to 9999): the library's SpellDate.
+        /// </summary>
+        /// <param name="isoDate">The day as <c>YYYY-MM-DD</c>, such as "2025-03-15".</param>
+        /// <param name="options"><see cref="MoneyOptions.DayFirst"/>, <see cref="MoneyOptions.Notarial"/>,
+        /// <see cref="MoneyOptions.UnMil"/> (the year), and the letter cases and
+        /// <see cref="MoneyOptions.Ascii"/>.</param>
+        /// <example><c>Speller.SpellDate("2025-03-15")</c> is "quince de marzo de dos mil veinticinco";
+        /// with <see cref="MoneyOptions.Notarial"/>, "a los quince días del mes de marzo del año dos mil
+        /// veinticinco".</example>
+        /// <exception cref="ArgumentNullException">A null date.</exception>
+        /// <exception cref="LetradoException">A text that is not a day
+        /// (<see cref="LetradoCause.MalformedDate"/>), an option the call does not take or two
+        /// that exclude each other.</exception>
+        public static string SpellDate(string isoDate, MoneyOptions options = MoneyOptions.None)
+        {
+            return Words(Kind.Date, isoDate, options, out LetradoCause cause) ??
+                throw LetradoException.ForWords(cause, isoDate, "date");
+        }
+
+        /// <summary>The same for the day of a <see cref="DateTime"/>; its time and kind are not read.</summary>
+        public static string SpellDate(DateTime date, MoneyOptions options = MoneyOptions.None)
+        {
+            return SpellDate(IsoDay(date), options);
+        }
+
+        /// <summary><see cref="SpellDate(string, MoneyOptions)"/>, giving false rather than
+        /// throwing when the library has no text.</summary>
+        public static bool TrySpellDate(string isoDate, MoneyOptions options, [NotNullWhen(true)] out string? text)
+        {
+            text = Words(Kind.Date, isoDate, options, out _);
+            return text != null;
+        }
+
+        /// <summary><see cref="SpellDate(DateTime, MoneyOptions)"/>, giving false rather than
+        /// throwing when the library has no text.</summary>
+        public static bool TrySpellDate(DateTime date, MoneyOptions options, [NotNullWhen(true)] out string? text)
+        {
+            return TrySpellDate(IsoDay(date), options, out text);
+        }
+
+#if NET6_0_OR_GREATER
+        /// <summary>The same for a <see cref="DateOnly"/>.</summary>
+        public static string SpellDate(DateOnly date, MoneyOptions options = MoneyOptions.None)
+        {
+            return SpellDate(date.ToString("yyyy-MM-dd", CultureInfo.InvariantCulture), options);
+        }
+
+        /// <summary><see cref="SpellDate(DateOnly, MoneyOptions)"/>, giving false rather than
+        /// throwing when the library has no text.</summary>
+        public static bool TrySpellDate(DateOnly date, MoneyOptions options, [NotNullWhen(true)] out string? text)
+        {
+            return TrySpellDate(date.ToString("yyyy-MM-dd", CultureInfo.InvariantCulture), options, out text);
+        }
+#endif
+
+        static string IsoDay(DateTime date)
+        {
+            return date.ToString("yyyy-MM-dd", CultureInfo.InvariantCulture);
+        }
+
+        enum Kind
+        {
+            Number,
+            Ordinal,
+            Date,
+        }
+
+        // The words of a number, an ordinal or a date, in UTF-8; null with the
+        // cause when there are none.
+        static string? Words(Kind kind, string text, MoneyOptions options, out LetradoCause cause)
+        {
+            if (text == null)
+                throw new ArgumentNullException(kind == Kind.Date ? "date" : "number");
+            if ((options & ~DefinedOptions) != 0)
+                throw new ArgumentOutOfRangeException(nameof(options), options, "not a combination of MoneyOptions");
+            int room = WireText.Room(text);
+            byte[]? heap = room > StackArguments ? new byte[room] : null;
+            byte* stack = stackalloc byte[heap == null ? room : 0];
+            byte* buffer = stackalloc byte[Limits.MaxTextSize];
+            fixed (byte* pinned = heap)
+            {
+                byte* next = heap == null ? stack : pinned;
+                byte* textBytes = WireText.Put(text, ref next, room);
+                uint bits = (uint)options | Limits.Utf8;
+                int length = kind == Kind.Number
+                    ? Native.LetradoSpellNumberInto(buffer, Limits.MaxTextSize, textBytes, bits)
+                    : kind == Kind.Ordinal
+                    ? Native.LetradoSpellOrdinalInto(buffer, Limits.MaxTextSize, textBytes, bits)
+                    : Native.LetradoSpellDateInto(buffer, Limits.MaxTextSize, textBytes, bits);
                 if (length < 0)
                 {
                     cause = (LetradoCause)(-length);
