@@ -7,4 +7,7 @@ CREATE FUNCTION letrado_spell_money RETURNS STRING SONAME 'letrado_udf.so';
 CREATE FUNCTION letrado_spell RETURNS STRING SONAME 'letrado_udf.so';
 CREATE FUNCTION letrado_cheque_lines RETURNS STRING SONAME 'letrado_udf.so';
 CREATE FUNCTION letrado_currencies RETURNS STRING SONAME 'letrado_udf.so';
+CREATE FUNCTION letrado_spell_number RETURNS STRING SONAME 'letrado_udf.so';
+CREATE FUNCTION letrado_spell_ordinal RETURNS STRING SONAME 'letrado_udf.so';
+CREATE FUNCTION letrado_spell_date RETURNS STRING SONAME 'letrado_udf.so';
 CREATE FUNCTION letrado_cause RETURNS STRING SONAME 'letrado_udf.so';

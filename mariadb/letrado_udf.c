@@ -17,6 +17,12 @@
  *     NULL or '' none.
  *   letrado_currencies()  STRING
  *     The codes the library knows, blank-separated, in its order.
+ *   letrado_spell_number(number [, options])  STRING
+ *   letrado_spell_ordinal(number [, options])  STRING
+ *   letrado_spell_date(date [, options])  STRING
+ *     SpellNumber's, SpellOrdinal's and SpellDate's texts: the number as a
+ *     DECIMAL, an integer or a string (letrado_spell_number(3.05) is "tres
+ *     coma cero cinco"), the date as a DATE or 'YYYY-MM-DD'.
  *   letrado_cause(function, arguments...)  STRING
  *     The library's short name of the cause for which that function gives
  *     NULL on these arguments (letrado_cause('letrado_spell_money', x,
@@ -78,9 +84,13 @@ struct Call {
    * and gives 0 when the statement cannot run. */
   int (*prepare)(const Call *call, UDF_ARGS *args, unsigned first, char *message);
   /* Gives 0 and the text in *text, *length, or the cause. */
-  int (*run)(Scratch *scratch, UDF_ARGS *args, unsigned first, const char **text,
+  int (*run)(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned first, const char **text,
              unsigned long *length);
   unsigned long max_length;
+  /* For the calls of a text and options: the library's Into call. */
+  int(LETRADO_MONEY_CALL *into)(char *buffer, int size, const char *text, unsigned options);
+  /* The cause of a NUL in their text. */
+  int nul_cause;
 };
 
 /* --- arguments ----------------------------------------------------------- */
@@ -242,8 +252,9 @@ static int PrepareMoney(const Call *call, UDF_ARGS *args, unsigned first, char *
   return Fail(message, call, "%s is refused: %s", argument, LetradoCauseName(cause));
 }
 
-static int RunMoney(Scratch *scratch, UDF_ARGS *args, unsigned first, const char **text,
-                    unsigned long *length) {
+static int RunMoney(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned first,
+                    const char **text, unsigned long *length) {
+  (void)call;
   MoneyArguments money;
   int cause = ReadAmount(&money.amount, args, first);
   if (!cause) cause = ReadMoneyArguments(&money, args, first);
@@ -287,8 +298,9 @@ static int Latin1ToUtf8(Scratch *scratch, const char *latin1, int length, unsign
   return 0;
 }
 
-static int RunSpell(Scratch *scratch, UDF_ARGS *args, unsigned first, const char **text,
-                    unsigned long *length) {
+static int RunSpell(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned first,
+                    const char **text, unsigned long *length) {
+  (void)call;
   Amount amount;
   int cause = ReadAmount(&amount, args, first);
   if (cause) return cause;
@@ -335,8 +347,9 @@ static int FillArgument(UDF_ARGS *args, unsigned i) {
   return args->lengths[i] == 1 && byte != 0 ? byte : 0x100;
 }
 
-static int RunCheque(Scratch *scratch, UDF_ARGS *args, unsigned first, const char **text,
-                     unsigned long *length) {
+static int RunCheque(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned first,
+                     const char **text, unsigned long *length) {
+  (void)call;
   int width = IntArgument(args, first + 1, 0);
   int lines = IntArgument(args, first + 2, 0);
   int first_width =
@@ -379,23 +392,68 @@ static int PrepareNothing(const Call *call, UDF_ARGS *args, unsigned first, char
   return 1;
 }
 
-static int RunCurrencies(Scratch *scratch, UDF_ARGS *args, unsigned first, const char **text,
-                         unsigned long *length) {
-  (void)scratch, (void)args, (void)first;
+static int RunCurrencies(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned first,
+                         const char **text, unsigned long *length) {
+  (void)call, (void)scratch, (void)args, (void)first;
   *text = LetradoMoneyCurrencies();
   *length = (unsigned long)strlen(*text);
+  return 0;
+}
+
+/* --- letrado_spell_number, letrado_spell_ordinal, letrado_spell_date ---- */
+
+/* The text: a DECIMAL or a string as it arrives, an integer as its digits;
+ * a REAL has no exact digits to give, and is refused when prepared. */
+static int PrepareText(const Call *call, UDF_ARGS *args, unsigned first, char *message) {
+  enum Item_result type = args->arg_type[first];
+  if (type == REAL_RESULT || type == ROW_RESULT) {
+    return Fail(message, call, "the argument must be a DECIMAL, an integer or a string");
+  }
+  if (Present(args, first + 1) && !WantInteger(call, args, first + 1, "options", message)) {
+    return 0;
+  }
+  if (!Present(args, first + 1) || !IsConstant(args, first + 1)) return 1;
+  /* Constant options: the call's own refusal of them (undefined or
+   * conflicting bits), found before it reads any text. */
+  char text[LETRADO_MONEY_MAX_TEXT_SIZE];
+  int written = call->into(text, (int)sizeof text, "", OptionsArgument(args, first + 1));
+  if (written == -LETRADO_CAUSE_UNDEFINED_OPTION || written == -LETRADO_CAUSE_CONFLICTING_OPTIONS) {
+    return Fail(message, call, "options is refused: %s", LetradoCauseName(-written));
+  }
+  return 1;
+}
+
+static int RunText(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned first,
+                   const char **text, unsigned long *length) {
+  char copied[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 2];
+  if (args->arg_type[first] == INT_RESULT) {
+    snprintf(copied, sizeof copied, "%lld", *(long long *)args->args[first]);
+  } else if (!CopyString(copied, sizeof copied - 1, args, first)) {
+    return call->nul_cause;
+  }
+  int written =
+      call->into(scratch->bytes, (int)scratch->size, copied, OptionsArgument(args, first + 1));
+  if (written < 0) return -written;
+  *text = scratch->bytes;
+  *length = (unsigned long)written;
   return 0;
 }
 
 /* --- the table, and the server's entry points ---------------------------- */
 
 static const Call Calls[] = {
-    {"letrado_spell_money", 2, 4, PrepareMoney, RunMoney, LETRADO_MONEY_MAX_TEXT_SIZE - 1},
-    {"letrado_spell", 2, 2, PrepareSpell, RunSpell, 2 * LETRADO_MONEY_MAX_TEXT_SIZE},
+    {"letrado_spell_money", 2, 4, PrepareMoney, RunMoney, LETRADO_MONEY_MAX_TEXT_SIZE - 1, NULL, 0},
+    {"letrado_spell", 2, 2, PrepareSpell, RunSpell, 2 * LETRADO_MONEY_MAX_TEXT_SIZE, NULL, 0},
     /* Each line's characters of up to 4 bytes, and the line feeds. */
     {"letrado_cheque_lines", 3, 5, PrepareCheque, RunCheque,
-     LETRADO_CHEQUE_MAX_LINES *(4 * LETRADO_CHEQUE_MAX_WIDTH + 1)},
-    {"letrado_currencies", 0, 0, PrepareNothing, RunCurrencies, 1024},
+     LETRADO_CHEQUE_MAX_LINES *(4 * LETRADO_CHEQUE_MAX_WIDTH + 1), NULL, 0},
+    {"letrado_currencies", 0, 0, PrepareNothing, RunCurrencies, 1024, NULL, 0},
+    {"letrado_spell_number", 1, 2, PrepareText, RunText, LETRADO_MONEY_MAX_TEXT_SIZE - 1,
+     LetradoSpellNumberInto, LETRADO_CAUSE_MALFORMED_AMOUNT},
+    {"letrado_spell_ordinal", 1, 2, PrepareText, RunText, LETRADO_MONEY_MAX_TEXT_SIZE - 1,
+     LetradoSpellOrdinalInto, LETRADO_CAUSE_MALFORMED_AMOUNT},
+    {"letrado_spell_date", 1, 2, PrepareText, RunText, LETRADO_MONEY_MAX_TEXT_SIZE - 1,
+     LetradoSpellDateInto, LETRADO_CAUSE_MALFORMED_DATE},
 };
 #define CALL_COUNT (sizeof Calls / sizeof Calls[0])
 
@@ -447,7 +505,7 @@ static int Row(UDF_INIT *initid, UDF_ARGS *args, const char **text, unsigned lon
     int may_be_null = (call->run == RunMoney && i == 3) || (call->run == RunCheque && i >= 3);
     if (!may_be_null && IsNull(args, state->first + i)) return -1;
   }
-  return call->run(&state->scratch, args, state->first, text, length);
+  return call->run(call, &state->scratch, args, state->first, text, length);
 }
 
 static char *Answer(UDF_INIT *initid, UDF_ARGS *args, unsigned long *length, char *is_null) {
@@ -487,6 +545,18 @@ my_bool letrado_currencies_init(UDF_INIT *initid, UDF_ARGS *args, char *message)
 void letrado_currencies_deinit(UDF_INIT *initid);
 char *letrado_currencies(UDF_INIT *initid, UDF_ARGS *args, char *result, unsigned long *length,
                          char *is_null, char *error);
+my_bool letrado_spell_number_init(UDF_INIT *initid, UDF_ARGS *args, char *message);
+void letrado_spell_number_deinit(UDF_INIT *initid);
+char *letrado_spell_number(UDF_INIT *initid, UDF_ARGS *args, char *result, unsigned long *length,
+                           char *is_null, char *error);
+my_bool letrado_spell_ordinal_init(UDF_INIT *initid, UDF_ARGS *args, char *message);
+void letrado_spell_ordinal_deinit(UDF_INIT *initid);
+char *letrado_spell_ordinal(UDF_INIT *initid, UDF_ARGS *args, char *result, unsigned long *length,
+                            char *is_null, char *error);
+my_bool letrado_spell_date_init(UDF_INIT *initid, UDF_ARGS *args, char *message);
+void letrado_spell_date_deinit(UDF_INIT *initid);
+char *letrado_spell_date(UDF_INIT *initid, UDF_ARGS *args, char *result, unsigned long *length,
+                         char *is_null, char *error);
 my_bool letrado_cause_init(UDF_INIT *initid, UDF_ARGS *args, char *message);
 void letrado_cause_deinit(UDF_INIT *initid);
 char *letrado_cause(UDF_INIT *initid, UDF_ARGS *args, char *result, unsigned long *length,
@@ -496,6 +566,9 @@ ENTRY(letrado_spell_money, 0)
 ENTRY(letrado_spell, 1)
 ENTRY(letrado_cheque_lines, 2)
 ENTRY(letrado_currencies, 3)
+ENTRY(letrado_spell_number, 4)
+ENTRY(letrado_spell_ordinal, 5)
+ENTRY(letrado_spell_date, 6)
 
 /* letrado_cause: its first argument, a constant string, names the function
  * whose arguments follow; they are checked as that function checks them. */

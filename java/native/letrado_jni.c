@@ -119,6 +119,31 @@ JNIEXPORT jint JNICALL Java_letrado_Native_spellDecimal(JNIEnv *env, jclass nati
                                  (int)places);
 }
 
+/* A number, an ordinal and a date in words, from their text. */
+JNIEXPORT jint JNICALL Java_letrado_Native_spellNumber(JNIEnv *env, jclass native, jlong out,
+                                                       jlong in, jint textAt, jint options) {
+  (void)env, (void)native;
+  EndArguments(in);
+  return LetradoSpellNumberInto(Out(out), LETRADO_MONEY_MAX_TEXT_SIZE, At(in, textAt),
+                                (unsigned)options);
+}
+
+JNIEXPORT jint JNICALL Java_letrado_Native_spellOrdinal(JNIEnv *env, jclass native, jlong out,
+                                                        jlong in, jint textAt, jint options) {
+  (void)env, (void)native;
+  EndArguments(in);
+  return LetradoSpellOrdinalInto(Out(out), LETRADO_MONEY_MAX_TEXT_SIZE, At(in, textAt),
+                                 (unsigned)options);
+}
+
+JNIEXPORT jint JNICALL Java_letrado_Native_spellDate(JNIEnv *env, jclass native, jlong out,
+                                                     jlong in, jint textAt, jint options) {
+  (void)env, (void)native;
+  EndArguments(in);
+  return LetradoSpellDateInto(Out(out), LETRADO_MONEY_MAX_TEXT_SIZE, At(in, textAt),
+                              (unsigned)options);
+}
+
 JNIEXPORT jbyteArray JNICALL Java_letrado_Native_chequeLines(JNIEnv *env, jclass native,
                                                              jbyteArray text, jint firstWidth,
                                                              jint width, jint lines, jint fill) {

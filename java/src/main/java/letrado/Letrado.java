@@ -1,6 +1,7 @@
 package letrado;
 
 import java.math.BigDecimal;
+import java.time.LocalDate;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Collections;
@@ -106,6 +107,73 @@ public final class Letrado {
   /** The core form of the {@code BigDecimal}'s exact value. */
   public static String spell(BigDecimal amount, int places) {
     return spell(plain(amount), places);
+  }
+
+  /**
+   * A number as it is said, from its exact decimal text: {@code
+   * spellNumber("3.05", none)} is «tres coma cero cinco», {@code
+   * spellNumber("21.21", EnumSet.of(MoneyOption.FEMININE))} «veintiuna coma
+   * veintiuno». Options: UPPER, ASCII, CAPITALIZE, TITLE, UN_MIL, FEMININE,
+   * APOCOPE, DECIMAL_POINT (null for none).
+   */
+  public static String spellNumber(String number, Set<MoneyOption> options) {
+    Utf8 call = Utf8.mine();
+    int at = call.put(number, Native.MAX_AMOUNT_LENGTH + 1, LetradoCause.MALFORMED_AMOUNT);
+    return call.text(Native.spellNumber(call.out, call.in, at, MoneyOption.bits(options) | Utf8.OPTION));
+  }
+
+  /** A number as it is said, from the {@code BigDecimal}'s exact value. */
+  public static String spellNumber(BigDecimal number, Set<MoneyOption> options) {
+    return spellNumber(plain(number), options);
+  }
+
+  /** A whole number as it is said. */
+  public static String spellNumber(long number, Set<MoneyOption> options) {
+    return spellNumber(Long.toString(number), options);
+  }
+
+  /** A number as it is said, with no options. */
+  public static String spellNumber(String number) {
+    return spellNumber(number, null);
+  }
+
+  /**
+   * An ordinal from 1 to 9 999: {@code spellOrdinal(121, none)} is
+   * «centésimo vigesimoprimero». Options: UPPER, ASCII, CAPITALIZE, TITLE,
+   * FEMININE, APOCOPE (null for none).
+   */
+  public static String spellOrdinal(int number, Set<MoneyOption> options) {
+    Utf8 call = Utf8.mine();
+    int at = call.put(Integer.toString(number), Native.MAX_AMOUNT_LENGTH + 1,
+        LetradoCause.MALFORMED_AMOUNT);
+    return call.text(Native.spellOrdinal(call.out, call.in, at, MoneyOption.bits(options) | Utf8.OPTION));
+  }
+
+  /** An ordinal, with no options. */
+  public static String spellOrdinal(int number) {
+    return spellOrdinal(number, null);
+  }
+
+  /**
+   * A day in words: {@code spellDate(LocalDate.of(2025, 3, 15), none)} is
+   * «quince de marzo de dos mil veinticinco». Options: UPPER, ASCII,
+   * CAPITALIZE, TITLE, UN_MIL (the year), DAY_FIRST, NOTARIAL (null for
+   * none). Years 1 to 9 999.
+   */
+  public static String spellDate(LocalDate date, Set<MoneyOption> options) {
+    return spellDate(date == null ? null : date.toString(), options);
+  }
+
+  /** A day in words, from exactly {@code YYYY-MM-DD}. */
+  public static String spellDate(String isoDate, Set<MoneyOption> options) {
+    Utf8 call = Utf8.mine();
+    int at = call.put(isoDate, Native.MAX_AMOUNT_LENGTH + 1, LetradoCause.MALFORMED_DATE);
+    return call.text(Native.spellDate(call.out, call.in, at, MoneyOption.bits(options) | Utf8.OPTION));
+  }
+
+  /** A day in words, with no options. */
+  public static String spellDate(LocalDate date) {
+    return spellDate(date, null);
   }
 
   /**

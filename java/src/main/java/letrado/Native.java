@@ -44,6 +44,12 @@ final class Native {
 
   static native int spellDecimal(long out, long in, int amountAt, int places);
 
+  static native int spellNumber(long out, long in, int textAt, int options);
+
+  static native int spellOrdinal(long out, long in, int textAt, int options);
+
+  static native int spellDate(long out, long in, int textAt, int options);
+
   /** The address of a direct buffer. */
   static native long address(java.nio.ByteBuffer buffer);
 
