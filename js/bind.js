@@ -189,7 +189,7 @@ export function bindLetrado(wasm) {
   const wordsInput = inputBuffer(128);
 
   // The named forms by name, as the library names them ("sunat", "m-cte"),
-  // asked once: a form given by name costs no call.
+  // asked once, for the package's `forms`.
   const forms = {};
   for (const name of cText(wasm._LetradoMoneyFormNames()).split(' ')) {
     forms[name] = cText(wasm._LetradoMoneyNamedForm(formInput.put(name)));
@@ -263,7 +263,8 @@ export function bindLetrado(wasm) {
         if (typeof value !== 'string') {
           throw new TypeError(`letrado: the form is a name (${formNames}) or a template, not ${describe(value)}`);
         }
-        optionsForm = Object.hasOwn(forms, value) ? forms[value] : value;
+        // A named form's name goes as it is: the library matches it in any case.
+        optionsForm = value;
         continue;
       }
       if (!Object.hasOwn(optionBits, name)) {
@@ -279,12 +280,7 @@ export function bindLetrado(wasm) {
 
   function moneyError(code, amount, currency, options) {
     const form = options?.form;
-    const call = `spellMoney(${describe(amount)}, ${describe(currency)}${form == null ? '' : `, { form: ${describe(form)} }`})`;
-    const error = fail(code, call);
-    if (typeof form === 'string' && !Object.hasOwn(forms, form) && !form.includes('{') && error.reason.startsWith('form-')) {
-      return new SpellError(`${error.message} (the named forms: ${formNames})`, error.reason);
-    }
-    return error;
+    return fail(code, `spellMoney(${describe(amount)}, ${describe(currency)}${form == null ? '' : `, { form: ${describe(form)} }`})`);
   }
 
   // SpellMoney / SpellMoneyDouble, or their forms: the words printed on

@@ -99,7 +99,10 @@ public class HeaderFactsTests
         Assert.Equal(macros.Keys.Select(m => m.ToLowerInvariant().Replace('_', '-')).OrderBy(n => n),
             MoneyForm.Names.OrderBy(n => n));
         foreach (var (macro, form) in macros)
+        {
             Assert.Equal(form, MoneyForm.Named(macro.ToLowerInvariant().Replace('_', '-')));
+            Assert.Equal(form, MoneyForm.Named(macro.Replace('_', '-')));
+        }
     }
 
     // A name that is none of the library's is refused with its cause, whose

@@ -52,6 +52,9 @@ public class SpellMoneyTests
         new object?[] { 0.285, "MXN", MoneyOptions.None, null, "cero pesos 29/100 M.N." },
         // The named forms, and forms of one's own.
         new object?[] { "118.50", "PEN", MoneyOptions.Upper, MoneyForm.Sunat, "CIENTO DIECIOCHO CON 50/100 SOLES" },
+        // A name, in any case, matched by the library.
+        new object?[] { "118.50", "PEN", MoneyOptions.Upper, "SUNAT", "CIENTO DIECIOCHO CON 50/100 SOLES" },
+        new object?[] { 2000000.50m, "COP", MoneyOptions.None, "M-Cte", "dos millones de pesos con 50/100 M/CTE" },
         new object?[] { 1000000m, "PEN", MoneyOptions.Upper, MoneyForm.Sunat, "UN MILLÓN CON 00/100 SOLES" },
         new object?[] { 21000.0, "PEN", MoneyOptions.Upper | MoneyOptions.Ascii, MoneyForm.Sunat, "VEINTIUN MIL CON 00/100 SOLES" },
         new object?[] { 31.21, "GBP", MoneyOptions.None, MoneyForm.Sunat, "treinta y una con 21/100 libras" },
@@ -111,6 +114,7 @@ public class SpellMoneyTests
         new object?[] { "1" + new string('0', 39), "MXN", MoneyOptions.None, null, LetradoCause.TooLarge, "amount" },
         new object?[] { "-" + new string('9', 39) + ".995", "MXN", MoneyOptions.None, null, LetradoCause.TooLarge, "amount" },
         new object?[] { "5", "MXN", MoneyOptions.None, "{words} {nombre}", LetradoCause.FormUnknownField, "form" },
+        new object?[] { "118.50", "PEN", MoneyOptions.None, "sunta", LetradoCause.UnknownFormName, "form" },
         new object?[] { "5", "MXN", MoneyOptions.None, "{words} {words}", LetradoCause.FormRepeatedField, "form" },
         new object?[] { "5", "MXN", MoneyOptions.None, "{noun}", LetradoCause.FormWords, "form" },
         new object?[] { "5", "MXN", MoneyOptions.None, "[{words}] {noun}", LetradoCause.FormWords, "form" },

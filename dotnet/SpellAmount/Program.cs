@@ -21,7 +21,6 @@ using System;
 using System.Collections.Generic;
 using System.Globalization;
 using System.IO;
-using System.Linq;
 using System.Text;
 using Letrado;
 
@@ -40,7 +39,7 @@ for (int i = 0; i < args.Length; i++)
     switch (args[i])
     {
         case "--currency" when value != null: currency = value; i++; break;
-        case "--form" when value != null: form = MoneyForm.Names.Contains(value) ? MoneyForm.Named(value) : value; i++; break;
+        case "--form" when value != null: form = value; i++; break;
         case "--upper": options |= MoneyOptions.Upper; break;
         case "--width" when value != null: width = int.Parse(value, CultureInfo.InvariantCulture); i++; break;
         case "--first-width" when value != null: firstWidth = int.Parse(value, CultureInfo.InvariantCulture); i++; break;

@@ -107,6 +107,10 @@ describe('spellMoney', () => {
       ['31.21', 'GBP', { centsInWords: true }, 'treinta y una libras con veintiún peniques'],
       ['21', '', undefined, 'veintiuno'],
       ['118.50', 'PEN', { upper: true, form: 'sunat' }, 'CIENTO DIECIOCHO CON 50/100 SOLES'],
+      // A name in any case: the library matches it.
+      ['118.50', 'PEN', { upper: true, form: 'SUNAT' }, 'CIENTO DIECIOCHO CON 50/100 SOLES'],
+      ['2000000.50', 'COP', { form: 'M-Cte' }, 'dos millones de pesos con 50/100 M/CTE'],
+      ['1500', 'MXN', { title: true }, 'Mil Quinientos Pesos 00/100 M.N.'],
       ['1', 'PEN', { upper: true, form: 'SON {words} CON {cents}/100 {noun}' }, 'SON UNO CON 00/100 SOLES'],
       ['2000000', 'COP', { upper: true, form: 'm-cte' }, 'DOS MILLONES DE PESOS M/CTE'],
       ['1500', 'MXN', { upper: true, unMil: true, form: '({words} {noun} {cents}/100 M.N.)' },

@@ -166,6 +166,9 @@ MONEY = [
     (0.285, "MXN", {}, "cero pesos 29/100 M.N."),
     # Named forms and templates, by name and written out.
     ("118.50", "PEN", {"upper": True, "form": "sunat"}, "CIENTO DIECIOCHO CON 50/100 SOLES"),
+    # A name in any case, as the library matches it.
+    ("118.50", "PEN", {"upper": True, "form": "SUNAT"}, "CIENTO DIECIOCHO CON 50/100 SOLES"),
+    ("2000000.50", "COP", {"form": "M-Cte"}, "dos millones de pesos con 50/100 M/CTE"),
     (Decimal("118.50"), "PEN", {"upper": True, "form": "{words} con {cents}/100 {noun}"},
      "CIENTO DIECIOCHO CON 50/100 SOLES"),
     (21000, "PEN", {"upper": True, "ascii": True, "form": "sunat"}, "VEINTIUN MIL CON 00/100 SOLES"),

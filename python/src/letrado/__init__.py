@@ -78,16 +78,15 @@ __all__ = [
 #: The currency codes the library knows, in its order (LetradoMoneyCurrencies).
 CURRENCIES: Tuple[str, ...] = tuple(_native.currencies().decode("ascii").split())
 
-# The named forms' templates by name, the library's own (LetradoMoneyFormNames
-# and LetradoMoneyNamedForm), asked once; the templates are ASCII.
-_FORM_BYTES = {
-    name: _native.named_form(name.encode("ascii"))
-    for name in _native.form_names().decode("ascii").split()
-}
-
-#: The named forms spell_money() takes by name, and their templates.
+#: The named forms spell_money() takes by name (in any case), and their
+#: templates: the library's own list (LetradoMoneyFormNames and
+#: LetradoMoneyNamedForm), for reading; spell_money() passes a name to the
+#: library as it is, which matches it.
 FORMS: Mapping[str, str] = types.MappingProxyType(
-    {name: form.decode("ascii") for name, form in _FORM_BYTES.items()}
+    {
+        name: _native.named_form(name.encode("ascii")).decode("ascii")
+        for name in _native.form_names().decode("ascii").split()
+    }
 )
 
 MoneyAmount = Union[str, int, decimal.Decimal, float]
@@ -230,10 +229,12 @@ def spell_money(
         >>> spell_money(1500, "MXN", form="({words} {noun} {cents}/100 M.N.)", upper=True, un_mil=True)
         '(UN MIL QUINIENTOS PESOS 00/100 M.N.)'
 
-    ``form`` lays the text out: one of FORMS by name ("sunat", "m-cte",
-    ...) or a template of fields ({words}, {noun}, {cents},
-    {cents words}), with a part in [ ] left out when the fraction is zero;
-    None gives the currency's own layout. ``upper`` gives the whole text in
+    ``form`` lays the text out: one of FORMS by name, in any case
+    ("sunat", "SUNAT", "m-cte", ...; another name is refused with
+    Cause.UNKNOWN_FORM_NAME, whose message lists them), or a template of
+    fields ({words}, {noun}, {cents}, {cents words}), with a part in [ ]
+    left out when the fraction is zero; None or "" gives the currency's
+    own layout. ``upper`` gives the whole text in
     upper case, accents kept; ``cents_in_words`` the cents as
     " con <words> <cents noun>" instead of " NN/100" (not with a form,
     which says where the cents go); ``un_mil`` "un mil" for every mil whose
@@ -287,12 +288,7 @@ def spell_money(
             )
     if length >= 0:
         return buffer.value.decode()
-    about = ""
-    if form is not None and form not in _FORM_BYTES and "{" not in form:
-        about = ": the form is neither a template nor one of the named forms (%s)" % (
-            ", ".join(_FORM_BYTES)
-        )
-    raise _failure(-length, amount, currency, about)
+    raise _failure(-length, amount, currency)
 
 
 def _currency_argument(currency: object, amount: object) -> bytes:
@@ -304,12 +300,10 @@ def _currency_argument(currency: object, amount: object) -> bytes:
 
 
 def _form_argument(form: object, amount: object, currency: str) -> bytes:
-    """The template the library is given for a named form or a template."""
+    """The form as the library is given it: a named form's name, which the
+    library matches, or a template."""
     if type(form) is not str:
         raise TypeError("form must be a str or None, not %s" % type(form).__name__)
-    named = _FORM_BYTES.get(form)
-    if named is not None:
-        return named
     return _utf8(form)
 
 
