@@ -21,6 +21,7 @@
 #include "printable.h"
 #include "request.h"
 #include "standard_streams.h"
+#include "text_request.h"
 #include "wide_arguments.h"
 
 namespace letrado_cli {
@@ -207,17 +208,88 @@ int RunMoney(const CommandLine& line, OutputEncoding encoding) {
   return SpellMoneyArguments(operands[0], money, encoding, layout);
 }
 
+int SpellTextArguments(std::string_view text, unsigned options, const TextLibrary& library,
+                       OutputEncoding encoding, const Layout& layout) {
+  OutputWriter output(StandardOutputSink(encoding));
+  std::string error;
+  std::string words;
+  if (!SpellTextRequest(text, library, options, &words, &error) ||
+      !LayOutWords(layout, &words, &error)) {
+    return RefuseArgument(output, layout, NamingAmount(text, error));
+  }
+  return Answer(output, words, encoding, TextWordsEncoding(options));
+}
+
+int RunText(const CommandLine& line, OutputEncoding encoding, const TextLibrary& library) {
+  const std::vector<std::string_view>& operands = line.operands;
+  if (operands.size() > 1) {
+    return UsageError("too many arguments (expected TEXT with " +
+                      std::string(SpellingOption(line.spelling)) + ", got " +
+                      std::to_string(operands.size()) + ")");
+  }
+  const unsigned utf8 = encoding == OutputEncoding::Utf8 ? LETRADO_MONEY_UTF8 : 0u;
+  const unsigned options = line.bits | utf8;
+  Layout layout;
+  std::string reason;
+  if (!ChooseLayout(line, utf8, &layout, &reason)) return UsageError(reason);
+  if (operands.empty()) {
+    return SpellStandardInput(encoding, [&](LineReader& lines, OutputWriter& output) {
+      return RunTextBatch(lines, output, stderr, encoding, options, library, layout);
+    });
+  }
+  return SpellTextArguments(operands[0], options, library, encoding, layout);
+}
+
+bool TakesBit(Spelling spelling, unsigned bit) {
+  return OptionsCause(spelling, bit) != LETRADO_CAUSE_UNDEFINED_OPTION;
+}
+
+// The flags that exclude each other in the spelling's call, as the library
+// says: the first two given, in the table's order, that it refuses
+// together.
+bool CheckConflicts(const CommandLine& line, std::string* error) {
+  if (line.spelling == Spelling::Core || line.bits == 0) return true;
+  const int cause = OptionsCause(line.spelling, line.bits);
+  if (cause != LETRADO_CAUSE_CONFLICTING_OPTIONS) return true;
+  for (int i = 0; i < OptionCount; ++i) {
+    const Option& first = OptionNamed(static_cast<OptionId>(i));
+    if (!line.given[i] || first.bit == 0) continue;
+    for (int j = i + 1; j < OptionCount; ++j) {
+      const Option& second = OptionNamed(static_cast<OptionId>(j));
+      if (!line.given[j] || second.bit == 0) continue;
+      if (OptionsCause(line.spelling, first.bit | second.bit) == cause) {
+        return Fail(error, std::string(first.name) + " and " + second.name +
+                               " do not go together: " + CauseReason(cause));
+      }
+    }
+  }
+  return Fail(error, "these options do not go together: " + CauseReason(cause));
+}
+
 int Run(int argc, char** argv) {
   CommandLine line;
   std::string reason;
   if (!ParseCommandLine(argc, argv, &line, &reason)) return UsageError(reason);
-  if (line.Given(OptionId::Help)) return ShowText(HelpText());
+  if (line.Given(OptionId::Help)) return ShowText(HelpText(TakesBit));
   if (line.Given(OptionId::Version)) return ShowText("letrado " LETRADO_VERSION "\n");
-  if (!CheckNeeds(line, &reason)) return UsageError(reason);
+  if (!CheckNeeds(line, TakesBit, &reason) || !CheckConflicts(line, &reason)) {
+    return UsageError(reason);
+  }
   BatchSettings settings;
   settings.places = line.places.value_or(settings.places);
   settings.encoding = line.encoding.value_or(settings.encoding);
-  if (line.currency) return RunMoney(line, settings.encoding);
+  switch (line.spelling) {
+    case Spelling::Money:
+      return RunMoney(line, settings.encoding);
+    case Spelling::Number:
+      return RunText(line, settings.encoding, Number);
+    case Spelling::Ordinal:
+      return RunText(line, settings.encoding, Ordinal);
+    case Spelling::Date:
+      return RunText(line, settings.encoding, Date);
+    case Spelling::Core:
+      break;
+  }
   return RunCore(line, settings);
 }
 

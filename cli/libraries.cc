@@ -57,4 +57,46 @@ const ChequeLibrary Cheque{
                                      settings.width, settings.lines, settings.fill);
     }};
 
+namespace {
+
+// The words of one of the buffer calls of a text and options, or its cause.
+using IntoCall = int(LETRADO_MONEY_CALL*)(char*, int, const char*, unsigned);
+
+int WordsInto(IntoCall call, const char* text, unsigned options, std::string* words) {
+  char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
+  const int length = call(buffer, sizeof buffer, text, options);
+  if (length < 0) return -length;
+  words->assign(buffer, static_cast<std::size_t>(length));
+  return LETRADO_CAUSE_NONE;
+}
+
+}  // namespace
+
+const TextLibrary Number{"a number", [](const char* text, unsigned options, std::string* words) {
+                           return WordsInto(LetradoSpellNumberInto, text, options, words);
+                         }};
+const TextLibrary Ordinal{"an ordinal", [](const char* text, unsigned options, std::string* words) {
+                            return WordsInto(LetradoSpellOrdinalInto, text, options, words);
+                          }};
+const TextLibrary Date{"a date", [](const char* text, unsigned options, std::string* words) {
+                         return WordsInto(LetradoSpellDateInto, text, options, words);
+                       }};
+
+int OptionsCause(Spelling spelling, unsigned options) {
+  std::string words;
+  switch (spelling) {
+    case Spelling::Money:
+      return LetradoMoneyCause("0", "MXN", options, nullptr);
+    case Spelling::Number:
+      return Number.spell("1", options, &words);
+    case Spelling::Ordinal:
+      return Ordinal.spell("1", options, &words);
+    case Spelling::Date:
+      return Date.spell("2000-01-01", options, &words);
+    case Spelling::Core:
+      break;
+  }
+  return options == 0 ? LETRADO_CAUSE_NONE : LETRADO_CAUSE_UNDEFINED_OPTION;
+}
+
 }  // namespace letrado_cli

@@ -12,10 +12,18 @@
  *   is freed then too). When the copy cannot be allocated, the block is
  *   freed and the std::bad_alloc goes on to the line that asked.
  *
- * Core, Money, Cheque
- *   The CoreLibrary (request.h), MoneyLibrary (money_request.h) and
- *   ChequeLibrary (cheque_layout.h) of the real libraries; a null or empty
- *   form is SpellMoney's own line, as the library has it.
+ * Core, Money, Cheque, Number, Ordinal, Date
+ *   The CoreLibrary (request.h), MoneyLibrary (money_request.h),
+ *   ChequeLibrary (cheque_layout.h) and TextLibrary (text_request.h) of the
+ *   real libraries; a null or empty form is SpellMoney's own line, as the
+ *   library has it.
+ *
+ * OptionsCause(spelling, options)
+ *   The library's cause for the options alone in the call of a spelling
+ *   (options.h), asked with a text every call spells ("0" in MXN, "1",
+ *   "1", "2000-01-01"): 0 when it takes them, undefined-option for a bit
+ *   it does not take, conflicting-options for bits that exclude each
+ *   other. The command asks it which option goes with which call.
  */
 #ifndef LETRADO_CLI_LIBRARIES_H
 #define LETRADO_CLI_LIBRARIES_H
@@ -25,7 +33,9 @@
 #include "cheque_layout.h"
 #include "letrado.h"
 #include "money_request.h"
+#include "options.h"
 #include "request.h"
+#include "text_request.h"
 
 namespace letrado_cli {
 
@@ -34,6 +44,11 @@ bool TakeText(HGLOBAL block, std::string* words);
 extern const CoreLibrary Core;
 extern const MoneyLibrary Money;
 extern const ChequeLibrary Cheque;
+extern const TextLibrary Number;
+extern const TextLibrary Ordinal;
+extern const TextLibrary Date;
+
+int OptionsCause(Spelling spelling, unsigned options);
 
 }  // namespace letrado_cli
 

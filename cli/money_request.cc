@@ -83,18 +83,6 @@ std::string FormNames() {
   return names;
 }
 
-bool FormNamed(std::string_view value, std::string* form) {
-  if (value.empty() || value.find('{') != std::string_view::npos) {
-    form->assign(value);
-    return true;
-  }
-  // The names are the library's own (LetradoMoneyNamedForm).
-  const char* named = HasNul(value) ? nullptr : LetradoMoneyNamedForm(std::string(value).c_str());
-  if (named == nullptr) return false;
-  *form = named;
-  return true;
-}
-
 std::string PlacesFieldReason(std::string_view places) {
   std::string reason = "a places field \"" + PrintableText(places) +
                        "\" is not taken with --currency (the currency sets the places)";
@@ -116,6 +104,10 @@ bool CheckMoneySettings(const MoneySettings& settings, const MoneyLibrary& libra
     }
     return Fail(error, "--currency must be one of " + std::string(LetradoMoneyCurrencies()) +
                            ", or \"\" for the bare number " + typedCode + CauseReason(cause));
+  }
+  if (cause == LETRADO_CAUSE_UNKNOWN_FORM_NAME) {
+    return Fail(error, "--form must be a form's name or a template holding {words} (not \"" +
+                           PrintableText(settings.form) + "\"): " + CauseReason(cause));
   }
   if (cause == LETRADO_CAUSE_FORM_CENTS_WORDS) {
     return Fail(error,

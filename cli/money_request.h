@@ -14,9 +14,10 @@
  *
  * MoneySettings
  *   The currency code as typed ("MXN"; "" is the bare number), the options
- *   (LETRADO_MONEY_UPPER, CENTS_WORDS, UN_MIL, ASCII, and UTF8 for UTF-8
- *   output) and the form ("" for none, else a template such as
- *   LETRADO_FORM_SUNAT). With UTF8 the form is taken as UTF-8, as the
+ *   (LETRADO_MONEY_UPPER, CENTS_WORDS, UN_MIL, ASCII, CAPITALIZE, TITLE,
+ *   and UTF8 for UTF-8 output) and the form as typed: "" for SpellMoney's
+ *   own line, a named form's name in any case ("sunat", "SUNAT"), or a
+ *   template; the library reads it. With UTF8 the form is taken as UTF-8, as the
  *   command line gives it, and the words come back in UTF-8; without it
  *   (--encoding cp1252) both are Windows-1252 bytes.
  *
@@ -25,15 +26,6 @@
  *     *words and gives true, or gives false when the library gave no text;
  *   cause(amount, settings): LetradoMoneyCause for the same arguments, 0
  *     when the library would give a text.
- *
- * FormNamed(value, form)
- *   The value of --form: the name of one of the library's named forms
- *   gives its template, as LetradoMoneyNamedForm gives it (LETRADO_FORM_*),
- *   a text holding "{" is a template itself, handed to the library as
- *   typed, "" is SpellMoney's own line, and anything else is refused:
- *     "sunat"            -> "{words} con {cents}/100 {noun}"
- *     "SON {words}"      -> "SON {words}"
- *     "peru"             -> false
  *
  * FormNames()
  *   The library's names (LetradoMoneyFormNames), comma-separated, for
@@ -51,6 +43,8 @@
  *     {cents} with CLP
  *            -> --form "{words} {noun} {cents}/100" does not go with
  *               --currency CLP: form-currency (...)
+ *     "peru" -> --form must be a form's name or a template holding {words}
+ *               (not "peru"): unknown-form-name (...the names...)
  *     --cents words with a form
  *            -> --cents words does not go with --form (...):
  *               form-cents-words (...)
@@ -119,7 +113,6 @@ struct MoneyLibrary {
   std::function<int(const char* amount, const MoneySettings& settings)> cause;
 };
 
-bool FormNamed(std::string_view value, std::string* form);
 std::string FormNames();
 bool CheckMoneySettings(const MoneySettings& settings, const MoneyLibrary& library,
                         std::string* error);

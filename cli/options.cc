@@ -17,43 +17,69 @@ namespace {
 
 // clang-format off
 constexpr Option Options[] = {
-    {OptionId::Places, "--places", nullptr, "N", Needs::NotCurrency, 0,
+    {OptionId::Places, "--places", nullptr, "N", Spelling::Core, Needs::CoreForm, 0,
      "must be a whole number from 0 to " LETRADO_CLI_TEXT(LETRADO_MAX_PLACES) ", such as 2",
      "places for amounts that give none (default 2)"},
-    {OptionId::Encoding, "--encoding", nullptr, "E", Needs::Nothing, 0,
+    {OptionId::Encoding, "--encoding", nullptr, "E", Spelling::Core, Needs::Nothing, 0,
      "must be utf-8 or cp1252",
      "utf-8 (default), or cp1252: the library's bytes unchanged"},
-    {OptionId::Currency, "--currency", nullptr, "CODE", Needs::Nothing, 0,
+    {OptionId::Currency, "--currency", nullptr, "CODE", Spelling::Money, Needs::Nothing, 0,
      "must be one of the codes",
      "the money form, in that currency"},
-    {OptionId::Upper, "--upper", nullptr, nullptr, Needs::Currency, LETRADO_MONEY_UPPER, "",
-     "the whole text in upper case"},
-    {OptionId::Cents, "--cents", nullptr, "words", Needs::Currency, LETRADO_MONEY_CENTS_WORDS,
-     "must be words",
+    {OptionId::Number, "--number", nullptr, nullptr, Spelling::Number, Needs::Nothing, 0, "",
+     "a number as said: 21.5 is veintiuno coma cinco"},
+    {OptionId::Ordinal, "--ordinal", nullptr, nullptr, Spelling::Ordinal, Needs::Nothing, 0, "",
+     "an ordinal, 1 to " LETRADO_CLI_TEXT(LETRADO_ORDINAL_MAX) ": 21 is vigesimoprimero"},
+    {OptionId::Date, "--date", nullptr, nullptr, Spelling::Date, Needs::Nothing, 0, "",
+     "a day, YYYY-MM-DD: quince de marzo de dos mil veinticinco"},
+    {OptionId::Upper, "--upper", nullptr, nullptr, Spelling::Core, Needs::Library,
+     LETRADO_MONEY_UPPER, "", "the whole text in upper case"},
+    {OptionId::Cents, "--cents", nullptr, "words", Spelling::Core, Needs::Library,
+     LETRADO_MONEY_CENTS_WORDS, "must be words",
      "the cents in words (con cinco centavos)"},
-    {OptionId::Form, "--form", nullptr, "FORM", Needs::Currency, 0,
+    {OptionId::Form, "--form", nullptr, "FORM", Spelling::Core, Needs::Currency, 0,
      "must be a form's name or a template holding {words}",
      "the line as a country prints it"},
-    {OptionId::UnMil, "--un-mil", nullptr, nullptr, Needs::Currency, LETRADO_MONEY_UN_MIL, "",
-     "un mil quinientos for 1500"},
-    {OptionId::Ascii, "--ascii", nullptr, nullptr, Needs::Currency, LETRADO_MONEY_ASCII, "",
-     "no accents (VEINTIUN), plain ASCII"},
-    {OptionId::Width, "--width", nullptr, "W", Needs::Nothing, 0,
+    {OptionId::UnMil, "--un-mil", nullptr, nullptr, Spelling::Core, Needs::Library,
+     LETRADO_MONEY_UN_MIL, "", "un mil quinientos"},
+    {OptionId::Ascii, "--ascii", nullptr, nullptr, Spelling::Core, Needs::Library,
+     LETRADO_MONEY_ASCII, "", "no accents (VEINTIUN), plain ASCII"},
+    {OptionId::Feminine, "--feminine", nullptr, nullptr, Spelling::Core, Needs::Library,
+     LETRADO_MONEY_FEMININE, "", "una, veintiuna, primera"},
+    {OptionId::Apocope, "--apocope", nullptr, nullptr, Spelling::Core, Needs::Library,
+     LETRADO_MONEY_APOCOPE, "", "un, veinti\xC3\xBAn, primer"},
+    {OptionId::Capitalize, "--capitalize", nullptr, nullptr, Spelling::Core, Needs::Library,
+     LETRADO_MONEY_CAPITALIZE, "", "the first letter in capitals"},
+    {OptionId::Title, "--title", nullptr, nullptr, Spelling::Core, Needs::Library,
+     LETRADO_MONEY_TITLE, "", "Every Word's First Letter In Capitals"},
+    {OptionId::Point, "--point", nullptr, nullptr, Spelling::Core, Needs::Library,
+     LETRADO_MONEY_DECIMAL_POINT, "", "punto instead of coma"},
+    {OptionId::DayFirst, "--day-first", nullptr, nullptr, Spelling::Core, Needs::Library,
+     LETRADO_MONEY_DAY_FIRST, "", "day 1 as primero"},
+    {OptionId::Notarial, "--notarial", nullptr, nullptr, Spelling::Core, Needs::Library,
+     LETRADO_MONEY_NOTARIAL, "", "a los quince d\xC3\xAD" "as del mes de..."},
+    {OptionId::Width, "--width", nullptr, "W", Spelling::Core, Needs::Nothing, 0,
      "must be 1.." LETRADO_CLI_TEXT(LETRADO_CHEQUE_MAX_WIDTH),
      "the words on cheque lines of W characters, filled"},
-    {OptionId::FirstWidth, "--first-width", nullptr, "W", Needs::Width, 0,
+    {OptionId::FirstWidth, "--first-width", nullptr, "W", Spelling::Core, Needs::Width, 0,
      "must be 1.." LETRADO_CLI_TEXT(LETRADO_CHEQUE_MAX_WIDTH),
      "the first line's width (default W)"},
-    {OptionId::Lines, "--lines", nullptr, "N", Needs::Width, 0,
+    {OptionId::Lines, "--lines", nullptr, "N", Spelling::Core, Needs::Width, 0,
      "must be 1.." LETRADO_CLI_TEXT(LETRADO_CHEQUE_MAX_LINES),
      "the number of lines (default 1)"},
-    {OptionId::Fill, "--fill", nullptr, "C", Needs::Width, 0,
+    {OptionId::Fill, "--fill", nullptr, "C", Spelling::Core, Needs::Width, 0,
      "must be one printable ASCII character, not a blank, such as * or -",
      "the fill after the words (default *)"},
-    {OptionId::Help, "--help", "-h", nullptr, Needs::Nothing, 0, "", "show this help"},
-    {OptionId::Version, "--version", "-v", nullptr, Needs::Nothing, 0, "", "show the version"},
+    {OptionId::Help, "--help", "-h", nullptr, Spelling::Core, Needs::Nothing, 0, "",
+     "show this help"},
+    {OptionId::Version, "--version", "-v", nullptr, Spelling::Core, Needs::Nothing, 0, "",
+     "show the version"},
 };
 // clang-format on
+
+// What each spelling is called in a message: its option.
+constexpr Spelling Spellings[] = {Spelling::Money, Spelling::Number, Spelling::Ordinal,
+                                  Spelling::Date};
 
 constexpr bool InIdOrder() {
   for (int i = 0; i < OptionCount; ++i) {
@@ -173,13 +199,9 @@ bool TakeValue(const Option& option, std::string_view value, CommandLine* line,
       if (value != "words") return refuse();
       line->bits |= option.bit;
       return true;
-    case OptionId::Form: {
-      std::string form;
-      if (!FormNamed(value, &form)) {
-        return refuse("must be a form's name (" + FormNames() + ") or a template holding {words}");
-      }
-      return SetOnce(option, &line->form, form, error);
-    }
+    case OptionId::Form:
+      // A name or a template, the library's to read.
+      return SetOnce(option, &line->form, std::string(value), error);
     case OptionId::Fill: {
       int fill = 0;
       // Not one byte: what the library refuses any fill for but its range.
@@ -242,6 +264,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* line, std::string* err
     }
     line->given[static_cast<int>(option->id)] = true;
     if (option->id == OptionId::Help || option->id == OptionId::Version) return true;
+    // One spelling at a time.
+    if (option->spelling != Spelling::Core) {
+      if (line->spelling != Spelling::Core && line->spelling != option->spelling) {
+        return Fail(error, std::string(SpellingOption(line->spelling)) + " and " + option->name +
+                               " do not go together (one kind of text at a time)");
+      }
+      line->spelling = option->spelling;
+    }
     if (option->value == nullptr) {
       line->bits |= option->bit;
       continue;
@@ -259,19 +289,63 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* line, std::string* err
   return true;
 }
 
-bool CheckNeeds(const CommandLine& line, std::string* error) {
-  const bool money = line.Given(OptionId::Currency);
+const char* SpellingOption(Spelling spelling) {
+  if (spelling == Spelling::Core) return nullptr;
+  for (const Option& option : Options) {
+    if (option.spelling == spelling) return option.name;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// The spellings whose call takes a bit, by their options: "--number or
+// --ordinal"; empty when none does.
+std::string TakenBy(unsigned bit, const TakesBit& takes) {
+  std::vector<std::string> names;
+  for (const Spelling spelling : Spellings) {
+    if (takes(spelling, bit)) names.push_back(SpellingOption(spelling));
+  }
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+bool CheckNeeds(const CommandLine& line, const TakesBit& takes, std::string* error) {
+  const char* spelled = SpellingOption(line.spelling);
   for (const Option& option : Options) {
     if (!line.Given(option.id)) continue;
     const std::string name = option.name;
-    if (option.needs == Needs::Currency && !money) {
-      return Fail(error, name + " needs --currency CODE");
-    }
-    if (option.needs == Needs::Width && !line.Given(OptionId::Width)) {
-      return Fail(error, name + " needs --width W");
-    }
-    if (option.needs == Needs::NotCurrency && money) {
-      return Fail(error, name + " does not go with --currency (the currency sets the places)");
+    switch (option.needs) {
+      case Needs::Currency:
+        if (line.spelling != Spelling::Money) return Fail(error, name + " needs --currency CODE");
+        break;
+      case Needs::Width:
+        if (!line.Given(OptionId::Width)) return Fail(error, name + " needs --width W");
+        break;
+      case Needs::CoreForm:
+        if (line.spelling == Spelling::Money) {
+          return Fail(error, name + " does not go with --currency (the currency sets the places)");
+        }
+        if (spelled != nullptr) return Fail(error, name + " does not go with " + spelled);
+        break;
+      case Needs::Library:
+        if (line.spelling == Spelling::Core) {
+          const std::string with = TakenBy(option.bit, takes);
+          return Fail(error, name + " needs " + (with.empty() ? "another form" : with));
+        }
+        if (!takes(line.spelling, option.bit)) {
+          const std::string with = TakenBy(option.bit, takes);
+          return Fail(error, name + " does not go with " + spelled +
+                                 (with.empty() ? "" : " (it goes with " + with + ")"));
+        }
+        break;
+      case Needs::Nothing:
+        break;
     }
   }
   return true;
@@ -305,62 +379,69 @@ std::string Labelled(const char* label, const std::string& paragraph) {
 }
 
 // One option's line: its spelling in a column of 20, then its help, after
-// what it needs.
-std::string OptionLine(const Option& option) {
+// what it needs: the spellings whose call takes its bit when not all do.
+std::string OptionLine(const Option& option, const TakesBit& takes) {
   std::string spelled = std::string("  ") + option.name;
   if (option.value != nullptr) spelled += std::string(" ") + option.value;
   if (option.alias != nullptr) spelled += std::string(", ") + option.alias;
   spelled.resize(std::max<std::size_t>(spelled.size() + 1, 22), ' ');
-  const char* need = option.needs == Needs::Currency ? "with --currency: "
+  std::string need = option.needs == Needs::Currency ? "with --currency: "
                      : option.needs == Needs::Width  ? "with --width: "
                                                      : "";
+  if (option.needs == Needs::Library) {
+    bool all = true;
+    for (const Spelling spelling : Spellings) all = all && takes(spelling, option.bit);
+    if (!all) need = "with " + TakenBy(option.bit, takes) + ": ";
+  }
   return spelled + need + option.help + "\n";
 }
 
 // clang-format off
 constexpr const char HelpHead[] =
-    "Usage: letrado [--places N] [--encoding E] [LAYOUT] [AMOUNT [PLACES]]\n"
-    "       letrado --currency CODE [--upper] [--cents words | --form FORM]\n"
-    "               [--un-mil] [--ascii] [--encoding E] [LAYOUT] [AMOUNT]\n"
-    "LAYOUT is --width W [--first-width W] [--lines N] [--fill C].\n"
+    "Usage: letrado [--places N] [LAYOUT] [AMOUNT [PLACES]]\n"
+    "       letrado --currency CODE [--cents words | --form FORM] [LAYOUT] [AMOUNT]\n"
+    "       letrado --number | --ordinal | --date [LAYOUT] [TEXT]\n"
+    "LAYOUT is --width W [--first-width W] [--lines N] [--fill C]; each takes\n"
+    "--encoding E, the last two the options their library call takes.\n"
     "\n"
-    "Spells an amount of money in Spanish words, as cheques and invoices print it:\n"
-    "  letrado 21000.5 2            veintiun mil 50 / 100\n"
-    "  letrado --currency MXN 21000.5\n"
-    "                               veinti\xC3\xBAn mil pesos 50/100 M.N.\n"
+    "Spells amounts, numbers and dates in Spanish words, as documents print them:\n"
+    "  letrado 21000.5 2               veintiun mil 50 / 100\n"
+    "  letrado --currency MXN 21000.5  veinti\xC3\xBAn mil pesos 50/100 M.N.\n"
     "  letrado --currency PEN --upper --form sunat 118.50\n"
-    "                               CIENTO DIECIOCHO CON 50/100 SOLES\n"
+    "                                  CIENTO DIECIOCHO CON 50/100 SOLES\n"
+    "  letrado --date 2025-03-15       quince de marzo de dos mil veinticinco\n"
     "Without --currency the words are the DLL's own, which the programs that\n"
     "call it rely on (un, veintiun mil); with it, the Real Academia's (veinti\xC3\xBAn).\n"
-    "With no AMOUNT, reads standard input: one request a line, one answer each, in\n"
-    "order; a line it cannot answer gets empty output and a message naming it.\n"
+    "With no AMOUNT or TEXT, reads standard input: one request a line, one answer\n"
+    "each, in order; a line it cannot answer gets an empty line and a message.\n"
     "\n"
     "AMOUNT   a decimal with \".\" as the decimal point and no thousands separators\n"
     "         (-1234.56, 1e6), rounded half up exactly to the places; a hexadecimal\n"
     "         literal (0x1.8p+3), inf or nan, the double it names. With --currency,\n"
     "         decimal text only, handed over as typed.\n"
-    "PLACES   decimal places, 0 to " LETRADO_CLI_TEXT(LETRADO_MAX_PLACES) " (default 2); none with --currency.\n";
+    "PLACES   decimal places, 0 to " LETRADO_CLI_TEXT(LETRADO_MAX_PLACES) " (default 2); none with --currency.\n"
+    "TEXT     a decimal number (-12.50), an ordinal (21) or a day (2025-03-15).\n";
 // clang-format on
 
 }  // namespace
 
-std::string HelpText() {
+std::string HelpText(const TakesBit& takes) {
   std::string text = HelpHead;
   text += Labelled("CODE", std::string(LetradoMoneyCurrencies()) +
                                "; \"\" is the bare number, whole amounts only.");
   text += Labelled("FORM", FormNames() + ", or a template holding {words}, {noun}, {cents}");
   text += "\nOptions:\n";
-  for (const Option& option : Options) text += OptionLine(option);
+  for (const Option& option : Options) text += OptionLine(option, takes);
   text += "  --                  ends the options: every argument after it is an operand\n";
   text +=
-      "\n"
-      "Exit status: 0 when every amount was spelled; 1 when one could not be read,\n"
-      "spelled or named exactly, or a standard stream failed; 2 on a usage error.\n";
-  text += "The manual page letrado(1) tells the rest: man letrado once installed";
+      "Exit status: 0 when all was spelled, 1 when a request or a stream failed, 2 on\n"
+      "a usage error. The manual page letrado(1) tells the rest: man letrado";
 #ifdef LETRADO_MAN_PAGE
-  text += " (or\nman -l " LETRADO_MAN_PAGE ")";
+  text += ",\nman -l " LETRADO_MAN_PAGE ", or";
+#else
+  text += ", or";
 #endif
-  text += ";\nin a build directory, man -l man/letrado.1.gz.\n";
+  text += "\nin a build directory man -l man/letrado.1.gz.\n";
   return text;
 }
 

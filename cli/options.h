@@ -54,6 +54,7 @@
 #ifndef LETRADO_CLI_OPTIONS_H
 #define LETRADO_CLI_OPTIONS_H
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,11 +68,21 @@ enum class OptionId {
   Places,
   Encoding,
   Currency,
+  Number,
+  Ordinal,
+  Date,
   Upper,
   Cents,
   Form,
   UnMil,
   Ascii,
+  Feminine,
+  Apocope,
+  Capitalize,
+  Title,
+  Point,
+  DayFirst,
+  Notarial,
   Width,
   FirstWidth,
   Lines,
@@ -83,13 +94,22 @@ enum class OptionId {
 
 constexpr int OptionCount = static_cast<int>(OptionId::Count);
 
-enum class Needs { Nothing, Currency, Width, NotCurrency };
+// What the command spells: the core form (no option asks for another), the
+// money form (--currency), or a number, an ordinal or a date.
+enum class Spelling { Core, Money, Number, Ordinal, Date };
+
+// What an option needs beside it: nothing; the money form (--currency);
+// the cheque lines (--width); the core form, no other form given; or a
+// form whose library call takes its bit (Library: which do is the
+// library's to say, asked by the command).
+enum class Needs { Nothing, Currency, Width, CoreForm, Library };
 
 struct Option {
   OptionId id;
   const char* name;
   const char* alias;
   const char* value;
+  Spelling spelling;  // what the option asks to spell; Core for the rest
   Needs needs;
   unsigned bit;
   const char* must;
@@ -102,7 +122,8 @@ const Option& OptionNamed(OptionId id);
 struct CommandLine {
   bool given[OptionCount] = {};
   std::string_view typed[OptionCount];  // each value as typed
-  unsigned bits = 0;                    // the library options the flags and --cents set
+  Spelling spelling = Spelling::Core;
+  unsigned bits = 0;  // the library options the flags and --cents set
   std::optional<int> places;
   std::optional<OutputEncoding> encoding;
   std::optional<std::string> currency;
@@ -116,10 +137,18 @@ struct CommandLine {
   bool Given(OptionId id) const { return given[static_cast<int>(id)]; }
 };
 
+// Whether the library call of a form takes an option bit, as the library
+// answers it; the help and the checks of Needs::Library ask it.
+using TakesBit = std::function<bool(Spelling spelling, unsigned bit)>;
+
+// The option that asks for a spelling ("--number"), or null for the core
+// form.
+const char* SpellingOption(Spelling spelling);
+
 bool ParseCommandLine(int argc, char** argv, CommandLine* line, std::string* error);
-bool CheckNeeds(const CommandLine& line, std::string* error);
+bool CheckNeeds(const CommandLine& line, const TakesBit& takes, std::string* error);
 std::string OptionReason(OptionId id, std::string_view value, const std::string& reason = "");
-std::string HelpText();
+std::string HelpText(const TakesBit& takes);
 
 }  // namespace letrado_cli
 

@@ -110,6 +110,12 @@ TEST(MoneyCommand, SpellsTheExamples) {
       {{"--currency", "PEN", "--upper", "--ascii", "--form", "sunat", "21000"},
        "VEINTIUN MIL CON 00/100 SOLES"},
       {{"--currency", "MXN", "--ascii", "21000"}, "veintiun mil pesos 00/100 M.N."},
+      // A named form's name in any case, as the library reads it.
+      {{"--currency", "PEN", "--upper", "--form", "SUNAT", "118.50"},
+       "CIENTO DIECIOCHO CON 50/100 SOLES"},
+      {{"--currency", "COP", "--form", "M-Cte", "2000000"}, "dos millones de pesos M/CTE"},
+      // The letter cases of the text.
+      {{"--currency", "MXN", "--capitalize", "21000"}, "Veintiún mil pesos 00/100 M.N."},
       {{"--currency", "MXN", "--form", "me", "--encoding", "cp1252", "1000000"},
        "un mill\xF3n de pesos 00/100 M.E."},
       // A form's own text goes to the library in the output's encoding and
@@ -207,7 +213,7 @@ TEST(MoneyCommand, NamesWhyItRefuses) {
       // The forms and options the library refuses for the currency.
       {{"--currency", "CLP", "--form", "fraction", "5"},
        2,
-       "letrado: --form \"{words} {noun} {cents}/100\" does not go with --currency CLP: " +
+       "letrado: --form \"fraction\" does not go with --currency CLP: " +
            Cause(LETRADO_CAUSE_FORM_CURRENCY) + "; try"},
       {{"--currency", "", "--form", "{words} {noun}", "5"},
        2,
@@ -235,14 +241,22 @@ TEST(MoneyCommand, NamesWhyItRefuses) {
        Cause(LETRADO_CAUSE_FORM_ENCODING)},
       {{"--currency", "MXN", "--form", "peru", "5"},
        2,
-       "letrado: --form must be a form's name (fraction, mx, me, con, sunat, m-cte, "
-       "cents-words) or a template holding {words} (not \"peru\"); try"},
+       "letrado: --form must be a form's name or a template holding {words} (not \"peru\"): " +
+           Cause(LETRADO_CAUSE_UNKNOWN_FORM_NAME) + "; try"},
       {{"--currency", "MXN", "--form", "mx", "--form", "me", "5"},
        2,
        "--form given twice with different values"},
       {{"--form", "mx", "5"}, 2, "--form needs --currency CODE"},
-      {{"--un-mil", "5"}, 2, "--un-mil needs --currency CODE"},
-      {{"--ascii", "5"}, 2, "--ascii needs --currency CODE"},
+      // An option of the library's calls names the calls that take it, as
+      // the library says.
+      {{"--un-mil", "5"}, 2, "letrado: --un-mil needs --currency, --number or --date; try"},
+      {{"--ascii", "5"}, 2, "--ascii needs --currency, --number, --ordinal or --date"},
+      {{"--currency", "MXN", "--feminine", "5"},
+       2,
+       "--feminine does not go with --currency (it goes with --number or --ordinal)"},
+      {{"--currency", "MXN", "--upper", "--title", "5"},
+       2,
+       "--upper and --title do not go together: " + Cause(LETRADO_CAUSE_CONFLICTING_OPTIONS)},
       {{"--currency", "MXN", "--ascii=1", "5"}, 2, "--ascii takes no value"},
       // Usage errors.
       {{"--currency", "mxn", "1"},
@@ -261,8 +275,8 @@ TEST(MoneyCommand, NamesWhyItRefuses) {
        "--cents must be words (not \"digits\")"},
       {{"--currency", "MXN", "--cents"}, 2, "--cents needs a value"},
       {{"--currency", "MXN", "--upper=yes", "1"}, 2, "--upper takes no value"},
-      {{"--upper", "1"}, 2, "--upper needs --currency CODE"},
-      {{"--cents", "words", "1"}, 2, "--cents needs --currency CODE"},
+      {{"--upper", "1"}, 2, "--upper needs --currency, --number, --ordinal or --date"},
+      {{"--cents", "words", "1"}, 2, "--cents needs --currency;"},
       {{"--currency", "MXN", "--places", "2", "1"},
        2,
        "--places does not go with --currency (the currency sets the places)"},

@@ -79,39 +79,6 @@ TEST(CheckMoneySettings, NamesAnUnknownCode) {
   }
 }
 
-// The names of the library's forms give their templates; a text with "{"
-// is a template, handed over as it is; anything else is refused with the
-// names.
-TEST(FormNamed, GivesTheLibrarysTemplates) {
-  const struct {
-    const char* value;
-    const char* form;
-  } rows[] = {
-      {"fraction", LETRADO_FORM_FRACTION},
-      {"mx", LETRADO_FORM_MX},
-      {"me", LETRADO_FORM_ME},
-      {"con", LETRADO_FORM_CON},
-      {"sunat", LETRADO_FORM_SUNAT},
-      {"SUNAT", LETRADO_FORM_SUNAT},
-      {"m-cte", LETRADO_FORM_M_CTE},
-      {"cents-words", LETRADO_FORM_CENTS_WORDS},
-      {"SON {words}", "SON {words}"},
-      {"{", "{"},
-      // No form is SpellMoney's own line, as the library has it.
-      {"", ""},
-  };
-  for (const auto& row : rows) {
-    std::string form = "unchanged";
-    EXPECT_TRUE(FormNamed(row.value, &form)) << "row \"" << row.value << "\"";
-    EXPECT_EQ(form, row.form) << "row \"" << row.value << "\"";
-  }
-  for (const char* value : {"sunta", "peru", "words}", " mx"}) {
-    std::string form = "unchanged";
-    EXPECT_FALSE(FormNamed(value, &form)) << "row \"" << value << "\"";
-    EXPECT_EQ(form, "unchanged");
-  }
-}
-
 // The speller gets the field's bytes and nothing else; a line's blanks
 // are not part of it.
 TEST(AnswerMoneyLine, HandsOverTheTypedText) {

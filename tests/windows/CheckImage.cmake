@@ -132,7 +132,8 @@ else()
   endif()
   set(money_calls ChequeLines LetradoCauseName LetradoCauseText LetradoChequeLinesCause
     LetradoCoreCause LetradoMoneyCause LetradoMoneyCurrencies LetradoMoneyFormNames
-    LetradoMoneyNamedForm LetradoSpellDecimalInto SpellMoneyForm)
+    LetradoSpellDateInto LetradoSpellDecimalInto LetradoSpellNumberInto LetradoSpellOrdinalInto
+    SpellMoneyForm)
   set(money_imports "")
   if(dump MATCHES "\tDLL Name: letrado_money\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n(\t[0-9a-f]+\t +[0-9]+  [A-Za-z]+\n)+")
     string(REGEX MATCHALL "  [A-Za-z]+\n" names "${CMAKE_MATCH_0}")

@@ -5,11 +5,13 @@
 # standard output and the exit status are the same to the byte: the parser
 # must round decimal text as natively, and line ends must stay "\n". So
 # must the money form's batch (MONEY_INPUT) in several currencies and
-# options, a few invocations with the amount as an argument, and --version.
+# options, the numbers', ordinals' and dates' (TEXT_INPUT), a few
+# invocations with the amount as an argument, and --version.
 # Standard error is not compared: the C runtime writes it in text mode on
 # Windows, with "\r\n" line ends.
 # Usage: cmake "-DEMULATOR=..." -DWINDOWS_COMMAND=... -DNATIVE_COMMAND=...
-#              -DINPUT=... -DUTF16_INPUT=... -DMONEY_INPUT=... -DWORK_DIR=...
+#              -DINPUT=... -DUTF16_INPUT=... -DMONEY_INPUT=... -DTEXT_INPUT=...
+#              -DWORK_DIR=...
 #              -P CompareWithNative.cmake
 if(NOT NATIVE_COMMAND OR NOT EXISTS "${NATIVE_COMMAND}")
   message("SKIPPED: no native command at \"${NATIVE_COMMAND}\"; build the native preset first")
@@ -83,6 +85,17 @@ foreach(options IN ITEMS
   endforeach()
 endforeach()
 
+# Numbers, ordinals and dates: one batch of TEXT_INPUT for each, with some
+# of their calls' options, in each encoding.
+foreach(options IN ITEMS "--number" "--number|--feminine|--title" "--ordinal|--apocope"
+    "--ordinal|--feminine|--upper" "--date" "--date|--notarial|--capitalize")
+  string(REPLACE "|" ";" arguments "${options}")
+  string(REGEX REPLACE "[^A-Za-z0-9]+" "-" label "text${options}")
+  foreach(encoding IN ITEMS utf-8 cp1252)
+    compare_batch(${label}-${encoding} ${TEXT_INPUT} "${arguments};--encoding;${encoding}")
+  endforeach()
+endforeach()
+
 # Amounts given as arguments go through the C runtime's command-line
 # splitting on Windows; each set below is one invocation.
 foreach(arguments IN ITEMS
@@ -97,7 +110,8 @@ foreach(arguments IN ITEMS
     "--currency|MXN|--upper|--form|{words} {noun} € š ÿ|5"
     "--currency|MXN|--upper|--width|20|--form|{words} {noun} €|21"
     "--currency|PEN|--upper|--encoding|cp1252|--form|sunat|21000"
-    "--currency|MXN|--form|{words} {nombre}|5")
+    "--currency|MXN|--form|{words} {nombre}|5"
+    "--number|--feminine|21.21" "--date|--notarial|2025-03-21" "--ordinal|--feminine|2")
   string(REPLACE "|" ";" arguments "${arguments}")
   execute_process(COMMAND ${NATIVE_COMMAND} ${arguments}
     OUTPUT_VARIABLE native_output RESULT_VARIABLE native_status ERROR_QUIET)
