@@ -5,11 +5,11 @@
 
 namespace {
 
-bool IsFill(char byte) {
+constexpr bool IsFill(char byte) {
   return byte == '*' || byte == '-' || byte == '=' || byte == '#' || byte == '~';
 }
 
-bool IsDigit(char byte) { return byte >= '0' && byte <= '9'; }
+constexpr bool IsDigit(char byte) { return byte >= '0' && byte <= '9'; }
 
 // What a byte is to the scan for a word's end: part of the word (0), a
 // blank, the NUL, or in UTF-8 C2, the no-break space's first byte.
@@ -36,33 +36,47 @@ constexpr ScanTable MakeScanTable(bool utf8) {
 
 constexpr ScanTable ScanTables[2] = {MakeScanTable(false), MakeScanTable(true)};
 
-struct FoldTable {
-  char folded[256];
-};
-
 // Each byte folded; in UTF-8 only the ASCII ones fold a byte at a time.
-constexpr FoldTable MakeFoldTable(bool utf8) {
+constexpr FoldTable MakeByteFolding(bool utf8) {
+  FoldTable table = Cp1252Folding;
+  for (int byte = 0x80; byte < 256 && utf8; ++byte) table.folded[byte] = 0;
+  return table;
+}
+
+constexpr FoldTable Foldings[2] = {MakeByteFolding(false), MakeByteFolding(true)};
+
+// The plain word's way: each byte of a word of letters alone, folded, and
+// the two codes that stop it: EndsWord (the NUL, a blank, or C2 in UTF-8,
+// which may begin one) and NotPlain (a fill, a bracket, a digit, '/', a
+// byte that folds to nothing or, in UTF-8, any byte above 0x7F), which
+// send the word the general way.
+enum : unsigned char { EndsWord, NotPlain };
+
+constexpr FoldTable MakePlainTable(bool utf8) {
   FoldTable table{};
-  for (int byte = 0; byte < (utf8 ? 0x80 : 256); ++byte) {
-    table.folded[byte] = FoldedLetter(static_cast<unsigned char>(byte));
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    const char folded = Foldings[utf8].folded[byte];
+    const bool special =
+        folded == 0 || IsFill(c) || c == '(' || c == ')' || c == '/' || (c >= '0' && c <= '9');
+    table.folded[byte] = special ? static_cast<char>(NotPlain) : folded;
+  }
+  const ScanTable& scan = ScanTables[utf8];
+  for (int byte = 0; byte < 256; ++byte) {
+    if (scan.kind[byte] != InWord) table.folded[byte] = static_cast<char>(EndsWord);
   }
   return table;
 }
 
-constexpr FoldTable Foldings[2] = {MakeFoldTable(false), MakeFoldTable(true)};
+constexpr FoldTable PlainTables[2] = {MakePlainTable(false), MakePlainTable(true)};
 
 // The bytes of the blank at `at`, 0 when it is none. In UTF-8 the
 // no-break space is C2 A0: the byte after C2 is read only when C2 is not
 // the NUL, so never past it.
 int BlankBytes(const char* at, const ScanTable& scan) {
-  switch (scan.kind[static_cast<unsigned char>(*at)]) {
-    case BlankByte:
-      return 1;
-    case MaybeBlank:
-      return static_cast<unsigned char>(at[1]) == 0xA0 ? 2 : 0;
-    default:
-      return 0;
-  }
+  const unsigned char kind = scan.kind[static_cast<unsigned char>(*at)];
+  if (kind == BlankByte) return 1;
+  return kind == MaybeBlank && static_cast<unsigned char>(at[1]) == 0xA0 ? 2 : 0;
 }
 
 }  // namespace
@@ -150,6 +164,30 @@ WordKey LineWords::FoldWord(const char* from, const char* to) const {
 }
 
 LinePiece LineWords::Next() {
+  if (cursor_ == coreEnd_) {
+    // Most words are letters alone, folded as they are scanned.
+    const ScanTable& scan = ScanTables[utf8_];
+    const char* at = next_;
+    while (int blank = BlankBytes(at, scan)) at += blank;
+    next_ = at;
+    const FoldTable& plain = PlainTables[utf8_];
+    WordKey key;
+    unsigned folded = static_cast<unsigned char>(plain.folded[static_cast<unsigned char>(*at)]);
+    for (unsigned shift = 0; folded > NotPlain && shift < 64; shift += 8) {
+      key.low |= std::uint64_t{folded} << shift;
+      folded = static_cast<unsigned char>(plain.folded[static_cast<unsigned char>(*++at)]);
+    }
+    for (unsigned shift = 0; folded > NotPlain && shift < 64; shift += 8) {
+      key.high |= std::uint64_t{folded} << shift;
+      folded = static_cast<unsigned char>(plain.folded[static_cast<unsigned char>(*++at)]);
+    }
+    if (folded == EndsWord && at != next_ && (*at == '\0' || BlankBytes(at, scan) != 0)) {
+      const char* start = next_;
+      next_ = cursor_ = coreEnd_ = innerStart_ = innerEnd_ = at;
+      return {Piece::Word, static_cast<int>(start - text_), start, static_cast<int>(at - start),
+              key};
+    }
+  }
   if (cursor_ == coreEnd_ && !StartWord()) {
     cursor_ = coreEnd_ = innerStart_ = innerEnd_ = next_;
     return {Piece::End, static_cast<int>(next_ - text_), next_, 0, {}};

@@ -48,20 +48,37 @@ class Tokens {
   bool hasAhead_ = false;
 };
 
-// A currency's four nouns as keys.
-struct NounKeys {
-  WordKey singular, plural, centsSingular, centsPlural;
-
+// A currency's four nouns as keys; the cents nouns, which few lines
+// have, worked out when first asked for.
+class NounKeys {
+ public:
   explicit NounKeys(const Currency& currency)
-      : singular(KeyOf(currency.singular)),
-        plural(KeyOf(currency.plural)),
-        centsSingular(KeyOf(currency.centsSingular)),
-        centsPlural(KeyOf(currency.centsPlural)) {}
+      : currency_(currency),
+        singular(KeyOfWord(currency.singular)),
+        plural(KeyOfWord(currency.plural)) {}
 
-  bool Has(const WordKey& key) const {
-    return !key.IsEmpty() &&
-           (key == singular || key == plural || key == centsSingular || key == centsPlural);
+  bool IsNoun(const WordKey& key) const {
+    return !key.IsEmpty() && (key == singular || key == plural);
   }
+  bool IsCentsNoun(const WordKey& key) {
+    if (!centsKnown_) {
+      centsSingular_ = KeyOfWord(currency_.centsSingular);
+      centsPlural_ = KeyOfWord(currency_.centsPlural);
+      centsKnown_ = true;
+    }
+    return !key.IsEmpty() && (key == centsSingular_ || key == centsPlural_);
+  }
+  bool Has(const WordKey& key) { return IsNoun(key) || IsCentsNoun(key); }
+
+ private:
+  const Currency& currency_;
+
+ public:
+  const WordKey singular, plural;
+
+ private:
+  WordKey centsSingular_, centsPlural_;
+  bool centsKnown_ = false;
 };
 
 // A noun or cents noun of any currency.
@@ -70,7 +87,8 @@ bool IsAnyCurrencysNoun(const WordKey& key) {
   int count;
   const Currency* table = CurrencyTable(&count);
   for (int i = 0; i < count; ++i) {
-    if (NounKeys(table[i]).Has(key)) return true;
+    NounKeys nouns(table[i]);
+    if (nouns.Has(key)) return true;
   }
   return false;
 }
@@ -108,12 +126,10 @@ class LineReader {
   }
 
   bool IsNoun(const Token& token) const {
-    return !bare_ && IsPiece(token, Piece::Word) && !token.piece.key.IsEmpty() &&
-           (token.piece.key == ours_.singular || token.piece.key == ours_.plural);
+    return !bare_ && IsPiece(token, Piece::Word) && ours_.IsNoun(token.piece.key);
   }
-  bool IsCentsNoun(const Token& token) const {
-    return IsPiece(token, Piece::Word) && !token.piece.key.IsEmpty() &&
-           (token.piece.key == ours_.centsSingular || token.piece.key == ours_.centsPlural);
+  bool IsCentsNoun(const Token& token) {
+    return IsPiece(token, Piece::Word) && ours_.IsCentsNoun(token.piece.key);
   }
 
   static bool StartsGroup(const Token& token) {

@@ -13,7 +13,9 @@
 // (both zero) is the key of no word: a word longer than KeyBytes or with a
 // byte that folds to 0 gets it, and no entry of the tables has it.
 // KeyOf(word) is the key of a table's word (Windows-1252, leading and
-// trailing blanks left off: " mill\xF3n" is "millon").
+// trailing blanks left off: " mill\xF3n" is "millon"); KeyOfWord(word) the
+// same for a word with no blanks around it, by a table of the folded
+// bytes, for the calls that run while a line is read.
 // Example: KeyOf("veinti\xFAn") == KeyOf("VEINTIUN") == KeyOf("Veinti\xDAn").
 #ifndef LETRADO_READING_WORD_KEY_H
 #define LETRADO_READING_WORD_KEY_H
@@ -99,5 +101,34 @@ constexpr WordKey KeyOf(const char* text, std::size_t length) {
 }
 
 constexpr WordKey KeyOf(const Word& word) { return KeyOf(word.text, word.length); }
+
+// FoldedLetter of every byte, for the reads that run while a call runs.
+struct FoldTable {
+  char folded[256];
+};
+
+constexpr FoldTable MakeFoldTable() {
+  FoldTable table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    table.folded[byte] = FoldedLetter(static_cast<unsigned char>(byte));
+  }
+  return table;
+}
+
+inline constexpr FoldTable Cp1252Folding = MakeFoldTable();
+
+// KeyOf(word) for a table's word without blanks around it, by the table:
+// its padded bytes folded whole (a zero folds to zero).
+inline WordKey KeyOfWord(const Word& word) {
+  static_assert(WordBytes == KeyBytes, "a word's padded bytes are a key's");
+  WordKey key;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const auto low = static_cast<unsigned char>(word.text[i]);
+    const auto high = static_cast<unsigned char>(word.text[i + 8]);
+    key.low |= std::uint64_t{static_cast<unsigned char>(Cp1252Folding.folded[low])} << (8 * i);
+    key.high |= std::uint64_t{static_cast<unsigned char>(Cp1252Folding.folded[high])} << (8 * i);
+  }
+  return key;
+}
 
 #endif
