@@ -67,6 +67,33 @@
   const TRUE_FLAGS = ['1', 'true'];
   const FALSE_FLAGS = ['0', 'false'];
 
+  // Writes a message only when it changes, so that a field's hint is not
+  // rewritten (and read out again) on every keystroke. `sample`, when
+  // given, follows the text in Spanish.
+  function showMessage(element, text, isError, sample = '') {
+    const key = JSON.stringify([text, isError, sample]);
+    if (element.dataset.shown === key) return;
+    element.dataset.shown = key;
+    element.textContent = text;
+    element.classList.toggle('error', isError);
+    if (sample !== '') {
+      const span = document.createElement('span');
+      span.lang = 'es';
+      span.textContent = sample;
+      element.append(span);
+    }
+  }
+
+  // The text of one of the module's calls, or the SpellError it threw.
+  function attempt(letrado, call) {
+    try {
+      return { text: call(), error: null };
+    } catch (e) {
+      if (e instanceof letrado.SpellError) return { text: '', error: e };
+      throw e;
+    }
+  }
+
   function stop(message) {
     notice.textContent = message;
     for (const control of document.querySelectorAll('input, select, button')) control.disabled = true;
@@ -173,14 +200,7 @@
     }
     const chosenCurrency = () => (currency.value === NO_CURRENCY ? '' : currency.value);
 
-    function spelled(text, changes) {
-      try {
-        return { text: letrado.spellMoney(text, chosenCurrency(), options(changes)), error: null };
-      } catch (e) {
-        if (e instanceof letrado.SpellError) return { text: '', error: e };
-        throw e;
-      }
-    }
+    const spelled = (text, changes) => attempt(letrado, () => letrado.spellMoney(text, chosenCurrency(), options(changes)));
 
     // What the messages say of the current choices.
     function choices() {
@@ -190,23 +210,6 @@
         writesCentsWords: name !== '' && letrado.forms[name].includes('{cents words}'),
         currency: chosenCurrency() === '' ? '' : currencyName(chosenCurrency()) || chosenCurrency(),
       };
-    }
-
-    // Writes a message only when it changes, so that a field's hint is not
-    // rewritten (and read out again) on every keystroke. `sample`, when
-    // given, follows the text in Spanish.
-    function showMessage(element, text, isError, sample = '') {
-      const key = JSON.stringify([text, isError, sample]);
-      if (element.dataset.shown === key) return;
-      element.dataset.shown = key;
-      element.textContent = text;
-      element.classList.toggle('error', isError);
-      if (sample !== '') {
-        const span = document.createElement('span');
-        span.lang = 'es';
-        span.textContent = sample;
-        element.append(span);
-      }
     }
 
     // The refusal's place: the control that can end it, or null while the
@@ -374,7 +377,8 @@
       copy.hidden = result.text === '';
       copied.textContent = '';
       showCheque(typed, result.text);
-      notice.textContent = addressProblems.join(' ');
+      const problems = addressProblems.join(' ');
+      if (notice.textContent !== problems) notice.textContent = problems;
       writeAddress();
     }
 
@@ -447,6 +451,98 @@
     print.addEventListener('click', () => window.print());
     new ResizeObserver(fitCheque).observe(chequeBox);
     render();
+    startNumbers(letrado, messages);
     document.body.dataset.ready = 'true';
+  }
+
+  // Plain numbers, ordinals and dates in words, each with the options its
+  // call takes.
+  function startNumbers(letrado, messages) {
+    const numbersForm = $('numbers-form');
+    const figure = $('figure');
+    const figureLabel = $('figure-label');
+    const figureMessage = $('figure-message');
+    const figureField = $('figure-field');
+    const dateField = $('date-field');
+    const date = $('date');
+    const dateMessage = $('date-message');
+    const agreement = $('agreement');
+    const pointChoice = $('point-choice');
+    const dateStyle = $('date-style');
+    const numberWords = $('number-words');
+    const numberRefusal = $('number-refusal');
+    const kinds = {
+      number: { label: 'Number', inputmode: 'decimal', example: messages.numberExample },
+      ordinal: { label: 'Ordinal', inputmode: 'numeric', example: messages.ordinalExample },
+    };
+    let committed = false;
+
+    function options(kind) {
+      const chosen = numbersForm.elements;
+      const letters = chosen.letters.value;
+      const cases = letters === '' ? {} : { [letters]: true };
+      if (kind === 'date') {
+        const style = chosen.dateStyle.value;
+        return { ...cases, ...(style === 'plain' ? {} : { [style]: true }) };
+      }
+      const agreeing = { ...cases, feminine: chosen.gender.value === 'feminine', apocope: chosen.apocope.checked };
+      return kind === 'number' ? { ...agreeing, decimalPoint: chosen.point.value === 'punto' } : agreeing;
+    }
+
+    function render() {
+      const kind = numbersForm.elements.kind.value;
+      const isDate = kind === 'date';
+      figureField.hidden = isDate;
+      dateField.hidden = !isDate;
+      agreement.hidden = isDate;
+      pointChoice.hidden = kind !== 'number';
+      dateStyle.hidden = !isDate;
+      let typed;
+      let result;
+      let field;
+      let message;
+      if (isDate) {
+        typed = date.value;
+        field = date;
+        message = dateMessage;
+        result = typed === '' ? { text: '', error: null } : attempt(letrado, () => letrado.spellDate(typed, options(kind)));
+        showMessage(dateMessage, '', false);
+      } else {
+        const { label, inputmode, example } = kinds[kind];
+        figureLabel.textContent = label;
+        figure.inputMode = inputmode;
+        figure.placeholder = example;
+        typed = figure.value.trim();
+        field = figure;
+        message = figureMessage;
+        const call = kind === 'number' ? letrado.spellNumber : letrado.spellOrdinal;
+        result = typed === '' ? { text: '', error: null } : attempt(letrado, () => call(typed, options(kind)));
+      }
+      const pending = result.error !== null && !isDate && !committed && result.error.reason === 'malformed-amount'
+        && messages.couldBecomeNumber(kind, typed);
+      const said = result.error === null || pending ? '' : messages.forNumber(kind, result.error);
+      for (const other of [figure, date]) {
+        if (other === field && said !== '') other.setAttribute('aria-invalid', 'true');
+        else other.removeAttribute('aria-invalid');
+      }
+      if (said !== '') showMessage(message, said, true);
+      else if (!isDate) showMessage(message, messages.numberHint(kind), false);
+      if (numberWords.textContent !== result.text) numberWords.textContent = result.text;
+      if (numberRefusal.textContent !== said) numberRefusal.textContent = said;
+    }
+
+    numbersForm.addEventListener('submit', (e) => {
+      e.preventDefault();
+      committed = true;
+      render();
+    });
+    figure.addEventListener('input', () => { committed = false; });
+    figure.addEventListener('blur', () => {
+      committed = true;
+      render();
+    });
+    numbersForm.addEventListener('input', render);
+    numbersForm.addEventListener('change', render);
+    render();
   }
 })();

@@ -69,10 +69,52 @@ window.letradoMessages = function (letrado) {
     return reason !== 'malformed-amount' && reason !== 'amount-too-long';
   }
 
+  // The plain numbers and ordinals: their examples, limits (asked of the
+  // library as the amounts' are) and messages.
+  const numberExample = '12.5';
+  const ordinalExample = '21';
+  const numberSpells = (text) => reasonOf(() => letrado.spellNumber(text)) === '';
+  const numberLength = largest((n) => numberSpells('0'.repeat(n)));
+  const numberDigits = largest((n) => numberSpells('9'.repeat(n)));
+  const numberDecimals = largest((n) => numberSpells(`0.${'1'.repeat(n)}`));
+  const lastOrdinal = largest((n) => reasonOf(() => letrado.spellOrdinal(String(n))) === '');
+  const numberMessages = {
+    'malformed-amount': (kind) => (kind === 'number'
+      ? `Use only digits, with a point for the decimals: ${numberExample}`
+      : `Use only digits: ${ordinalExample}`),
+    'amount-too-long': () => `At most ${numberLength} characters`,
+    'too-large': () => `Too large: at most ${numberDigits} digits before the point`,
+    'too-many-decimals': () => `At most ${numberDecimals} digits after the point`,
+    'ordinal-range': () => `An ordinal from 1 to ${lastOrdinal}`,
+    'malformed-date': () => 'Not a day of the calendar: choose one from the year 1 to 9999',
+  };
+  const numberHint = (kind) => (kind === 'number'
+    ? `Digits, with a point for the decimals: ${numberExample}`
+    : `A whole number from 1 to ${lastOrdinal}: ${ordinalExample}`);
+
+  // The text could still become a number of its kind: one more digit
+  // makes it one, or it is empty.
+  function couldBecomeNumber(kind, text) {
+    if (text === '') return true;
+    const call = kind === 'number' ? letrado.spellNumber : letrado.spellOrdinal;
+    const reason = reasonOf(() => call(`${text}1`));
+    return reason !== 'malformed-amount' && reason !== 'amount-too-long';
+  }
+
+  const libraryText = (error) => error.message.replace(/^.* has no (words|lines|amount): /, '');
+
+  function forNumber(kind, error) {
+    if (Object.hasOwn(numberMessages, error.reason)) return numberMessages[error.reason](kind);
+    return 'No words for this: ' + libraryText(error);
+  }
+
   function forError(error, choices = {}) {
     if (Object.hasOwn(messages, error.reason)) return messages[error.reason](choices);
     return 'No words for this: ' + error.message.replace(/^.* has no (words|lines): /, '');
   }
 
-  return { example, reasonOf, couldBecomeAmount, forError, maxLength, maxDigits };
+  return {
+    example, reasonOf, couldBecomeAmount, forError, maxLength, maxDigits,
+    numberExample, ordinalExample, numberHint, couldBecomeNumber, forNumber,
+  };
 };

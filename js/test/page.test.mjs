@@ -13,6 +13,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 
 import { buildPath, loadPackage, sendFile, testTool } from './support.mjs';
@@ -20,14 +21,22 @@ import { buildPath, loadPackage, sendFile, testTool } from './support.mjs';
 const webDir = buildPath('LETRADO_WEB_DIR');
 const artefacts = buildPath('LETRADO_ARTEFACTS');
 const chromiumPath = buildPath('LETRADO_CHROMIUM');
-const { spellMoney, chequeLines, currencies, SpellError } = await loadPackage();
+const { spellMoney, chequeLines, currencies, spellNumber, spellOrdinal, spellDate, SpellError } = await loadPackage();
 const scratch = await mkdtemp(path.join(os.tmpdir(), 'letrado-page-'));
 
 const tools = await testTool('puppeteer-core', '24.43.1');
 const axeTool = tools.skip ? tools : await testTool('axe-core', '4.14.1');
 const skip = tools.skip ?? axeTool.skip ?? false;
 
-const PAGE_SIZE_LIMIT = 300 * 1024;
+// What the page may weigh. Most of it is the module's script (the
+// library's calls, for amounts, numbers, ordinals and dates, in base64
+// inside a plain script, so that the page works from its file too), which
+// grows with the library; the page's own files are the rest. Uncompressed,
+// and as a server sends it (gzip).
+const MODULE_SCRIPT = 'letrado-page.js';
+const PAGE_SIZE_LIMIT = 400 * 1024;
+const PAGE_GZIP_LIMIT = 150 * 1024;
+const OWN_FILES_LIMIT = 64 * 1024;
 
 let server;
 let origin;
@@ -442,6 +451,96 @@ describe('the page', { skip }, () => {
     }
   });
 
+  test('spells a number, an ordinal and a date with the options each takes, and says what to change', async () => {
+    // [kind, typed, the choices clicked, the words]
+    const rows = [
+      ['number', '21.21', ['gender=feminine'], 'veintiuna coma veintiuno'],
+      ['number', '21', ['apocope'], 'veintiún'],
+      ['number', '3.05', ['point=punto'], 'tres punto cero cinco'],
+      ['ordinal', '21', ['gender=feminine'], 'vigesimoprimera'],
+      ['ordinal', '3', ['apocope'], 'tercer'],
+      ['ordinal', '2345', ['letters=title'], 'Dosmilésimo Tricentésimo Cuadragésimo Quinto'],
+      ['date', '2025-03-15', [], 'quince de marzo de dos mil veinticinco'],
+      ['date', '2025-05-01', ['dateStyle=dayFirst'], 'primero de mayo de dos mil veinticinco'],
+      ['date', '2025-05-01', ['dateStyle=notarial'], 'al primer día del mes de mayo del año dos mil veinticinco'],
+      ['date', '2025-03-15', ['letters=capitalize'], 'Quince de marzo de dos mil veinticinco'],
+    ];
+    const refusals = [
+      // [kind, typed, the message]
+      ['ordinal', '10000', 'An ordinal from 1 to 9999', 'ordinal-range'],
+      ['ordinal', '2.5', 'Use only digits: 21', 'malformed-amount'],
+      ['number', '1,5', 'Use only digits, with a point for the decimals: 12.5', 'malformed-amount'],
+      ['number', `0.${'1'.repeat(39)}`, 'At most 38 digits after the point', 'too-many-decimals'],
+    ];
+    const calls = { number: spellNumber, ordinal: spellOrdinal, date: spellDate };
+    for (const [kind, typed, , reason] of refusals) {
+      assert.equal(cause(() => calls[kind](typed)), reason, `${kind} ${typed}: the library's cause`);
+    }
+    const choose = async (page, kind, typed, clicks) => {
+      await page.click(`input[name="kind"][value="${kind}"]`);
+      for (const click of ['gender=masculine', 'point=coma', 'dateStyle=plain', 'letters=']) {
+        const [name, value] = click.split('=');
+        if (await page.$eval(`input[name="${name}"][value="${value}"]`, (input) => input.checkVisibility())) {
+          await page.click(`input[name="${name}"][value="${value}"]`);
+        }
+      }
+      if (await page.$eval('#apocope', (box) => box.checked && box.checkVisibility())) await page.click('#apocope');
+      if (kind === 'date') {
+        await page.$eval('#date', (field, value) => {
+          field.value = value;
+          field.dispatchEvent(new Event('input', { bubbles: true }));
+        }, typed);
+      } else {
+        await page.click('#figure', { clickCount: 3 });
+        await page.keyboard.press('Backspace');
+        await page.type('#figure', typed);
+        await page.keyboard.press('Enter');
+      }
+      for (const click of clicks) {
+        const [name, value] = click.split('=');
+        await page.click(value === undefined ? `#${name}` : `input[name="${name}"][value="${value}"]`);
+      }
+    };
+    const shown = (page) => page.evaluate(() => ({
+      words: document.getElementById('number-words').textContent,
+      said: document.getElementById('numbers-said').textContent.trim(),
+      live: document.getElementById('numbers-said').getAttribute('aria-live'),
+      message: document.getElementById('figure-message').textContent,
+      invalid: document.getElementById('figure').getAttribute('aria-invalid'),
+      shown: ['figure', 'date', 'agreement', 'point-choice', 'date-style']
+        .filter((id) => document.getElementById(id).checkVisibility()),
+    }));
+    // The controls each kind shows: the ones its call takes.
+    const controls = {
+      number: ['figure', 'agreement', 'point-choice'], ordinal: ['figure', 'agreement'], date: ['date', 'date-style'],
+    };
+    for (const [width, scheme] of VIEWS) {
+      const page = await open('', { width, scheme });
+      for (const [kind, typed, clicks, words] of rows) {
+        const where = `${width} px, ${scheme}, ${kind} ${typed} ${clicks.join(' ')}`;
+        await choose(page, kind, typed, clicks);
+        const now = await shown(page);
+        assert.equal(now.words, words, where);
+        assert.equal(now.said, words, `${where}: in the live region`);
+        assert.equal(now.live, 'polite', where);
+        assert.equal(now.invalid, null, where);
+        assert.deepEqual(now.shown, controls[kind], `${where}: the controls shown`);
+      }
+      await axeClean(page, `${width} px, ${scheme}, with words`);
+      for (const [kind, typed, message] of refusals) {
+        const where = `${width} px, ${scheme}, ${kind} ${typed}`;
+        await choose(page, kind, typed, []);
+        const now = await shown(page);
+        assert.equal(now.message, message, `${where}: beside the field`);
+        assert.equal(now.said, message, `${where}: in the live region`);
+        assert.equal(now.invalid, 'true', where);
+        assert.equal(now.words, '', where);
+      }
+      await axeClean(page, `${width} px, ${scheme}, refused`);
+      await page.close();
+    }
+  });
+
   test('keeps its state in the address, through a reload', async () => {
     const page = await open();
     await typeAmount(page, '1500.75');
@@ -622,10 +721,19 @@ describe('the page', { skip }, () => {
     await page.close();
   });
 
-  test('weighs under 300 KB, fetches nothing from another host, and is kept as screenshots', async () => {
+  test('weighs under its budget, fetches nothing from another host, and is kept as screenshots', async () => {
     let size = 0;
-    for (const name of await readdir(webDir)) size += (await stat(path.join(webDir, name))).size;
+    let sent = 0;
+    let own = 0;
+    for (const name of await readdir(webDir)) {
+      const bytes = await readFile(path.join(webDir, name));
+      size += bytes.length;
+      sent += gzipSync(bytes).length;
+      if (name !== MODULE_SCRIPT) own += bytes.length;
+    }
     assert.ok(size < PAGE_SIZE_LIMIT, `the page weighs ${size} bytes`);
+    assert.ok(sent < PAGE_GZIP_LIMIT, `the page weighs ${sent} bytes compressed`);
+    assert.ok(own < OWN_FILES_LIMIT, `the page's own files weigh ${own} bytes`);
 
     await mkdir(artefacts, { recursive: true });
     for (const [device, width, height] of [['desktop', 1280, 1000], ['phone', 320, 1400]]) {
