@@ -10,4 +10,6 @@ CREATE FUNCTION letrado_currencies RETURNS STRING SONAME 'letrado_udf.so';
 CREATE FUNCTION letrado_spell_number RETURNS STRING SONAME 'letrado_udf.so';
 CREATE FUNCTION letrado_spell_ordinal RETURNS STRING SONAME 'letrado_udf.so';
 CREATE FUNCTION letrado_spell_date RETURNS STRING SONAME 'letrado_udf.so';
+CREATE FUNCTION letrado_read_money RETURNS STRING SONAME 'letrado_udf.so';
+CREATE FUNCTION letrado_check_money RETURNS INTEGER SONAME 'letrado_udf.so';
 CREATE FUNCTION letrado_cause RETURNS STRING SONAME 'letrado_udf.so';

@@ -23,6 +23,13 @@
  *     SpellNumber's, SpellOrdinal's and SpellDate's texts: the number as a
  *     DECIMAL, an integer or a string (letrado_spell_number(3.05) is "tres
  *     coma cero cinco"), the date as a DATE or 'YYYY-MM-DD'.
+ *   letrado_read_money(text, currency [, options])  STRING
+ *     LetradoReadMoney's exact decimal for an amount line ("1000000.00" for
+ *     'un millón de pesos 00/100 M.N.', 'MXN'); options 4096 (READ_CORE)
+ *     with '' reads the core form.
+ *   letrado_check_money(amount, currency, text [, options])  INTEGER
+ *     1 when the words say the amount (LetradoCheckMoney), 0 when they say
+ *     another; NULL when they cannot be read, or the figures are refused.
  *   letrado_cause(function, arguments...)  STRING
  *     The library's short name of the cause for which that function gives
  *     NULL on these arguments (letrado_cause('letrado_spell_money', x,
@@ -439,6 +446,99 @@ static int RunText(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned 
   return 0;
 }
 
+/* --- letrado_read_money, letrado_check_money ----------------------------- */
+
+/* The options and the currency, when constant, as the reading checks them
+ * first (undefined-option, unknown-currency, conflicting-options), with
+ * neutral stand-ins for the others: no options, the bare number. */
+static int PrepareReading(const Call *call, UDF_ARGS *args, unsigned currency, unsigned options,
+                          char *message) {
+  if (!WantString(call, args, currency, "currency", message)) return 0;
+  if (Present(args, options) && !WantInteger(call, args, options, "options", message)) return 0;
+  char code[CURRENCY_COPY + 1] = "";
+  if (IsConstant(args, currency) && !CopyString(code, CURRENCY_COPY, args, currency)) {
+    return Fail(message, call, "currency is refused: %s",
+                LetradoCauseName(LETRADO_CAUSE_UNKNOWN_CURRENCY));
+  }
+  unsigned bits = Present(args, options) && IsConstant(args, options)
+                      ? OptionsArgument(args, options)
+                      : LETRADO_MONEY_UTF8;
+  char amount[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1];
+  int cause = -LetradoReadMoney(amount, (int)sizeof amount, "cero", code, bits, NULL);
+  if (cause == LETRADO_CAUSE_UNDEFINED_OPTION || cause == LETRADO_CAUSE_CONFLICTING_OPTIONS) {
+    return Fail(message, call, "options is refused: %s", LetradoCauseName(cause));
+  }
+  if (cause == LETRADO_CAUSE_UNKNOWN_CURRENCY) {
+    return Fail(message, call, "currency is refused: %s", LetradoCauseName(cause));
+  }
+  return 1;
+}
+
+static int PrepareRead(const Call *call, UDF_ARGS *args, unsigned first, char *message) {
+  return WantString(call, args, first, "text", message) &&
+         PrepareReading(call, args, first + 1, first + 2, message);
+}
+
+static int PrepareCheck(const Call *call, UDF_ARGS *args, unsigned first, char *message) {
+  enum Item_result type = args->arg_type[first];
+  if (type == REAL_RESULT || type == ROW_RESULT) {
+    return Fail(message, call, "amount must be a DECIMAL, an integer or a string");
+  }
+  return WantString(call, args, first + 2, "text", message) &&
+         PrepareReading(call, args, first + 1, first + 3, message);
+}
+
+/* The words as a NUL-terminated text in the scratch, after `before` bytes
+ * kept for the call's own use; a NUL inside them is a word the grammar
+ * does not read. */
+static int CopyWords(Scratch *scratch, size_t before, UDF_ARGS *args, unsigned i,
+                     const char **words) {
+  unsigned long length = args->lengths[i];
+  if (memchr(args->args[i], '\0', length)) return LETRADO_CAUSE_UNREADABLE_WORDS;
+  if (!Reserve(scratch, before + length + 1)) return LETRADO_CAUSE_OUT_OF_MEMORY;
+  memcpy(scratch->bytes + before, args->args[i], length);
+  scratch->bytes[before + length] = '\0';
+  *words = scratch->bytes + before;
+  return 0;
+}
+
+static int RunRead(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned first,
+                   const char **text, unsigned long *length) {
+  (void)call;
+  char code[CURRENCY_COPY + 1];
+  if (!CopyString(code, CURRENCY_COPY, args, first + 1)) return LETRADO_CAUSE_UNKNOWN_CURRENCY;
+  const char *words = NULL;
+  int cause = CopyWords(scratch, LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1, args, first, &words);
+  if (cause) return cause;
+  int written = LetradoReadMoney(scratch->bytes, LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1, words, code,
+                                 OptionsArgument(args, first + 2), NULL);
+  if (written < 0) return -written;
+  *text = scratch->bytes;
+  *length = (unsigned long)written;
+  return 0;
+}
+
+/* Gives "1" when the words say the amount, "0" when they say another. */
+static int RunCheck(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned first,
+                    const char **text, unsigned long *length) {
+  (void)call;
+  Amount amount;
+  int cause = ReadAmount(&amount, args, first);
+  char code[CURRENCY_COPY + 1];
+  if (!cause && !CopyString(code, CURRENCY_COPY, args, first + 1)) {
+    cause = LETRADO_CAUSE_UNKNOWN_CURRENCY;
+  }
+  const char *words = NULL;
+  if (!cause) cause = CopyWords(scratch, 0, args, first + 2, &words);
+  if (!cause) {
+    cause = LetradoCheckMoney(amount.text, code, words, OptionsArgument(args, first + 3));
+  }
+  if (cause && cause != LETRADO_CAUSE_WORDS_DIFFER) return cause;
+  *text = cause ? "0" : "1";
+  *length = 1;
+  return 0;
+}
+
 /* --- the table, and the server's entry points ---------------------------- */
 
 static const Call Calls[] = {
@@ -454,6 +554,8 @@ static const Call Calls[] = {
      LetradoSpellOrdinalInto, LETRADO_CAUSE_MALFORMED_AMOUNT},
     {"letrado_spell_date", 1, 2, PrepareText, RunText, LETRADO_MONEY_MAX_TEXT_SIZE - 1,
      LetradoSpellDateInto, LETRADO_CAUSE_MALFORMED_DATE},
+    {"letrado_read_money", 2, 3, PrepareRead, RunRead, LETRADO_MONEY_MAX_AMOUNT_LENGTH, NULL, 0},
+    {"letrado_check_money", 3, 4, PrepareCheck, RunCheck, 1, NULL, 0},
 };
 #define CALL_COUNT (sizeof Calls / sizeof Calls[0])
 
@@ -557,6 +659,13 @@ my_bool letrado_spell_date_init(UDF_INIT *initid, UDF_ARGS *args, char *message)
 void letrado_spell_date_deinit(UDF_INIT *initid);
 char *letrado_spell_date(UDF_INIT *initid, UDF_ARGS *args, char *result, unsigned long *length,
                          char *is_null, char *error);
+my_bool letrado_read_money_init(UDF_INIT *initid, UDF_ARGS *args, char *message);
+void letrado_read_money_deinit(UDF_INIT *initid);
+char *letrado_read_money(UDF_INIT *initid, UDF_ARGS *args, char *result, unsigned long *length,
+                         char *is_null, char *error);
+my_bool letrado_check_money_init(UDF_INIT *initid, UDF_ARGS *args, char *message);
+void letrado_check_money_deinit(UDF_INIT *initid);
+long long letrado_check_money(UDF_INIT *initid, UDF_ARGS *args, char *is_null, char *error);
 my_bool letrado_cause_init(UDF_INIT *initid, UDF_ARGS *args, char *message);
 void letrado_cause_deinit(UDF_INIT *initid);
 char *letrado_cause(UDF_INIT *initid, UDF_ARGS *args, char *result, unsigned long *length,
@@ -569,6 +678,25 @@ ENTRY(letrado_currencies, 3)
 ENTRY(letrado_spell_number, 4)
 ENTRY(letrado_spell_ordinal, 5)
 ENTRY(letrado_spell_date, 6)
+ENTRY(letrado_read_money, 7)
+
+/* letrado_check_money RETURNS INTEGER: 1 or 0, or NULL with the cause. */
+my_bool letrado_check_money_init(UDF_INIT *initid, UDF_ARGS *args, char *message) {
+  return Start(initid, args, message, &Calls[8], 0);
+}
+
+void letrado_check_money_deinit(UDF_INIT *initid) { Stop(initid); }
+
+long long letrado_check_money(UDF_INIT *initid, UDF_ARGS *args, char *is_null, char *error) {
+  (void)error;
+  const char *text = NULL;
+  unsigned long length = 0;
+  if (Row(initid, args, &text, &length) != 0) {
+    *is_null = 1;
+    return 0;
+  }
+  return text[0] == '1';
+}
 
 /* letrado_cause: its first argument, a constant string, names the function
  * whose arguments follow; they are checked as that function checks them. */

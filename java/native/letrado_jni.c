@@ -181,6 +181,61 @@ JNIEXPORT jbyteArray JNICALL Java_letrado_Native_chequeLines(JNIEnv *env, jclass
   return result;
 }
 
+/* A byte[] copied into a new NUL-terminated text (null for null); *failed
+ * is set when memory ran out. The caller frees it. */
+static char *Text(JNIEnv *env, jbyteArray array, int *failed) {
+  if (!array) return NULL;
+  jsize length = (*env)->GetArrayLength(env, array);
+  char *text = malloc((size_t)length + 1);
+  if (!text) {
+    *failed = 1;
+    return NULL;
+  }
+  (*env)->GetByteArrayRegion(env, array, 0, length, (jbyte *)text);
+  text[length] = '\0';
+  return text;
+}
+
+/* LetradoReadMoney: the decimal the words say, written into `out` (ASCII),
+ * its length or minus the cause; where[0] gets the byte offset of the word
+ * at which the line stops, or -1. */
+JNIEXPORT jint JNICALL Java_letrado_Native_readMoney(JNIEnv *env, jclass native, jbyteArray out,
+                                                     jbyteArray text, jbyteArray currency,
+                                                     jint options, jintArray where) {
+  (void)native;
+  int failed = 0;
+  char *words = Text(env, text, &failed);
+  char *code = Text(env, currency, &failed);
+  char amount[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1];
+  int at = -1;
+  int length =
+      failed ? -LETRADO_CAUSE_OUT_OF_MEMORY
+             : LetradoReadMoney(amount, (int)sizeof amount, words, code, (unsigned)options, &at);
+  free(words);
+  free(code);
+  jint offset = at;
+  (*env)->SetIntArrayRegion(env, where, 0, 1, &offset);
+  if (length > 0) (*env)->SetByteArrayRegion(env, out, 0, length, (const jbyte *)amount);
+  return length;
+}
+
+/* LetradoCheckMoney: 0 when the words say the amount, else the cause. */
+JNIEXPORT jint JNICALL Java_letrado_Native_checkMoney(JNIEnv *env, jclass native, jbyteArray amount,
+                                                      jbyteArray currency, jbyteArray text,
+                                                      jint options) {
+  (void)native;
+  int failed = 0;
+  char *figures = Text(env, amount, &failed);
+  char *code = Text(env, currency, &failed);
+  char *words = Text(env, text, &failed);
+  jint cause = failed ? LETRADO_CAUSE_OUT_OF_MEMORY
+                      : LetradoCheckMoney(figures, code, words, (unsigned)options);
+  free(figures);
+  free(code);
+  free(words);
+  return cause;
+}
+
 static jbyteArray Static(JNIEnv *env, const char *text) {
   return text ? Bytes(env, text, (int)strlen(text)) : NULL;
 }

@@ -119,7 +119,7 @@ def check_queries(server, source, tally):
                         "%s\n  the server said: %s" % (what, err.strip()))
             continue
         try:
-            value = unhex(server.rows("SELECT HEX(%s);" % expression)[0][0])
+            value = unhex(server.rows("SELECT HEX(CONCAT(%s));" % expression)[0][0])
             cause = None
             if kind == "NULL" and not expression.startswith("letrado_cause("):
                 cause = unhex(server.rows("SELECT HEX(%s);" % cause_call(expression))[0][0])
@@ -239,7 +239,7 @@ def check_shared(server, source, bits, tally):
         if call == "LetradoSpellInto":
             expression = "letrado_spell(%re0, %s)" % (float(arguments["amount"]),
                                                       arguments["places"])
-            value = unhex(server.rows("SELECT HEX(%s);" % expression)[0][0])
+            value = unhex(server.rows("SELECT HEX(CONCAT(%s));" % expression)[0][0])
             got = unhex(server.rows("SELECT HEX(%s);" % cause_call(expression))[0][0])
             tally.check(value is None and got == cause, "%s: %r, cause %r" % (what, value, got))
             continue

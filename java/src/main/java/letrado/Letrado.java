@@ -1,6 +1,7 @@
 package letrado;
 
 import java.math.BigDecimal;
+import java.nio.charset.StandardCharsets;
 import java.time.LocalDate;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -174,6 +175,79 @@ public final class Letrado {
   /** A day in words, with no options. */
   public static String spellDate(LocalDate date) {
     return spellDate(date, null);
+  }
+
+  /**
+   * The exact amount an amount line says, read back by the library's
+   * grammar, with the currency's places: {@code readMoney("un millón de
+   * pesos 00/100 M.N.", "MXN")} is 1000000.00. Everything the library
+   * writes reads back, in any option or named form, and the usual ways of
+   * writing the same («VEINTE Y 50/100 SOLES»); anything else is refused,
+   * never guessed: {@code unreadable-words} or {@code wrong-currency}, with
+   * {@link LetradoException#getWhere()} the index of the word where the
+   * line stops.
+   */
+  public static BigDecimal readMoney(String text, String currency) {
+    return readMoney(text, currency, null);
+  }
+
+  /**
+   * The same, with options: {@code READ_CORE} and the currency {@code ""}
+   * read the core form ({@code "mil millones un millón 05 / 100"}).
+   */
+  public static BigDecimal readMoney(String text, String currency, Set<MoneyOption> options) {
+    int bad = text == null ? -1 : Utf8.badAt(text);
+    if (bad >= 0) {
+      // A NUL or a lone surrogate is a word the grammar does not read.
+      throw new LetradoException(LetradoCause.UNREADABLE_WORDS.code(), bad);
+    }
+    byte[] words = Utf8.encode(text, LetradoCause.UNREADABLE_WORDS);
+    byte[] amount = new byte[Native.MAX_AMOUNT_LENGTH + 1];
+    int[] where = {-1};
+    int length =
+        Native.readMoney(
+            amount,
+            words,
+            Utf8.encode(currency, LetradoCause.UNKNOWN_CURRENCY),
+            MoneyOption.bits(options) | Utf8.OPTION,
+            where);
+    if (length < 0) {
+      throw new LetradoException(-length, where[0] < 0 ? -1 : Utf8.index(words, where[0]));
+    }
+    return new BigDecimal(new String(amount, 0, length, StandardCharsets.US_ASCII));
+  }
+
+  /**
+   * Whether the words of {@code text} say exactly {@code amount}, rounded
+   * as SpellMoney rounds it to the currency's places: true, false when they
+   * say another amount ({@code words-differ}); a text that cannot be read,
+   * and bad figures, are refused with their cause.
+   */
+  public static boolean checkMoney(String amount, String currency, String text) {
+    return checkMoney(amount, currency, text, null);
+  }
+
+  /** The same for the {@code BigDecimal}'s exact value. */
+  public static boolean checkMoney(BigDecimal amount, String currency, String text) {
+    return checkMoney(plain(amount), currency, text, null);
+  }
+
+  /** The same, with options ({@code READ_CORE}). */
+  public static boolean checkMoney(
+      String amount, String currency, String text, Set<MoneyOption> options) {
+    int cause =
+        Native.checkMoney(
+            Utf8.encode(amount, LetradoCause.MALFORMED_AMOUNT),
+            Utf8.encode(currency, LetradoCause.UNKNOWN_CURRENCY),
+            Utf8.encode(text, LetradoCause.UNREADABLE_WORDS),
+            MoneyOption.bits(options) | Utf8.OPTION);
+    if (cause == LetradoCause.NONE.code()) {
+      return true;
+    }
+    if (cause == LetradoCause.WORDS_DIFFER.code()) {
+      return false;
+    }
+    throw new LetradoException(cause);
   }
 
   /**

@@ -14,11 +14,18 @@ public class LetradoException extends IllegalArgumentException {
   private static final long serialVersionUID = 1L;
 
   private final int code;
+  private final int where;
 
   /** The library's cause code (the native library throws it so). */
   LetradoException(int code) {
-    super(message(code));
+    this(code, -1);
+  }
+
+  /** The cause, and where in the text read back the line stops. */
+  LetradoException(int code, int where) {
+    super(message(code) + (where >= 0 ? " (at " + where + ")" : ""));
     this.code = code;
+    this.where = where;
   }
 
   private static String message(int code) {
@@ -40,5 +47,15 @@ public class LetradoException extends IllegalArgumentException {
   /** The cause, from the library's list. */
   public LetradoCause getCauseCode() {
     return LetradoCause.of(code);
+  }
+
+  /**
+   * For words read back ({@link Letrado#readMoney}) that are unreadable or
+   * of another currency: the index in the text of the first word at which
+   * the line can no longer go on (the text's length when it ends too soon);
+   * -1 otherwise.
+   */
+  public int getWhere() {
+    return where;
   }
 }

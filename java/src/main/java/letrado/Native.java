@@ -53,6 +53,14 @@ final class Native {
   /** The address of a direct buffer. */
   static native long address(java.nio.ByteBuffer buffer);
 
+  // The words read back: the decimal into `out` (its length, or minus the
+  // cause, the offset of the word the line stops at in where[0]), and the
+  // check (0, or the cause).
+
+  static native int readMoney(byte[] out, byte[] text, byte[] currency, int options, int[] where);
+
+  static native int checkMoney(byte[] amount, byte[] currency, byte[] text, int options);
+
   // The others give the text's bytes, or throw LetradoException.
 
   static native byte[] chequeLines(byte[] text, int firstWidth, int width, int lines, int fill);

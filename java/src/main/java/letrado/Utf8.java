@@ -112,21 +112,29 @@ final class Utf8 {
 
   /** Throws the cause for a NUL or a lone surrogate anywhere in the text. */
   static void check(String text, LetradoCause cause) {
+    if (badAt(text) >= 0) {
+      throw new LetradoException(cause.code());
+    }
+  }
+
+  /** The index of the first NUL or lone surrogate in the text, or -1. */
+  static int badAt(String text) {
     int length = text.length();
     for (int i = 0; i < length; ++i) {
       char c = text.charAt(i);
       if (c == 0) {
-        throw new LetradoException(cause.code());
+        return i;
       }
       if (Character.isSurrogate(c)) {
         if (!Character.isHighSurrogate(c)
             || i + 1 == length
             || !Character.isLowSurrogate(text.charAt(i + 1))) {
-          throw new LetradoException(cause.code());
+          return i;
         }
         ++i;
       }
     }
+    return -1;
   }
 
   /** A whole string's UTF-8 bytes, or null for null. */
@@ -136,6 +144,18 @@ final class Utf8 {
     }
     check(text, cause);
     return text.getBytes(StandardCharsets.UTF_8);
+  }
+
+  /** The index in the string of the character at a byte offset of its UTF-8. */
+  static int index(byte[] utf8, int offset) {
+    int index = 0;
+    for (int i = 0; i < offset && i < utf8.length; ++i) {
+      int b = utf8[i] & 0xFF;
+      if ((b & 0xC0) != 0x80) {
+        index += b >= 0xF0 ? 2 : 1;
+      }
+    }
+    return index;
   }
 
   static String decode(byte[] text) {
