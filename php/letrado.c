@@ -667,6 +667,140 @@ PHP_FUNCTION(letrado_spell_date) {
   zend_string_release(text);
 }
 
+/* Throws the reading's cause, with where the words stop being readable
+ * (a byte offset in the text as given) for unreadable-words. */
+static void ThrowReadError(const char *function, int cause, int where, zend_string *text,
+                           zend_string *currency, const char *amount) {
+  smart_str input = {0};
+  if (amount) {
+    smart_str_appends(&input, "amount ");
+    smart_str_appends(&input, amount);
+    smart_str_appends(&input, ", ");
+  }
+  smart_str_appends(&input, "text ");
+  AppendQuoted(&input, ZSTR_VAL(text), ZSTR_LEN(text));
+  smart_str_appends(&input, ", currency ");
+  AppendQuoted(&input, ZSTR_VAL(currency), ZSTR_LEN(currency));
+  if (cause == LETRADO_CAUSE_UNREADABLE_WORDS && where >= 0) {
+    smart_str_append_printf(&input, ", at byte %d", where);
+  }
+  ThrowSpellError(function, cause, &input);
+}
+
+/* A text cut short by its NUL: the library read the part before it, and
+ * the NUL is where the words stop being readable, unless the library found
+ * another cause, or an unreadable word before it. */
+static int TextNulCause(int cause, int *where, zend_string *text) {
+  int nul = (int)((const char *)memchr(ZSTR_VAL(text), '\0', ZSTR_LEN(text)) - ZSTR_VAL(text));
+  if (cause == LETRADO_CAUSE_NONE || cause == LETRADO_CAUSE_WORDS_DIFFER ||
+      (cause == LETRADO_CAUSE_UNREADABLE_WORDS && *where >= nul)) {
+    *where = nul;
+    return LETRADO_CAUSE_UNREADABLE_WORDS;
+  }
+  return cause;
+}
+
+PHP_FUNCTION(letrado_read_money) {
+  zend_string *text, *currency;
+  zend_long options = 0;
+  static const char *const kTypes[] = {"string", "string"};
+  if (RejectNull(execute_data, 2, kTypes)) {
+    RETURN_THROWS();
+  }
+  ZEND_PARSE_PARAMETERS_START(2, 3)
+  Z_PARAM_STR(text)
+  Z_PARAM_STR(currency)
+  Z_PARAM_OPTIONAL
+  Z_PARAM_LONG(options)
+  ZEND_PARSE_PARAMETERS_END();
+
+  unsigned library_options = 0;
+  int cause = LibraryOptions(options, &library_options);
+  /* Room for any amount the words can say: 39 digits, a sign, a point and
+   * the places. */
+  char amount[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1];
+  int where = -1;
+  if (!cause && HasNul(currency)) {
+    cause = -LetradoReadMoney(amount, (int)sizeof amount, "cero", "", library_options, NULL);
+    cause = cause > 0 ? cause : LETRADO_CAUSE_UNKNOWN_CURRENCY;
+  } else if (!cause) {
+    int length = LetradoReadMoney(amount, (int)sizeof amount, ZSTR_VAL(text), ZSTR_VAL(currency),
+                                  library_options, &where);
+    cause = length < 0 ? -length : LETRADO_CAUSE_NONE;
+    if (HasNul(text)) {
+      cause = TextNulCause(cause, &where, text);
+    }
+    if (!cause) {
+      RETURN_STRINGL(amount, (size_t)length);
+    }
+  }
+  ThrowReadError("letrado_read_money", cause, where, text, currency, NULL);
+  RETURN_THROWS();
+}
+
+PHP_FUNCTION(letrado_check_money) {
+  zval *amount;
+  zend_string *currency, *text;
+  zend_long options = 0;
+  static const char *const kTypes[] = {"string|int|float", "string", "string"};
+  if (RejectNull(execute_data, 3, kTypes)) {
+    RETURN_THROWS();
+  }
+  ZEND_PARSE_PARAMETERS_START(3, 4)
+  Z_PARAM_ZVAL(amount)
+  Z_PARAM_STR(currency)
+  Z_PARAM_STR(text)
+  Z_PARAM_OPTIONAL
+  Z_PARAM_LONG(options)
+  ZEND_PARSE_PARAMETERS_END();
+  if (!AcceptAmount(execute_data, amount)) {
+    RETURN_THROWS();
+  }
+
+  /* The figures as the library takes them: a string exactly, an int its
+   * digits, a float its shortest digits (NaN and the infinities have no
+   * digits: malformed-amount). */
+  char digits[MAX_LENGTH_OF_LONG + 1];
+  smart_str shortest = {0};
+  const char *figures = AmountText(amount, digits);
+  if (!figures) {
+    if (zend_finite(Z_DVAL_P(amount))) {
+      AppendDecimal(&shortest, Z_DVAL_P(amount));
+      figures = ZSTR_VAL(shortest.s);
+    } else {
+      figures = zend_isnan(Z_DVAL_P(amount)) ? "NAN" : "INF";
+    }
+  }
+  unsigned library_options = 0;
+  int cause = LibraryOptions(options, &library_options);
+  if (!cause && (HasNul(currency) || (Z_TYPE_P(amount) == IS_STRING && HasNul(Z_STR_P(amount))))) {
+    cause = HasNul(currency) ? LETRADO_CAUSE_UNKNOWN_CURRENCY : LETRADO_CAUSE_MALFORMED_AMOUNT;
+  } else if (!cause) {
+    cause = LetradoCheckMoney(figures, ZSTR_VAL(currency), ZSTR_VAL(text), library_options);
+    if (HasNul(text)) {
+      int where = INT_MAX;
+      cause = TextNulCause(cause, &where, text);
+    }
+  }
+  if (cause == LETRADO_CAUSE_NONE || cause == LETRADO_CAUSE_WORDS_DIFFER) {
+    smart_str_free(&shortest);
+    RETURN_BOOL(cause == LETRADO_CAUSE_NONE);
+  }
+  /* The place the words stop being readable, by reading them. */
+  int where = -1;
+  if (cause == LETRADO_CAUSE_UNREADABLE_WORDS) {
+    char unused[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1];
+    LetradoReadMoney(unused, (int)sizeof unused, ZSTR_VAL(text), ZSTR_VAL(currency),
+                     library_options, &where);
+    if (HasNul(text)) {
+      TextNulCause(cause, &where, text);
+    }
+  }
+  ThrowReadError("letrado_check_money", cause, where, text, currency, figures);
+  smart_str_free(&shortest);
+  RETURN_THROWS();
+}
+
 PHP_FUNCTION(letrado_currencies) {
   ZEND_PARSE_PARAMETERS_NONE();
   array_init(return_value);

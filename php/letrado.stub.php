@@ -84,6 +84,13 @@ namespace {
      */
     const LETRADO_NOTARIAL = UNKNOWN;
     /**
+     * letrado_read_money and letrado_check_money with the currency "": the
+     * core form's words (TranslateNumberToWords', SpellDecimal's).
+     * @var int
+     * @cvalue LETRADO_READ_CORE
+     */
+    const LETRADO_READ_CORE = UNKNOWN;
+    /**
      * Texts in Windows-1252 (the library's own bytes) instead of UTF-8, both ways.
      * @var int
      * @cvalue LETRADO_PHP_WINDOWS_1252
@@ -191,6 +198,27 @@ namespace {
      * @throws \Letrado\SpellError
      */
     function letrado_spell_date(DateTimeInterface|string $date, int $options = 0): string {}
+
+    /**
+     * The exact amount a line of words says, as a numeric string with the
+     * currency's places: letrado_read_money("MIL PESOS 00/100 M.N.", "MXN")
+     * is "1000.00". The text is UTF-8, or Windows-1252 with
+     * LETRADO_WINDOWS_1252; "" and LETRADO_READ_CORE read the core form.
+     * Words that are not an amount are refused (unreadable-words, the
+     * message naming the byte where they stop being one), never guessed.
+     *
+     * @throws \Letrado\SpellError
+     */
+    function letrado_read_money(string $text, string $currency, int $options = 0): string {}
+
+    /**
+     * Whether a line of words says exactly the amount of the figures,
+     * rounded as letrado_spell_money rounds it: false when it says another
+     * amount; a SpellError when the words cannot be read.
+     *
+     * @throws \Letrado\SpellError
+     */
+    function letrado_check_money(string|int|float $amount, string $currency, string $text, int $options = 0): bool {}
 
     /**
      * The currency codes the library knows, in its order.

@@ -24,7 +24,8 @@ CREATE TABLE invoices (id integer PRIMARY KEY, issued_on date, total numeric(14,
 INSERT INTO invoices VALUES
   (1040, '2026-12-01', 1234.56, 'MXN', 'MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.'),
   (1041, '2026-12-02', 118.50, 'PEN', 'CIENTO DIECIOCHO CON 50/100 SOLES'),
-  (1042, '2026-12-03', 2000000.00, 'COP', 'DOS MILLONES DE PESOS M/CTE');
+  (1042, '2026-12-03', 2000000.00, 'COP', 'DOS MILLONES DE PESOS M/CTE'),
+  (1043, '2026-12-04', 500.00, 'MXN', 'QUINIENTOS CINCUENTA PESOS 00/100 M.N.');
 CREATE TABLE payroll (employee_id integer, period date, net_pay numeric(12, 2));
 INSERT INTO payroll VALUES (7, '2026-12-01', 15320.50), (8, '2026-12-01', 9800.00);
 CREATE TABLE cheques (cheque_no integer PRIMARY KEY, amount numeric(14, 2));

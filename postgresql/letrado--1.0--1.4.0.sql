@@ -132,6 +132,27 @@ RETURNS text
 AS 'MODULE_PATHNAME', 'letrado_try_spell_date'
 LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
 
+-- The words read back: the exact amount a line of words says, and whether
+-- it says the figures' amount. core reads the core form (currency '').
+CREATE FUNCTION letrado_read_money(words text, currency text, core boolean DEFAULT false)
+RETURNS numeric
+AS 'MODULE_PATHNAME', 'letrado_read_money'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+CREATE FUNCTION letrado_try_read_money(words text, currency text, core boolean DEFAULT false)
+RETURNS numeric
+AS 'MODULE_PATHNAME', 'letrado_try_read_money'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+CREATE FUNCTION letrado_check_money(amount numeric, currency text, words text,
+                                    core boolean DEFAULT false)
+RETURNS boolean
+AS 'MODULE_PATHNAME', 'letrado_check_money'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+CREATE FUNCTION letrado_try_check_money(amount numeric, currency text, words text,
+                                        core boolean DEFAULT false)
+RETURNS boolean
+AS 'MODULE_PATHNAME', 'letrado_try_check_money'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+
 -- What \df+ shows of each.
 COMMENT ON FUNCTION letrado_spell(double precision, integer) IS
   'The core form of a double by the core''s own double steps: the integral part in words and the '
@@ -176,6 +197,17 @@ COMMENT ON FUNCTION letrado_spell_date(date, boolean, boolean, boolean, boolean,
   'an error for a year outside 1..9999.';
 COMMENT ON FUNCTION letrado_try_spell_date(date, boolean, boolean, boolean, boolean, boolean, boolean, boolean) IS
   'letrado_spell_date, with NULL instead of an error for a year outside 1..9999.';
+COMMENT ON FUNCTION letrado_read_money(text, text, boolean) IS
+  'The exact amount a line of words says, with the currency''s places '
+  '(''MIL PESOS 00/100 M.N.'' is 1000.00 for MXN); core reads the core form''s words with the '
+  'currency ''''. Raises an error for words that are not an amount, never guessing one.';
+COMMENT ON FUNCTION letrado_try_read_money(text, text, boolean) IS
+  'letrado_read_money, with NULL instead of an error for words that are not an amount.';
+COMMENT ON FUNCTION letrado_check_money(numeric, text, text, boolean) IS
+  'Whether a line of words says exactly the amount, rounded as letrado_spell_money rounds it: '
+  'false when it says another amount. Raises an error for words that are not an amount.';
+COMMENT ON FUNCTION letrado_try_check_money(numeric, text, text, boolean) IS
+  'letrado_check_money, with NULL instead of an error for words that are not an amount.';
 COMMENT ON FUNCTION letrado_currencies() IS
   'The currency codes the library knows, in its order.';
 COMMENT ON FUNCTION letrado_version() IS

@@ -21,6 +21,12 @@
  *   ChequeLines, one element a line; '' as fill adds none.
  * letrado_currencies() -> SETOF text
  *   The codes the library knows, in its order.
+ * letrado_spell_number, letrado_spell_ordinal, letrado_spell_date -> text
+ *   Numbers, ordinals and dates in words, each option a boolean argument.
+ * letrado_read_money(words, currency, core) -> numeric
+ * letrado_check_money(numeric, currency, words, core) -> boolean
+ *   The words read back: the exact amount a line says, and whether it is
+ *   the figures' (false when it says another; an error when unreadable).
  * letrado_version() -> text
  *   The library's version.
  *
@@ -362,6 +368,68 @@ static Datum SqlSpellDate(FunctionCallInfo fcinfo, bool quiet) {
                    psprintf("date %s", given));
 }
 LETRADO_REFUSING_FUNCTION(spell_date, SqlSpellDate)
+
+/* The DETAIL of a reading's refusal: the words and the currency as given
+ * and, for unreadable-words, the character (from 1) at which the words
+ * stop being an amount, counted in the UTF-8 text the library read. */
+static char *ReadDetail(const char *amount, text *words, const char *utf8, const char *currency,
+                        int cause, int where) {
+  char *detail =
+      psprintf("%s%s%swords \"%s\", currency \"%s\"", amount ? "amount " : "", amount ? amount : "",
+               amount ? ", " : "", text_to_cstring(words), currency);
+  if (cause == LETRADO_CAUSE_UNREADABLE_WORDS && where >= 0) {
+    int character = 1;
+    for (int i = 0; i < where && utf8[i]; ++i) {
+      character += ((unsigned char)utf8[i] & 0xC0) != 0x80;
+    }
+    detail = psprintf("%s, at character %d", detail, character);
+  }
+  return detail;
+}
+
+static unsigned ReadOptions(FunctionCallInfo fcinfo, int core_argument) {
+  return LETRADO_MONEY_UTF8 | (PG_GETARG_BOOL(core_argument) ? LETRADO_READ_CORE : 0);
+}
+
+static Datum SqlReadMoney(FunctionCallInfo fcinfo, bool quiet) {
+  char *words = ArgumentUtf8(PG_GETARG_TEXT_PP(0));
+  char *currency = ArgumentUtf8(PG_GETARG_TEXT_PP(1));
+  unsigned options = ReadOptions(fcinfo, 2);
+  char amount[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1];
+  int where = -1;
+  int length = LetradoReadMoney(amount, (int)sizeof amount, words, currency, options, &where);
+  if (length < 0) {
+    return Refuse(fcinfo, quiet, -length,
+                  ReadDetail(NULL, PG_GETARG_TEXT_PP(0), words,
+                             text_to_cstring(PG_GETARG_TEXT_PP(1)), -length, where));
+  }
+  return DirectFunctionCall3(numeric_in, CStringGetDatum(amount), ObjectIdGetDatum(InvalidOid),
+                             Int32GetDatum(-1));
+}
+LETRADO_REFUSING_FUNCTION(read_money, SqlReadMoney)
+
+static Datum SqlCheckMoney(FunctionCallInfo fcinfo, bool quiet) {
+  Numeric amount = PG_GETARG_NUMERIC(0);
+  char *currency = ArgumentUtf8(PG_GETARG_TEXT_PP(1));
+  char *words = ArgumentUtf8(PG_GETARG_TEXT_PP(2));
+  unsigned options = ReadOptions(fcinfo, 3);
+  /* The figures as given; a NaN or an infinity is no amount the words can
+   * say, and the library names its text so. */
+  const char *figures = DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(amount)));
+  int cause = LetradoCheckMoney(figures, currency, words, options);
+  if (cause == LETRADO_CAUSE_NONE || cause == LETRADO_CAUSE_WORDS_DIFFER) {
+    PG_RETURN_BOOL(cause == LETRADO_CAUSE_NONE);
+  }
+  int where = -1;
+  if (cause == LETRADO_CAUSE_UNREADABLE_WORDS) {
+    char unused[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1];
+    LetradoReadMoney(unused, (int)sizeof unused, words, currency, options, &where);
+  }
+  return Refuse(fcinfo, quiet, cause,
+                ReadDetail(NumericAsGiven(amount), PG_GETARG_TEXT_PP(2), words,
+                           text_to_cstring(PG_GETARG_TEXT_PP(1)), cause, where));
+}
+LETRADO_REFUSING_FUNCTION(check_money, SqlCheckMoney)
 
 PG_FUNCTION_INFO_V1(letrado_currencies);
 Datum letrado_currencies(PG_FUNCTION_ARGS) {

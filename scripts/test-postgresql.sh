@@ -42,7 +42,10 @@ run_suite() {
     [ ! -f regression.diffs ] || cat regression.diffs
   fi
 }
-run_suite utf8 "letrado numbers_dates shared_tables parallel view_index" "--dbname=letrado_utf8"
+<<<<<<< HEAD
+=======
+run_suite utf8 "letrado numbers_dates read_check shared_tables parallel view_index" "--dbname=letrado_utf8"
+>>>>>>> f95f25c (WIP read)
 run_suite update "update" "--dbname=letrado_update"
 run_suite latin1 "latin1" "--dbname=letrado_latin1 --encoding=LATIN1 --no-locale"
 run_suite sql_ascii "sql_ascii" "--dbname=letrado_sql_ascii --encoding=SQL_ASCII --no-locale"
