@@ -55,7 +55,11 @@ if test "$PHP_LETRADO" != "no"; then
   dnl library's own symbols (SpellMoney, the stand-in GlobalAlloc, ...) out
   dnl of the module's exports, so that they cannot clash with another
   dnl module's copy in the same process.
-  LETRADO_SHARED_LIBADD="$PHP_LETRADO_ARCHIVE -lstdc++ -Wl,--exclude-libs,ALL"
+  dnl -fno-lto: the archive's objects carry machine code beside GCC's
+  dnl link-time form, and the module links the machine code as the
+  dnl library's own build compiled it, rather than compiling the library
+  dnl again at this link with that build's flags.
+  LETRADO_SHARED_LIBADD="$PHP_LETRADO_ARCHIVE -lstdc++ -Wl,--exclude-libs,ALL -fno-lto"
   PHP_SUBST(LETRADO_SHARED_LIBADD)
   dnl The module is linked again whenever the archive changes; Makefile.frag
   dnl brings a built archive up to date first.

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 174fb4167cdc1e0f60bbbe995f0cc1ddafea994a */
+ * Stub hash: ca5837a1dfc70ea3a3736e613b48a2b7d367f087 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_letrado_spell, 0, 1, IS_STRING, 0)
 	ZEND_ARG_TYPE_MASK(0, amount, MAY_BE_STRING|MAY_BE_LONG|MAY_BE_DOUBLE, NULL)
@@ -37,6 +37,19 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_letrado_spell_date, 0, 1, IS_STR
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_LONG, 0, "0")
 ZEND_END_ARG_INFO()
 
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_letrado_read_money, 0, 2, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, text, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, currency, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_LONG, 0, "0")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_letrado_check_money, 0, 3, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_MASK(0, amount, MAY_BE_STRING|MAY_BE_LONG|MAY_BE_DOUBLE, NULL)
+	ZEND_ARG_TYPE_INFO(0, currency, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, text, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_LONG, 0, "0")
+ZEND_END_ARG_INFO()
+
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_letrado_currencies, 0, 0, IS_ARRAY, 0)
 ZEND_END_ARG_INFO()
 
@@ -50,6 +63,8 @@ ZEND_FUNCTION(letrado_cheque_lines);
 ZEND_FUNCTION(letrado_spell_number);
 ZEND_FUNCTION(letrado_spell_ordinal);
 ZEND_FUNCTION(letrado_spell_date);
+ZEND_FUNCTION(letrado_read_money);
+ZEND_FUNCTION(letrado_check_money);
 ZEND_FUNCTION(letrado_currencies);
 ZEND_METHOD(Letrado_SpellError, getCause);
 
@@ -61,6 +76,8 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(letrado_spell_number, arginfo_letrado_spell_number)
 	ZEND_FE(letrado_spell_ordinal, arginfo_letrado_spell_ordinal)
 	ZEND_FE(letrado_spell_date, arginfo_letrado_spell_date)
+	ZEND_FE(letrado_read_money, arginfo_letrado_read_money)
+	ZEND_FE(letrado_check_money, arginfo_letrado_check_money)
 	ZEND_FE(letrado_currencies, arginfo_letrado_currencies)
 	ZEND_FE_END
 };
@@ -85,6 +102,7 @@ static void register_letrado_symbols(int module_number)
 	REGISTER_LONG_CONSTANT("LETRADO_DECIMAL_POINT", LETRADO_MONEY_DECIMAL_POINT, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("LETRADO_DAY_FIRST", LETRADO_MONEY_DAY_FIRST, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("LETRADO_NOTARIAL", LETRADO_MONEY_NOTARIAL, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("LETRADO_READ_CORE", LETRADO_READ_CORE, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("LETRADO_WINDOWS_1252", LETRADO_PHP_WINDOWS_1252, CONST_PERSISTENT);
 	REGISTER_STRING_CONSTANT("LETRADO_FORM_FRACTION", LETRADO_FORM_FRACTION, CONST_PERSISTENT);
 	REGISTER_STRING_CONSTANT("LETRADO_FORM_MX", LETRADO_FORM_MX, CONST_PERSISTENT);

@@ -30,22 +30,20 @@ run_suite() {
   local status=0
   make -s installcheck REGRESS="$tests" REGRESS_OPTS="--inputdir=. $options" 2>&1 | tee "$log" ||
     status=$?
-  # pg_regress prints "... ok" or "... FAILED" per test (and keeps
+  # pg_regress prints "... ok" per test that passed (and keeps
   # regression.out only when one failed); its closing line is not one to
-  # count by.
-  local ok bad
+  # count by. Every test of the suite that did not say ok failed, those
+  # it never reached when it stopped early (a missing expected file) too.
+  local ok count
   ok=$(grep -cE '\.\.\. ok( |$)' "$log" || true)
-  bad=$(grep -cE '\.\.\. FAILED' "$log" || true)
-  passed=$((passed + ok)) failed=$((failed + bad))
+  count=$(wc -w <<<"$tests")
+  passed=$((passed + ok)) failed=$((failed + count - ok))
   if [ "$status" -ne 0 ]; then
-    [ "$bad" -gt 0 ] || failed=$((failed + 1))
+    [ "$ok" -lt "$count" ] || failed=$((failed + 1))
     [ ! -f regression.diffs ] || cat regression.diffs
   fi
 }
-<<<<<<< HEAD
-=======
 run_suite utf8 "letrado numbers_dates read_check shared_tables parallel view_index" "--dbname=letrado_utf8"
->>>>>>> f95f25c (WIP read)
 run_suite update "update" "--dbname=letrado_update"
 run_suite latin1 "latin1" "--dbname=letrado_latin1 --encoding=LATIN1 --no-locale"
 run_suite sql_ascii "sql_ascii" "--dbname=letrado_sql_ascii --encoding=SQL_ASCII --no-locale"

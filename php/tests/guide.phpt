@@ -5,9 +5,9 @@ letrado
 simplexml
 --FILE--
 <?php
-// An example is a ```php block with a line starting with "echo"; the block
-// runs as a whole, and what it prints must be the "// " lines written
-// right under its echo lines, in order.
+// An example is a ```php block with a line starting with "echo" (indented
+// or not); the block runs as a whole, and what it prints must be the "// "
+// lines written right under its echo lines, in order.
 $guide = file_get_contents(__DIR__ . '/../../docs/php.md');
 preg_match_all('/^```php\n(.*?)^```$/ms', $guide, $blocks);
 $examples = 0;
@@ -16,12 +16,12 @@ foreach ($blocks[1] as $block) {
     $want = [];
     $echoes = 0;
     foreach ($lines as $i => $line) {
-        if (!str_starts_with($line, 'echo ')) {
+        if (!str_starts_with(ltrim($line), 'echo ')) {
             continue;
         }
         ++$echoes;
-        for ($j = $i + 1; isset($lines[$j]) && str_starts_with($lines[$j], '// '); ++$j) {
-            $want[] = substr($lines[$j], 3);
+        for ($j = $i + 1; isset($lines[$j]) && str_starts_with(ltrim($lines[$j]), '// '); ++$j) {
+            $want[] = substr(ltrim($lines[$j]), 3);
         }
     }
     if ($echoes === 0) {

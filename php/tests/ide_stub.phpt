@@ -52,5 +52,5 @@ array(0) {
 }
 array(0) {
 }
-6 functions say they throw SpellError
+8 functions say they throw SpellError
 SpellError declared

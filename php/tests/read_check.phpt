@@ -80,3 +80,4 @@ try {
 ?>
 --EXPECT--
 19 readings, 9 checks, 28 round trips
+letrado_read_money(): the words cannot be read as an amount from the place given on (text "veinte y pesos", currency "MXN", at byte 9)
