@@ -58,8 +58,9 @@ if test "$PHP_LETRADO" != "no"; then
   dnl -fno-lto: the archive's objects carry machine code beside GCC's
   dnl link-time form, and the module links the machine code as the
   dnl library's own build compiled it, rather than compiling the library
-  dnl again at this link with that build's flags.
-  LETRADO_SHARED_LIBADD="$PHP_LETRADO_ARCHIVE -lstdc++ -Wl,--exclude-libs,ALL -fno-lto"
+  dnl again at this link with that build's flags (-Wc, since libtool
+  dnl passes only the flags it knows to the link).
+  LETRADO_SHARED_LIBADD="$PHP_LETRADO_ARCHIVE -lstdc++ -Wl,--exclude-libs,ALL -Wc,-fno-lto"
   PHP_SUBST(LETRADO_SHARED_LIBADD)
   dnl The module is linked again whenever the archive changes; Makefile.frag
   dnl brings a built archive up to date first.
