@@ -1,10 +1,12 @@
 // bind.js - spell(), spellMoney(), chequeLines(), spellNumber(),
-// spellOrdinal() and spellDate() over an instantiated letrado module.
+// spellOrdinal(), spellDate(), readMoney() and checkMoney() over an
+// instantiated letrado module.
 //
 // Each function makes one call of the library's buffer door
 // (LetradoSpellInto, LetradoSpellDecimalInto, LetradoSpellMoneyInto,
 // LetradoSpellMoneyDoubleInto, LetradoChequeLinesInto, LetradoSpellNumberInto,
-// LetradoSpellOrdinalInto, LetradoSpellDateInto): the strings are encoded into input buffers of
+// LetradoSpellOrdinalInto, LetradoSpellDateInto), or of the reader
+// (LetradoReadMoney, LetradoCheckMoney): the strings are encoded into input buffers of
 // the module's that are kept from call to call, the text is written into an
 // output buffer that is kept too, and the call gives the text's length or
 // minus the library's cause. The cause's name and text come from the
@@ -23,12 +25,14 @@
 
 // Why a call gave no text. `reason` is the library's name of the cause
 // (LetradoCauseName), `message` its text (LetradoCauseText) with the call
-// as it was made.
+// as it was made; `where`, for a line that cannot be read, the index in it
+// of the first word at which it cannot go on (else undefined).
 export class SpellError extends Error {
-  constructor(message, reason) {
+  constructor(message, reason, where) {
     super(message);
     this.name = 'SpellError';
     this.reason = reason;
+    if (where !== undefined) this.where = where;
   }
 }
 
@@ -110,6 +114,10 @@ export function bindLetrado(wasm) {
   };
   const UTF8 = constant('LETRADO_MONEY_UTF8');
   const CHEQUE_LAYOUT = constant('LETRADO_CAUSE_CHEQUE_LAYOUT');
+  const WORDS_DIFFER = constant('LETRADO_CAUSE_WORDS_DIFFER');
+  const UNREADABLE = constant('LETRADO_CAUSE_UNREADABLE_WORDS');
+  const WRONG_CURRENCY = constant('LETRADO_CAUSE_WRONG_CURRENCY');
+  const READ_CORE = constant('LETRADO_READ_CORE');
   const BUFFER_TOO_SMALL = constant('LETRADO_CAUSE_BUFFER_TOO_SMALL');
   const OUT_OF_MEMORY = constant('LETRADO_CAUSE_OUT_OF_MEMORY');
   const optionBits = Object.fromEntries(Object.entries(MONEY_OPTIONS).map(([name, macro]) => [name, constant(macro)]));
@@ -187,6 +195,10 @@ export function bindLetrado(wasm) {
   const formInput = inputBuffer(256);
   const chequeInput = inputBuffer(256);
   const wordsInput = inputBuffer(128);
+  const readInput = inputBuffer(256);
+  // Where LetradoReadMoney writes the place of a line it cannot read.
+  const whereAt = wasm._malloc(4);
+  if (whereAt === 0) throw new Error('letrado: no memory for the module\'s reading buffer');
 
   // The named forms by name, as the library names them ("sunat", "m-cte"),
   // asked once, for the package's `forms`.
@@ -440,8 +452,96 @@ export function bindLetrado(wasm) {
     return words('spellDate', wasm._LetradoSpellDateInto, text, typeof date === 'string' ? date : text, options);
   }
 
+  // The bits of readMoney's and checkMoney's options object ({ core }).
+  function readOptions(call, options) {
+    if (options === undefined) return UTF8;
+    if (options === null || typeof options !== 'object') {
+      throw new TypeError(`letrado: ${call}() takes its options as an object, not ${describe(options)}`);
+    }
+    for (const name in options) {
+      if (name !== 'core') throw new TypeError(`letrado: ${call}() has no option "${name}" (core)`);
+    }
+    if (options.core !== undefined && typeof options.core !== 'boolean') {
+      throw new TypeError(`letrado: the option core is true or false, not ${describe(options.core)}`);
+    }
+    return UTF8 | (options.core ? READ_CORE : 0);
+  }
+
+  // The index in text of the word at a byte offset of its UTF-8 (where
+  // the reader stopped): the UTF-16 units of the characters before it.
+  function unitsBefore(text, offset) {
+    let bytes = 0;
+    let units = 0;
+    for (const character of text) {
+      if (bytes >= offset) break;
+      const code = character.codePointAt(0);
+      bytes += code === 0 || (code >= 0xd800 && code <= 0xdfff) ? 1 : utf8Encoder.encode(character).length;
+      units += character.length;
+    }
+    return units;
+  }
+
+  function readFailure(code, call, text, textAt, currencyAt, bits, verb) {
+    // The place of a line that cannot be read: the reading's own, the same
+    // text read for the same currency.
+    let where;
+    if (code === UNREADABLE || code === WRONG_CURRENCY) {
+      wasm.HEAP32[whereAt >> 2] = -1;
+      wasm._LetradoReadMoney(output, outputSize, textAt, currencyAt, bits, whereAt);
+      const offset = wasm.HEAP32[whereAt >> 2];
+      if (offset >= 0) where = unitsBefore(text, offset);
+    }
+    const { name, text: message } = cause(code);
+    const at = where === undefined ? '' : ` (at ${where})`;
+    return new SpellError(`letrado: ${call} ${verb}${at}: ${message}`, name, where);
+  }
+
+  function readingArguments(call, text, currency) {
+    if (typeof text !== 'string') {
+      throw new TypeError(`letrado: ${call}() takes the text as a string, not ${describe(text)}`);
+    }
+    if (typeof currency !== 'string') {
+      throw new TypeError(`letrado: the currency is an ISO 4217 code as a string, not ${describe(currency)}`);
+    }
+    const textAt = readInput.put(text);
+    const currencyAt = currencyInput.put(currency);
+    if (textAt === 0 || currencyAt === 0) throw fail(OUT_OF_MEMORY, `${call}(${describe(text)})`);
+    return [textAt, currencyAt];
+  }
+
+  // LetradoReadMoney: the exact amount an amount line says, as decimal
+  // text with the currency's places ('1234.56').
+  function readMoney(text, currency, options) {
+    const bits = readOptions('readMoney', options);
+    const [textAt, currencyAt] = readingArguments('readMoney', text, currency);
+    const length = wasm._LetradoReadMoney(output, outputSize, textAt, currencyAt, bits, 0);
+    const call = `readMoney(${describe(text)}, ${describe(currency)})`;
+    if (length < 0) throw readFailure(-length, call, text, textAt, currencyAt, bits, 'cannot read it');
+    return cText(output);
+  }
+
+  // LetradoCheckMoney: whether an amount line says exactly the figures.
+  function checkMoney(amount, currency, text, options) {
+    const bits = readOptions('checkMoney', options);
+    let figures;
+    if (typeof amount === 'string') figures = amount;
+    else if (typeof amount === 'bigint') figures = amount.toString();
+    else if (typeof amount === 'number') figures = shortestDecimal(amount);
+    else {
+      throw new TypeError(`letrado: checkMoney() takes the amount as a string, number or bigint, not ${describe(amount)}`);
+    }
+    const [textAt, currencyAt] = readingArguments('checkMoney', text, currency);
+    const amountAt = amountInput.put(figures);
+    if (amountAt === 0) throw fail(OUT_OF_MEMORY, 'checkMoney()');
+    const code = wasm._LetradoCheckMoney(amountAt, currencyAt, textAt, bits);
+    if (code === 0) return true;
+    if (code === WORDS_DIFFER) return false;
+    const call = `checkMoney(${describe(amount)}, ${describe(currency)}, ${describe(text)})`;
+    throw readFailure(code, call, text, textAt, currencyAt, bits, 'cannot check it');
+  }
+
   return {
-    spell, spellMoney, chequeLines, spellNumber, spellOrdinal, spellDate,
+    spell, spellMoney, chequeLines, spellNumber, spellOrdinal, spellDate, readMoney, checkMoney,
     currencies, forms: Object.freeze({ ...forms }), SpellError,
   };
 }

@@ -184,6 +184,48 @@ export function spellOrdinal(number: number | string | bigint, options?: WordsOp
  */
 export function spellDate(date: Date | string, options?: WordsOptions): string;
 
+/** The options of `readMoney` and `checkMoney`. */
+export interface ReadOptions {
+  /**
+   * With the currency '', read the core form's words (what `spell` writes,
+   * whose «trillón» is 10^15 and whose fraction is digits over a power of
+   * ten) instead of the bare whole number.
+   */
+  core?: boolean;
+}
+
+/**
+ * The exact amount an amount line says, read back from its words by the
+ * library's `LetradoReadMoney`, as decimal text with the currency's places:
+ *
+ *     readMoney('MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.', 'MXN')  // '1234.56'
+ *     readMoney('un millón de pesos', 'COP')                                 // '1000000.00'
+ *
+ * It reads everything the library writes for the currency (any form, case
+ * or option, with or without accents, a cheque's fill) and the usual ways
+ * people write the same. Throws `SpellError`: 'unreadable-words' or
+ * 'wrong-currency' with `where`, the index in the text of the first word at
+ * which the line cannot go on; 'unknown-currency', 'malformed-amount' for
+ * an empty text, 'too-large'. Nothing is guessed.
+ */
+export function readMoney(text: string, currency: Currency | '', options?: ReadOptions): string;
+
+/**
+ * Whether an amount line says exactly the figures (rounded half up to the
+ * currency's places as `spellMoney` rounds them), by the library's
+ * `LetradoCheckMoney`: false when the words say another amount, which
+ * prevails on a cheque. Throws `SpellError` where the amount or the text
+ * cannot be read at all.
+ *
+ *     checkMoney('1234.56', 'MXN', 'mil doscientos treinta y cinco pesos 56/100 M.N.')  // false
+ */
+export function checkMoney(
+  amount: string | number | bigint,
+  currency: Currency | '',
+  text: string,
+  options?: ReadOptions,
+): boolean;
+
 /** The codes the library knows, in its own order. */
 export const currencies: readonly Currency[];
 
@@ -194,4 +236,6 @@ export const forms: Readonly<Record<FormName, string>>;
 export class SpellError extends Error {
   readonly name: 'SpellError';
   readonly reason: SpellErrorReason;
+  /** For a line that cannot be read: the index of the first word at which it cannot go on. */
+  readonly where?: number;
 }

@@ -24,5 +24,5 @@ if (!response.ok) throw new Error(`letrado: cannot load ${wasmUrl}: HTTP ${respo
 const wasm = await createLetradoWasm({ wasmBinary: new Uint8Array(await response.arrayBuffer()) });
 
 export const {
-  spell, spellMoney, chequeLines, spellNumber, spellOrdinal, spellDate, currencies, forms,
+  spell, spellMoney, chequeLines, spellNumber, spellOrdinal, spellDate, readMoney, checkMoney, currencies, forms,
 } = bindLetrado(wasm);

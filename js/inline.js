@@ -5,5 +5,6 @@
 import letrado from './index.cjs';
 
 export const {
-  spell, spellMoney, chequeLines, spellNumber, spellOrdinal, spellDate, currencies, forms, SpellError,
+  spell, spellMoney, chequeLines, spellNumber, spellOrdinal, spellDate, readMoney, checkMoney, currencies, forms,
+  SpellError,
 } = letrado;

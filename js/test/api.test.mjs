@@ -12,7 +12,8 @@ import { describe, test } from 'node:test';
 import { buildPath, loadModule, loadPackage, rawCalls } from './support.mjs';
 
 const {
-  spell, spellMoney, chequeLines, spellNumber, spellOrdinal, spellDate, currencies, forms, SpellError,
+  spell, spellMoney, chequeLines, spellNumber, spellOrdinal, spellDate, readMoney, checkMoney, currencies, forms,
+  SpellError,
 } = await loadPackage();
 const raw = rawCalls(await loadModule());
 
@@ -303,6 +304,91 @@ describe('spellNumber, spellOrdinal and spellDate', () => {
       () => spellNumber({}), () => spellNumber(null), () => spellNumber('5', { feminin: true }),
       () => spellNumber('5', { feminine: 1 }), () => spellNumber('5', 'feminine'),
       () => spellOrdinal(1.5), () => spellOrdinal(null), () => spellDate(20250315), () => spellDate({}),
+    ];
+    for (const run of rows) assert.throws(run, TypeError, String(run));
+  });
+});
+
+describe('readMoney and checkMoney', () => {
+  test('read a line back to its exact amount, as the currency\'s places write it', () => {
+    const rows = [
+      ['mil doscientos treinta y cuatro pesos 56/100 M.N.', 'MXN', undefined, '1234.56'],
+      ['MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.', 'MXN', undefined, '1234.56'],
+      ['un millon de pesos', 'COP', undefined, '1000000.00'],
+      ['VEINTE Y 50/100 SOLES', 'PEN', undefined, '20.50'],
+      ['mil quinientos pesos', 'CLP', undefined, '1500'],
+      ['veintiuno', '', undefined, '21'],
+      ['ciento dieciocho 50 / 100', '', { core: true }, '118.50'],
+      ['un trillón', '', { core: true }, '1000000000000000'],
+      ['un trillón', '', undefined, '1000000000000000000'],
+    ];
+    for (const [text, currency, options, amount] of rows) {
+      assert.equal(readMoney(text, currency, options), amount, text);
+    }
+  });
+
+  test('what spellMoney writes reads back, and checks', () => {
+    for (const amount of ['0.01', '21.21', '1000000', '999999999.99', '-1.5']) {
+      for (const options of [{}, { upper: true }, { title: true }, { form: 'sunat' }, { centsInWords: true }, { ascii: true, unMil: true }]) {
+        const text = spellMoney(amount, 'PEN', options);
+        assert.equal(readMoney(text, 'PEN'), Number(amount).toFixed(2), text);
+        assert.equal(checkMoney(amount, 'PEN', text), true, text);
+      }
+    }
+    const lines = chequeLines(spellMoney('1234.56', 'MXN', { upper: true }), { width: 40, firstWidth: 30, lines: 2 });
+    assert.equal(readMoney(lines.join(' '), 'MXN'), '1234.56');
+  });
+
+  test('checkMoney says whether the words name the figures', () => {
+    const rows = [
+      ['1234.56', 'MXN', 'mil doscientos treinta y cuatro pesos 56/100 M.N.', true],
+      [1234.56, 'MXN', 'mil doscientos treinta y cuatro pesos 56/100 M.N.', true],
+      ['1234.555', 'MXN', 'mil doscientos treinta y cuatro pesos 56/100 M.N.', true],
+      [1500n, 'CLP', 'mil quinientos pesos', true],
+      ['1234.56', 'MXN', 'mil doscientos treinta y cinco pesos 56/100 M.N.', false],
+      ['118.49', '', 'ciento dieciocho 50 / 100', false, { core: true }],
+      ['118.50', '', 'ciento dieciocho 50 / 100', true, { core: true }],
+    ];
+    for (const [amount, currency, text, agrees, options] of rows) {
+      assert.equal(checkMoney(amount, currency, text, options), agrees, `${amount} ${text}`);
+    }
+  });
+
+  test('a line that cannot be read says where, in the string\'s own units', () => {
+    const rows = [
+      ['veinte y', '', 'unreadable-words', 8],
+      ['ciento cien pesos', 'MXN', 'unreadable-words', 7],
+      ['dieciséis dos pesos', 'MXN', 'unreadable-words', 10],
+      ['cinco dólares', 'MXN', 'wrong-currency', 6],
+    ];
+    for (const [text, currency, reason, where] of rows) {
+      for (const run of [() => readMoney(text, currency), () => checkMoney('5', currency, text)]) {
+        assert.throws(run, (e) => {
+          assert.ok(e instanceof SpellError);
+          assert.equal(e.reason, reason, text);
+          assert.equal(e.where, where, text);
+          assert.ok(e.message.includes(`(at ${where})`), e.message);
+          return true;
+        });
+      }
+    }
+    const refused = [
+      [() => readMoney('', 'MXN'), 'malformed-amount'],
+      [() => readMoney('cinco pesos', 'XXX'), 'unknown-currency'],
+      [() => readMoney('mil sextillones de pesos', 'MXN'), 'too-large'],
+      [() => readMoney('cinco pesos', 'MXN', { core: true }), 'conflicting-options'],
+      [() => checkMoney('12.5x', 'MXN', 'doce pesos'), 'malformed-amount'],
+    ];
+    for (const [run, reason] of refused) {
+      assert.throws(run, (e) => e instanceof SpellError && e.reason === reason && e.where === undefined, reason);
+    }
+  });
+
+  test('refuse arguments of the wrong type and unknown options', () => {
+    const rows = [
+      () => readMoney(5, 'MXN'), () => readMoney('cinco pesos', null), () => readMoney('cinco pesos', 'MXN', { upper: true }),
+      () => readMoney('cinco pesos', 'MXN', { core: 1 }), () => checkMoney({}, 'MXN', 'cinco pesos'),
+      () => checkMoney('5', 'MXN', null),
     ];
     for (const run of rows) assert.throws(run, TypeError, String(run));
   });

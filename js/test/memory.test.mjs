@@ -60,6 +60,18 @@ function round() {
       if (e.name !== 'SpellError') throw e;
     }
   }
+  // Numbers, ordinals and dates, and lines read back, long ones and refused.
+  for (const call of [() => letrado.spellNumber('9'.repeat(38) + '.' + '7'.repeat(38), { feminine: true }),
+    () => letrado.spellOrdinal(9999), () => letrado.spellDate('2025-02-29'), () => letrado.spellNumber('1e3'),
+    () => letrado.readMoney(`${long} PESOS`, 'MXN'), () => letrado.readMoney('cinco dólares', 'MXN'),
+    () => letrado.readMoney('mil doscientos pesos 00/100 M.N.', 'MXN'),
+    () => letrado.checkMoney('1200', 'MXN', 'mil doscientos pesos'), () => letrado.checkMoney('1x', 'MXN', 'uno')]) {
+    try {
+      call();
+    } catch (e) {
+      if (e.name !== 'SpellError') throw e;
+    }
+  }
   assert.throws(() => letrado.spellMoney('1\0', 'MXN'), { name: 'SpellError' });
   assert.throws(() => letrado.spellMoney('1', 'MXN', { cents: true }), TypeError);
 }

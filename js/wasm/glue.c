@@ -4,7 +4,7 @@
  * The package calls the library's buffer calls (LetradoSpellInto,
  * LetradoSpellDecimalInto, LetradoSpellMoneyInto, LetradoSpellNumberInto,
  * LetradoSpellOrdinalInto, LetradoSpellDateInto, LetradoSpellMoneyDoubleInto,
- * LetradoChequeLinesInto), its causes and lists (LetradoCauseName,
+ * LetradoChequeLinesInto), the reader (LetradoReadMoney, LetradoCheckMoney), its causes and lists (LetradoCauseName,
  * LetradoCauseText, LetradoMoneyCurrencies) and its named forms
  * (LetradoMoneyFormNames, LetradoMoneyNamedForm) directly: they are
  * exported as they are. This file gives the two things those calls cannot:
@@ -46,6 +46,7 @@ static const char constants[] =
     LETRADO_NUMBER(LETRADO_MONEY_DECIMAL_POINT)
     LETRADO_NUMBER(LETRADO_MONEY_DAY_FIRST)
     LETRADO_NUMBER(LETRADO_MONEY_NOTARIAL)
+    LETRADO_NUMBER(LETRADO_READ_CORE)
     LETRADO_NUMBER(LETRADO_MONEY_MAX_AMOUNT_LENGTH)
     LETRADO_NUMBER(LETRADO_MONEY_MAX_INTEGRAL_DIGITS)
     LETRADO_NUMBER(LETRADO_MONEY_MAX_FORM_LENGTH)
@@ -53,6 +54,9 @@ static const char constants[] =
     LETRADO_NUMBER(LETRADO_CHEQUE_MAX_WIDTH)
     LETRADO_NUMBER(LETRADO_CHEQUE_MAX_LINES)
     LETRADO_NUMBER(LETRADO_CAUSE_CHEQUE_LAYOUT)
+    LETRADO_NUMBER(LETRADO_CAUSE_UNREADABLE_WORDS)
+    LETRADO_NUMBER(LETRADO_CAUSE_WRONG_CURRENCY)
+    LETRADO_NUMBER(LETRADO_CAUSE_WORDS_DIFFER)
     LETRADO_NUMBER(LETRADO_CAUSE_BUFFER_TOO_SMALL)
     LETRADO_NUMBER(LETRADO_CAUSE_OUT_OF_MEMORY)
     LETRADO_NUMBER(LETRADO_CAUSE_COUNT)

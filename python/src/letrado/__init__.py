@@ -18,7 +18,9 @@ money forms' SpellMoney and SpellMoneyForm, which take the amount exactly,
 as decimal text, an int or a Decimal, and round it in decimal to the
 currency's places. cheque_lines() lays a text out on a cheque's ruled lines
 (ChequeLines). spell_number(), spell_ordinal() and spell_date() give a plain
-number, an ordinal and a date in words.
+number, an ordinal and a date in words; read_money() reads an amount line
+back to its exact amount, and check_money() says whether a line names an
+amount.
 
 Each raises SpellError (a ValueError) when the library has no text, with
 the library's cause (error.cause, one of Cause) and message, and TypeError
@@ -57,6 +59,10 @@ from ._header import (
     MONEY_UN_MIL,
     MONEY_UPPER,
     MONEY_UTF8,
+    READ_CORE,
+    CAUSE_UNREADABLE_WORDS,
+    CAUSE_WORDS_DIFFER,
+    CAUSE_WRONG_CURRENCY,
 )
 from ._version import __version__
 
@@ -67,6 +73,8 @@ __all__ = [
     "spell_number",
     "spell_ordinal",
     "spell_date",
+    "read_money",
+    "check_money",
     "SpellError",
     "Cause",
     "CURRENCIES",
@@ -111,11 +119,18 @@ _spell_money_double_into = _native.spell_money_double_into
 
 
 def _failure(
-    code: int, amount: object, currency: Optional[str], about: str = "", given: str = ""
+    code: int,
+    amount: object,
+    currency: Optional[str],
+    about: str = "",
+    given: str = "",
+    doing: str = "has no text for",
+    where: Optional[int] = None,
 ) -> SpellError:
     """The SpellError for the library's cause code, naming amount and
     currency (and what given adds to them); about adds what the library
-    could not say."""
+    could not say, doing what it could not do, where the place in a text
+    it could not read."""
     name = (_native.cause_name(code) or b"cause %d" % code).decode("utf-8", "replace")
     text = (_native.cause_text(code) or b"").decode("utf-8", "replace")
     if isinstance(amount, int) and amount.bit_length() > 1000:
@@ -126,8 +141,8 @@ def _failure(
         shown = "%s... (%d characters)" % (shown[:50], len(shown))
     if currency is not None:
         shown += " in %r" % currency
-    message = "letrado has no text for %s%s: %s (%s)%s" % (shown, given, text, name, about)
-    return SpellError(amount, as_cause(name), currency, message)
+    message = "letrado %s %s%s: %s (%s)%s" % (doing, shown, given, text, name, about)
+    return SpellError(amount, as_cause(name), currency, message, where)
 
 
 def _c_int(value: object, name: str) -> int:
@@ -512,6 +527,102 @@ def _exact_argument(number: object, name: str) -> bytes:
     raise TypeError("%s must be a str, an int or a decimal.Decimal, not %s"
                     % (name, type(number).__name__))
 
+
+
+def read_money(text: str, currency: str, *, core: bool = False) -> decimal.Decimal:
+    """The exact amount an amount line says, read back from its words.
+
+        >>> read_money("MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.", "MXN")
+        Decimal('1234.56')
+        >>> read_money("un millón de pesos", "MXN")
+        Decimal('1000000.00')
+        >>> read_money("ciento dieciocho 50 / 100", "", core=True)
+        Decimal('118.50')
+
+    Reads everything the library writes for the currency (any named form,
+    letter case or option, accents or none) and the usual ways people
+    write the same ("con 50/100", "M.N.", "un mil", "exactos"), and gives
+    the amount with the currency's places. The currency "" reads the bare
+    whole number; with ``core`` it reads the core form's words instead
+    (spell()'s, whose "trillón" is 10^15), with the places its fraction
+    has.
+
+    Raises SpellError, with the library's cause, for a text that is not an
+    amount line (Cause.UNREADABLE_WORDS), a noun of another currency
+    (Cause.WRONG_CURRENCY), both with error.where the index in text of the
+    first word at which the line cannot go on (its length when it ends too
+    soon), an unknown currency, an empty text, or 10^39 or more; TypeError
+    for arguments of other types.
+    """
+    text_bytes, currency_bytes = _reading_arguments(text, currency)
+    options = MONEY_UTF8 | (READ_CORE if core else 0)
+    where = ctypes.c_int(-1)
+    buffer = _scratch.text
+    length = _native.read_money(buffer, MAX_TEXT_SIZE, text_bytes, currency_bytes, options,
+                                ctypes.byref(where))
+    if length >= 0:
+        return decimal.Decimal(buffer.value.decode("ascii"))
+    place = _characters(text_bytes[: where.value]) if where.value >= 0 else None
+    given = "" if place is None else " (at %d)" % place
+    raise _failure(-length, text, currency, doing="cannot read", given=given, where=place)
+
+
+def check_money(
+    amount: MoneyAmount, currency: str, text: str, *, core: bool = False
+) -> bool:
+    """Whether an amount line says exactly amount, as the words on a
+    cheque must say what its figures say.
+
+        >>> check_money("1234.56", "MXN", "mil doscientos treinta y cuatro pesos 56/100 M.N.")
+        True
+        >>> check_money("1234.56", "MXN", "mil doscientos treinta y cinco pesos 56/100 M.N.")
+        False
+
+    The amount (as spell_money takes it: decimal text, an int, a Decimal,
+    or a float for the decimal its shortest digits show) is rounded half up
+    to the currency's places as spell_money rounds it; with ``core`` the
+    text is the core form's, compared exactly at its own places. False
+    when the text reads to another amount (Cause.WORDS_DIFFER).
+
+    Raises SpellError, with the library's cause, where the amount or the
+    text cannot be read at all (read_money's causes, with error.where) or
+    the currency is unknown; TypeError for arguments of other types.
+    """
+    text_bytes, currency_bytes = _reading_arguments(text, currency)
+    if isinstance(amount, float):
+        amount_bytes = format(decimal.Decimal(repr(amount)), "f").encode("ascii") \
+            if amount == amount and abs(amount) != float("inf") else repr(amount).encode("ascii")
+    else:
+        amount_bytes = _exact_argument(amount, "amount")
+    options = MONEY_UTF8 | (READ_CORE if core else 0)
+    cause = _native.check_money(amount_bytes, currency_bytes, text_bytes, options)
+    if cause == 0:
+        return True
+    if cause == CAUSE_WORDS_DIFFER:
+        return False
+    place = None
+    if cause in (CAUSE_UNREADABLE_WORDS, CAUSE_WRONG_CURRENCY):
+        # The place is the reading's own: the same text read for the same currency.
+        where = ctypes.c_int(-1)
+        _native.read_money(_scratch.text, MAX_TEXT_SIZE, text_bytes, currency_bytes, options,
+                           ctypes.byref(where))
+        place = _characters(text_bytes[: where.value]) if where.value >= 0 else None
+    raise _failure(cause, text, currency, doing="cannot check %r against" % (amount,),
+                   where=place)
+
+
+def _reading_arguments(text: object, currency: object) -> Tuple[bytes, bytes]:
+    if type(text) is not str:
+        raise TypeError("text must be a str, not %s" % type(text).__name__)
+    if type(currency) is not str:
+        raise TypeError("currency must be a str, not %s" % type(currency).__name__)
+    return _utf8(text), _utf8(currency)
+
+
+def _characters(prefix: bytes) -> int:
+    """The characters of the str whose _utf8 bytes begin with prefix: its
+    bytes that do not continue a character."""
+    return sum(1 for byte in prefix if not 0x80 <= byte < 0xC0)
 
 
 def cheque_lines(

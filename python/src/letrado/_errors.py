@@ -62,13 +62,17 @@ def as_cause(name: str) -> Union[Cause, str]:
 
 
 class SpellError(ValueError):
-    """The library gave no text.
+    """The library gave no text, or could not read one.
 
     ``cause`` is the cause's name (a Cause, which is a str), ``amount``
-    and ``currency`` what the call was given (``currency`` is None for
-    spell() and cheque_lines()); str(error) names them and gives the
-    library's message for the cause. It pickles with all three, so that
-    it crosses a process pool.
+    and ``currency`` what the call was given (``amount`` is the text for
+    read_money() and check_money(), ``currency`` None for spell(),
+    spell_number() and the others without one); ``where``, for a text
+    that cannot be read (Cause.UNREADABLE_WORDS, Cause.WRONG_CURRENCY),
+    the index in it of the first word at which it cannot go on, else
+    None. str(error) names
+    them and gives the library's message for the cause. It pickles with
+    all of them, so that it crosses a process pool.
     """
 
     def __init__(
@@ -77,6 +81,7 @@ class SpellError(ValueError):
         cause: str,
         currency: Optional[str] = None,
         message: Optional[str] = None,
+        where: Optional[int] = None,
     ) -> None:
         if message is None:
             message = "letrado has no text for %r: %s" % (amount, cause)
@@ -85,6 +90,9 @@ class SpellError(ValueError):
         self.cause = cause
         self.currency = currency
         self.message = message
+        self.where = where
 
-    def __reduce__(self) -> Tuple[type, Tuple[object, str, Optional[str], str]]:
-        return (type(self), (self.amount, self.cause, self.currency, self.message))
+    def __reduce__(
+        self,
+    ) -> Tuple[type, Tuple[object, str, Optional[str], str, Optional[int]]]:
+        return (type(self), (self.amount, self.cause, self.currency, self.message, self.where))

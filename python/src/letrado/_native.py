@@ -64,8 +64,11 @@ cheque_lines_into = money.LetradoChequeLinesInto
 spell_number_into = money.LetradoSpellNumberInto
 spell_ordinal_into = money.LetradoSpellOrdinalInto
 spell_date_into = money.LetradoSpellDateInto
+read_money = money.LetradoReadMoney
+check_money = money.LetradoCheckMoney
 for _call in (spell_into, spell_decimal_into, spell_money_into, spell_money_double_into,
-              cheque_lines_into, spell_number_into, spell_ordinal_into, spell_date_into):
+              cheque_lines_into, spell_number_into, spell_ordinal_into, spell_date_into,
+              read_money, check_money):
     _call.restype = ctypes.c_int
 cause_name = _prototype(money.LetradoCauseName, ctypes.c_char_p, ctypes.c_int)
 cause_text = _prototype(money.LetradoCauseText, ctypes.c_char_p, ctypes.c_int)

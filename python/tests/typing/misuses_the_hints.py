@@ -14,3 +14,5 @@ line: str = letrado.cheque_lines("MIL PESOS", 20)  # error: a list, not a str
 letrado.spell_number(1.5)  # error: float number
 letrado.spell_ordinal(21, True)  # error: feminine is keyword-only
 letrado.spell_date(20250315)  # error: int date
+amount: str = letrado.read_money("mil pesos", "MXN")  # error: a Decimal, not a str
+letrado.check_money("1", "MXN", "un peso", True)  # error: core is keyword-only

@@ -2,7 +2,7 @@
 it, which it does only when the package's hints reach it (py.typed)."""
 import datetime
 from decimal import Decimal
-from typing import List, Mapping, Tuple
+from typing import List, Mapping, Optional, Tuple
 
 import letrado
 
@@ -28,3 +28,6 @@ number: str = letrado.spell_number("21.21", feminine=True) + letrado.spell_numbe
 ordinal: str = letrado.spell_ordinal(21, feminine=True, apocope=False) + letrado.spell_ordinal("13")
 date: str = letrado.spell_date(datetime.date(2025, 3, 15), notarial=True) + letrado.spell_date("2025-05-01")
 titled: str = letrado.spell_money("1500", "MXN", title=True) + letrado.spell_money(5, "MXN", capitalize=True)
+read: Decimal = letrado.read_money("mil pesos 00/100 M.N.", "MXN")
+agrees: bool = letrado.check_money(Decimal("1000"), "MXN", "mil pesos 00/100 M.N.", core=False)
+place: Optional[int] = letrado.SpellError("x", "unreadable-words", "MXN", "at 0", 0).where
