@@ -30,7 +30,7 @@
  * FormNames()
  *   The library's names (LetradoMoneyFormNames), comma-separated, for
  *   messages and the help:
- *   "fraction, mx, me, con, sunat, m-cte, cents-words".
+ *   "fraction, mx, me, con, sunat, m-cte, cents-words, bo".
  *
  * CheckMoneySettings(settings, library, error)
  *   Whether the library takes the code, options and form, asked with the

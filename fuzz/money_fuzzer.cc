@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string form = amount.substr(nul + 1);
     amount.resize(nul);
     if (form.find('\0') != std::string::npos) return 0;
-    const bool named = form.size() == 1 && form[0] >= 'A' && form[0] < 'A' + 7;
+    constexpr int NamedCount = sizeof NamedForms / sizeof NamedForms[0];
+    const bool named = form.size() == 1 && form[0] >= 'A' && form[0] < 'A' + NamedCount;
     const auto& namedForm = NamedForms[named ? form[0] - 'A' : 0];
     if (named) form = namedForm.form;
     std::string text;

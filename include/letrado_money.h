@@ -48,21 +48,30 @@
  *                    c\xE9ntimo", "veinti\xFAn centavos", "cero centavos");
  *     [ ... ]        a part left out when the fraction is zero (no nesting);
  *     {{ }} [[ ]]    one literal '{', '}', '[' or ']';
- *   every other byte is copied as it is. Each field is allowed once.
+ *   every other byte is copied as it is. Each field is allowed once,
+ *   whatever its spelling: {Words} {Noun} {Cents words} give the field's
+ *   text with its first letter raised ("Un mill\xF3n", "Menos cero"; for
+ *   the noun its own, "de Pesos"), {WORDS} {NOUN} {CENTS WORDS} all of it
+ *   in capitals ("DE PESOS"); {cents} has no other spelling, nor has any
+ *   field another ({Cents}, {WoRdS} are unknown).
  *   Attached ("{words} {noun}", one literal blank between, outside
  *   brackets) the words agree with the noun as in SpellMoney ("un peso",
  *   "veinti\xFAn pesos", "un mill\xF3n de pesos"); otherwise they stand
  *   alone in the currency's gender ("uno", "veinti\xFAn mil", "un mill\xF3n";
  *   "una", "veintiuna mil", "doscientas una mil"), with no "de" and the
- *   plural noun. The named forms below are the usual ones; a form with no
- *   '{' is one's name, matched without regard to case ("sunat", "SUNAT",
- *   "m-cte"), and stands for its template:
+ *   plural noun. After whole millions the "de" begins the noun's text:
+ *   "{words} {NOUN}" -> "un mill\xF3n DE PESOS", "{WORDS} {noun}" -> "UN
+ *   MILL\xD3N de pesos". The named forms below are the usual ones; a form
+ *   with no '{' is one's name, matched without regard to case ("sunat",
+ *   "SUNAT", "m-cte"), and stands for its template:
  *
  *     SpellMoneyForm("118.50", "PEN", LETRADO_MONEY_UPPER, LETRADO_FORM_SUNAT)
  *       -> "CIENTO DIECIOCHO CON 50/100 SOLES", and so does the form "SUNAT"
  *     SpellMoneyForm("2000000.50", "COP", 0, LETRADO_FORM_M_CTE)
  *       -> "dos millones de pesos con 50/100 M/CTE"
  *     SpellMoneyForm("5", "MXN", 0, "{{{words}}} [[{noun}]]") -> "{cinco} [pesos]"
+ *     SpellMoneyForm("309.51", "BOB", 0, LETRADO_FORM_BO)
+ *       -> "Son: Trescientos nueve 51/100 Bolivianos"
  *
  *   NULL (besides SpellMoney's causes) for: a form with no '{' that names
  *   no form (unknown-form-name, whose message lists the names; "sunta",
@@ -358,7 +367,7 @@
  * matched without regard to case ("sunat" and "SUNAT" -> LETRADO_FORM_SUNAT),
  * null for any other name or a null one;
  * LetradoMoneyFormNames() the names, blank-separated, static:
- * "fraction mx me con sunat m-cte cents-words".
+ * "fraction mx me con sunat m-cte cents-words bo".
  *
  * The *Into calls write the same texts into the caller's buffer of `size`
  * bytes: the whole text and its NUL, returning its length, or minus the
@@ -426,6 +435,7 @@
 #define LETRADO_FORM_SUNAT "{words} con {cents}/100 {noun}"
 #define LETRADO_FORM_M_CTE "{words} {noun}[ con {cents}/100] M/CTE"
 #define LETRADO_FORM_CENTS_WORDS "{words} {noun}[ con {cents words}]"
+#define LETRADO_FORM_BO "Son: {Words} {cents}/100 {Noun}"
 
 /* Why a call gives NULL: LetradoMoneyCause and the other *Cause calls
  * return one of these (0 when the call would give a text, memory

@@ -5,6 +5,7 @@
 
 #include "money/named_forms.h"
 #include "money/text_encoding.h"
+#include "numbers/letter_case.h"
 
 namespace {
 
@@ -33,23 +34,6 @@ constexpr int CheckEncoding(const unsigned char* form, std::size_t length, bool 
     at += static_cast<std::size_t>(count);
   }
   return 0;
-}
-
-// The capital of a letter that has one in Windows-1252 (the code point in
-// Latin-1 terms for UTF-8: \xFF is U+00FF, its capital U+0178).
-constexpr unsigned Capital1252(unsigned byte) {
-  if (byte >= 'a' && byte <= 'z') return byte - 0x20;
-  if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) return byte - 0x20;
-  if (byte == 0x9A || byte == 0x9C || byte == 0x9E) return byte - 0x10;
-  if (byte == 0xFF) return 0x9F;
-  return byte;
-}
-
-constexpr unsigned CapitalPoint(unsigned point) {
-  if (point < 0x80 || (point >= 0xE0 && point <= 0xFE)) return Capital1252(point);
-  if (point == 0xFF) return 0x178;
-  if (point == 0x161 || point == 0x153 || point == 0x17E) return point - 1;
-  return point;
 }
 
 struct FormReader {
@@ -96,22 +80,42 @@ struct FormReader {
     attachment = attachment == 1 && point == ' ' && !optional ? 2 : 0;
   }
 
+  // Whether the bytes [first, end) spell `name` in `spelling`: as it is,
+  // its first letter raised, or every letter raised.
+  constexpr bool Spells(const char* name, FieldCase spelling, std::size_t first,
+                        std::size_t end) const {
+    std::size_t i = 0;
+    for (; name[i] != '\0'; ++i) {
+      const bool raised =
+          spelling == FieldCase::Capitals || (spelling == FieldCase::Capitalized && i == 0);
+      const unsigned letter = static_cast<unsigned char>(name[i]);
+      const unsigned want = raised ? Capital1252(letter) : letter;
+      if (first + i >= end || form[first + i] != want) return false;
+    }
+    return first + i == end;
+  }
+
   constexpr int PutField(std::size_t first, std::size_t end) {
     constexpr const char* Names[] = {"words", "noun", "cents", "cents words"};
     constexpr FormPiece Pieces[] = {FormPiece::Words, FormPiece::Noun, FormPiece::Cents,
                                     FormPiece::CentsWords};
+    constexpr FieldCase Spellings[] = {FieldCase::AsWritten, FieldCase::Capitalized,
+                                       FieldCase::Capitals};
     int found = -1;
+    FieldCase spelling = FieldCase::AsWritten;
     for (int n = 0; n < 4; ++n) {
-      std::size_t i = 0;
-      while (Names[n][i] != '\0' && first + i < end && form[first + i] == Names[n][i]) ++i;
-      if (Names[n][i] == '\0' && first + i == end) found = n;
+      // {cents} has no letters in its text, and no other spelling.
+      const int spellings = Pieces[n] == FormPiece::Cents ? 1 : 3;
+      for (int s = 0; s < spellings; ++s) {
+        if (Spells(Names[n], Spellings[s], first, end)) found = n, spelling = Spellings[s];
+      }
     }
     if (found < 0) return LETRADO_CAUSE_FORM_UNKNOWN_FIELD;
     if (seen[found]) return LETRADO_CAUSE_FORM_REPEATED_FIELD;
     seen[found] = true;
     const FormPiece piece = Pieces[found];
     if (piece == FormPiece::Words && optional) return LETRADO_CAUSE_FORM_WORDS;
-    plan->segments[plan->count++] = {piece, optional, 0, 0};
+    plan->segments[plan->count++] = {piece, optional, 0, 0, spelling};
     if (piece == FormPiece::Noun) plan->hasNoun = true;
     if (piece == FormPiece::Cents || piece == FormPiece::CentsWords) plan->hasCents = true;
     if (piece == FormPiece::Noun && attachment == 2 && !optional) plan->attached = true;

@@ -5,9 +5,15 @@
 // ReadMoneyForm(form, length, options, &plan) reads the `length` bytes of
 // a form (at most LETRADO_MONEY_MAX_FORM_LENGTH, no NUL among them) left to
 // right:
-//   {words} {noun} {cents} {cents words}  the fields, each at most once;
-//                                         {words} exactly once and outside
-//                                         any brackets;
+//   {words} {noun} {cents} {cents words}  the fields, each at most once
+//                                         whatever its spelling; {words}
+//                                         exactly once and outside any
+//                                         brackets; {Words} {Noun}
+//                                         {Cents words} and {WORDS} {NOUN}
+//                                         {CENTS WORDS} the same fields,
+//                                         their text's first letter (the
+//                                         noun's own after a "de") or
+//                                         every letter raised;
 //   [ ... ]                               a part left out when the fraction
 //                                         is zero; brackets do not nest;
 //   {{ }} [[ ]]                           one literal '{', '}', '[' or ']';
@@ -36,8 +42,9 @@
 //          not zero, then " M/CTE".
 //
 // The plan is `attached` when {words}, one literal blank and {noun} follow
-// each other outside brackets: the words then agree with the noun as
-// SpellMoney's do; otherwise they stand alone (money_sentence.h).
+// each other outside brackets, whatever the fields' spelling: the words
+// then agree with the noun as SpellMoney's do; otherwise they stand alone
+// (money_sentence.h).
 //
 // FormFitsCurrency(plan, currency) is 0, or LETRADO_CAUSE_FORM_CURRENCY for
 // {noun} or a cents field with the bare number, or a cents field with a
@@ -71,11 +78,16 @@
 
 enum class FormPiece : unsigned char { Literal, Words, Noun, Cents, CentsWords, Mark };
 
+// How a field was spelled: {words}, {Words} (its text's first letter
+// raised) or {WORDS} (every letter raised).
+enum class FieldCase : unsigned char { AsWritten, Capitalized, Capitals };
+
 struct FormSegment {
   FormPiece piece;
   bool optional;         // left out when the fraction is zero
   unsigned char offset;  // a literal's first byte in the plan's text
   unsigned char length;  // and its bytes
+  FieldCase fieldCase = FieldCase::AsWritten;
 };
 
 // Each literal run ends at a field or a bracket, so a form has at most one

@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "money/rae_words.h"
+#include "numbers/letter_case.h"
 
 namespace {
 
 constexpr Word Minus = "menos ";
-constexpr Word Of = " de";
+constexpr Word Of = "de ";
 constexpr Word Zero = "cero";
 
 UnitForm AgreeingWith(Gender gender) {
@@ -28,6 +29,14 @@ void AppendCents(std::uint32_t fraction, MoneyText* out) {
   out->AppendRaw<WordBytes>(digits, 2);
 }
 
+// A field's text from `start` on, raised as its spelling asks.
+void RaiseField(FieldCase fieldCase, std::size_t start, MoneyText* out) {
+  char* text = out->bytes + start;
+  const std::size_t length = out->length - start;
+  if (fieldCase == FieldCase::Capitalized) RaiseFirstLetter(text, length, out->utf8);
+  if (fieldCase == FieldCase::Capitals) RaiseLetters(text, length, out->utf8);
+}
+
 void AppendLiteral(const FormPlan& plan, const FormSegment& segment, MoneyText* out) {
   const char* text = plan.text + segment.offset;
   if (segment.length <= WordBytes) {
@@ -45,6 +54,7 @@ void WriteMoneySentence(const RoundedAmount& amount, const Currency& currency, c
   for (int i = 0; i < plan.count; ++i) {
     const FormSegment& segment = plan.segments[i];
     if (segment.optional && whole) continue;
+    std::size_t start = out->length;
     switch (segment.piece) {
       case FormPiece::Literal:
         AppendLiteral(plan, segment, out);
@@ -55,9 +65,15 @@ void WriteMoneySentence(const RoundedAmount& amount, const Currency& currency, c
             amount.blocks,
             plan.attached ? AgreeingWith(currency.gender) : StandingAloneFor(currency.gender),
             unMil, out);
-        if (plan.attached && amount.IntegralIsWholeMillions()) out->Append(Of);
         break;
       case FormPiece::Noun:
+        // After whole millions the noun's text begins with "de": "un
+        // millón de pesos", "DE PESOS" for {NOUN}; {Noun} raises the
+        // noun's own first letter ("de Pesos").
+        if (plan.attached && amount.IntegralIsWholeMillions()) {
+          out->Append(Of);
+          if (segment.fieldCase == FieldCase::Capitalized) start = out->length;
+        }
         out->Append(plan.attached && amount.IntegralIsOne() ? currency.singular : currency.plural);
         break;
       case FormPiece::Cents:
@@ -76,5 +92,6 @@ void WriteMoneySentence(const RoundedAmount& amount, const Currency& currency, c
         out->Append(currency.centsMark);
         break;
     }
+    if (segment.fieldCase != FieldCase::AsWritten) RaiseField(segment.fieldCase, start, out);
   }
 }

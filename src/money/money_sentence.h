@@ -6,17 +6,20 @@
 // zero:
 //   {words}       "menos " before a negative amount (one that does not
 //                 round to zero: "menos cero" for -0.5), then the integral
-//                 part's words; " de" after them for whole millions (at
-//                 least 10^6 with the last six digits zero) in an attached
-//                 plan;
+//                 part's words;
 //   {noun}        the singular for an integral part of exactly one in an
-//                 attached plan, else the plural;
+//                 attached plan, else the plural; "de " before it for whole
+//                 millions (at least 10^6 with the last six digits zero) in
+//                 an attached plan;
 //   {cents}       the fraction's two digits ("05");
 //   {cents words} the fraction's words agreeing with the cents noun, and
 //                 the noun ("un c\xE9ntimo", "veinti\xFAn centavos", "cero
 //                 centavos");
 //   the mark      the currency's mark after the cents (" M.N.");
 //   a literal     its bytes, final already.
+// A field spelled {Words} gets its text's first letter raised, {WORDS}
+// every letter (letter_case.h): "Un millón", "DE PESOS"; {Noun} the
+// noun's own ("de Pesos").
 // In an attached plan the integral part's last units agree with the noun's
 // gender ("veinti\xFAn pesos", "doscientas libras"); otherwise they stand
 // alone in it ("veintiuno", "veinti\xFAn mil", "un mill\xF3n"; "veintiuna",

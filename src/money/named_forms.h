@@ -7,7 +7,7 @@
 // FindNamedForm(name) gives the row whose name is `name` without regard to
 // ASCII case ("sunat", "SUNAT", "Sunat", "M-CTE"), or -1 for any other
 // text. FormNames.text is the names, blank-separated:
-// "fraction mx me con sunat m-cte cents-words". CentsWordsForm is the row
+// "fraction mx me con sunat m-cte cents-words bo". CentsWordsForm is the row
 // SpellMoney's own text follows with LETRADO_MONEY_CENTS_WORDS.
 // Example: FindNamedForm("Sunat") == 4, NamedFormTable[4].form is
 //          LETRADO_FORM_SUNAT; FindNamedForm("sunat ") == -1.
@@ -31,6 +31,7 @@ inline constexpr NamedFormRow NamedFormTable[] = {
     {"sunat", LETRADO_FORM_SUNAT},
     {"m-cte", LETRADO_FORM_M_CTE},
     {"cents-words", LETRADO_FORM_CENTS_WORDS},
+    {"bo", LETRADO_FORM_BO},
 };
 
 inline constexpr int NamedFormCount = sizeof NamedFormTable / sizeof NamedFormTable[0];

@@ -93,10 +93,50 @@ TEST(MoneyFormTemplates, TheNamedForms) {
       {"21.01", "EUR", 0, LETRADO_FORM_CENTS_WORDS, "veintiún euros con un céntimo"},
       {"31.21", "GBP", Upper, LETRADO_FORM_CENTS_WORDS,
        "TREINTA Y UNA LIBRAS CON VEINTIÚN PENIQUES"},
+      {"309.51", "BOB", 0, LETRADO_FORM_BO, "Son: Trescientos nueve 51/100 Bolivianos"},
+      {"1000000", "BOB", 0, LETRADO_FORM_BO, "Son: Un millón 00/100 Bolivianos"},
+      {"-0.5", "BOB", Upper, LETRADO_FORM_BO, "SON: MENOS CERO 50/100 BOLIVIANOS"},
       // The named forms' own texts, not only the same pointers.
       {"7", "VED", 0, con.c_str(), "siete bolívares con 00/100"},
   };
   CheckForms(rows, std::size(rows));
+}
+
+// Fields in capitals: {Words} its text's first letter raised, {WORDS} all
+// of it; the "de" after whole millions is the noun's text; attachment and
+// repetition whatever the spelling; no other spellings.
+TEST(MoneyFormTemplates, FieldsInCapitals) {
+  constexpr unsigned Title = LETRADO_MONEY_TITLE;
+  const FormRow rows[] = {
+      {"230125.12", "ARS", Title, "Son {Noun} {Words} Con {cents}/100",
+       "Son Pesos Doscientos Treinta Mil Ciento Veinticinco Con 12/100"},
+      {"1000000", "MXN", 0, "{words} {NOUN}", "un millón DE PESOS"},
+      {"1000000", "MXN", 0, "{WORDS} {noun}", "UN MILLÓN de pesos"},
+      {"1000000", "MXN", 0, "{Words} {Noun}", "Un millón de Pesos"},
+      {"1000000", "MXN", Utf8, "{WORDS} {NOUN}", "UN MILLÓN DE PESOS"},
+      {"21", "MXN", 0, "{Words} {Noun}", "Veintiún Pesos"},
+      {"-0.5", "MXN", 0, "{Words}: {noun}", "Menos cero: pesos"},
+      {"21.21", "EUR", 0, "{words} {noun} con {Cents words}",
+       "veintiún euros con Veintiún céntimos"},
+      {"21.21", "EUR", Ascii, "{words} {noun} con {CENTS WORDS}",
+       "veintiun euros con VEINTIUN CENTIMOS"},
+      {"21.21", "EUR", Utf8, "{words} {noun}[ con {CENTS WORDS}]",
+       "veintiún euros con VEINTIÚN CÉNTIMOS"},
+      {"1000000", "EUR", Upper, "{Words} {noun}", "UN MILLÓN DE EUROS"},
+      {"1", "PEN", 0, "{Words} con {cents}/100 {NOUN}", "Uno con 00/100 SOLES"},
+      {"1", "PEN", 0, "{Words} {words}", nullptr},
+      {"1", "PEN", 0, "{words} {Noun} {NOUN}", nullptr},
+      {"1", "PEN", 0, "{words} {Cents}", nullptr},
+      {"1", "PEN", 0, "{words} {CENTS}", nullptr},
+      {"1", "PEN", 0, "{WoRdS}", nullptr},
+      {"1", "PEN", 0, "{words} {Cents Words}", nullptr},
+      {"1", "PEN", 0, "{words} {CENTS words}", nullptr},
+      {"1", "PEN", 0, "[{Words}] {noun}", nullptr},
+  };
+  CheckForms(rows, std::size(rows));
+  EXPECT_EQ(LetradoMoneyCause("1", "PEN", 0, "{Words} {WORDS}"), LETRADO_CAUSE_FORM_REPEATED_FIELD);
+  EXPECT_EQ(LetradoMoneyCause("1", "PEN", 0, "{words} {Cents}"), LETRADO_CAUSE_FORM_UNKNOWN_FIELD);
+  EXPECT_EQ(LetradoMoneyCause("1", "", 0, "{words} {NOUN}"), LETRADO_CAUSE_FORM_CURRENCY);
 }
 
 // A null or empty form is SpellMoney's own text, with every option it takes.
@@ -182,7 +222,7 @@ TEST(MoneyFormTemplates, BracketsAndLiterals) {
       {"5", "MXN", 0, "{words}[a]]]", "cinco"},
       {"5.5", "MXN", 0, "{words}[a]]]", "cincoa]"},
       {"5", "MXN", 0, "{words", nullptr},
-      {"5", "MXN", 0, "{Words}", nullptr},
+      {"5", "MXN", 0, "{WOrds}", nullptr},
       {"5", "MXN", 0, "{words }", nullptr},
       {"5", "MXN", 0, "{centswords} {words}", nullptr},
       {"5", "MXN", 0, "{words}{words}", nullptr},

@@ -142,6 +142,7 @@ inline const NamedFormText NamedForms[] = {
     {"sunat", LETRADO_FORM_SUNAT},
     {"m-cte", LETRADO_FORM_M_CTE},
     {"cents-words", LETRADO_FORM_CENTS_WORDS},
+    {"bo", LETRADO_FORM_BO},
 };
 
 // Null when `text`, spelled with `options` for `currency`, reads back to

@@ -550,6 +550,9 @@ struct FormLayout {
   bool attached;  // the words before their noun; else Peru's legend
   enum { Digits, ConDigits, MaybeConDigits, MaybeConWords } cents;
   const char* mark;  // the capitals at the end, in either case
+  // Bolivia's invoices: "Son: " before the words, and the words and the
+  // noun each with a capital first.
+  bool son = false;
 };
 
 const FormLayout Layouts[] = {
@@ -560,6 +563,7 @@ const FormLayout Layouts[] = {
     {"sunat", false, FormLayout::ConDigits, ""},
     {"m-cte", true, FormLayout::MaybeConDigits, " M/CTE"},
     {"cents-words", true, FormLayout::MaybeConWords, ""},
+    {"bo", false, FormLayout::Digits, "", true},
 };
 
 // "NN/100" at words[*at].
@@ -607,6 +611,20 @@ bool ReadFormWords(const std::string& text, const std::string& form, unsigned op
     return Fail(read, "the form's mark missing");
   }
   unicode.resize(unicode.size() - mark.size());
+  if (layout->son) {
+    const bool upper = (options & 1u) != 0;
+    if (unicode.compare(0, 5, upper ? "SON: " : "Son: ") != 0) return Fail(read, "no \"Son: \"");
+    unicode.erase(0, 5);
+    // The first letters of the words and of the noun, the last word, are
+    // capitals (the words begin with no accented letter).
+    const std::size_t noun = unicode.rfind(' ') + 1;
+    for (std::size_t first : {std::size_t{0}, noun}) {
+      if (first >= unicode.size() || unicode[first] < 'A' || unicode[first] > 'Z') {
+        return Fail(read, "a word or a noun without its capital");
+      }
+      if (!upper) unicode[first] = static_cast<char>(unicode[first] + ('a' - 'A'));
+    }
+  }
   std::vector<std::string> words;
   if (!LowerCaseWords(unicode, &words, &read->upper)) return Fail(read, "mixed case");
   const Words& vocabulary = ascii ? AsciiVocabulary() : AccentedVocabulary();

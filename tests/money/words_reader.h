@@ -38,7 +38,7 @@ bool ReadMoneyWords(const std::string& text, bool utf8, ReadMoney* read);
 
 // ReadFormWords(text, form, options, code, &read) reads a result of
 // SpellMoneyForm with the named form `form` ("fraction", "mx", "me",
-// "con", "sunat", "m-cte", "cents-words") for the currency `code`, its
+// "con", "sunat", "m-cte", "cents-words", "bo") for the currency `code`, its
 // options the library's bits (1 upper, 4 UTF-8, 8 "un mil", 16 ASCII), by
 // the reader's own idea of each form's layout: the words agreeing with the
 // noun after them, or standing alone in its gender before Peru's " con
