@@ -72,7 +72,7 @@ bool(true)
 'SUNAT': CIENTO DIECIOCHO CON 50/100 SOLES
 'Sunat': CIENTO DIECIOCHO CON 50/100 SOLES
 'M-CTE': CIENTO DIECIOCHO SOLES CON 50/100 M/CTE
-'sunta': unknown-form-name: letrado_spell_money(): a form with no '{' must be the name of a named form: fraction mx me con sunat m-cte cents-words (amount "118.50", currency "PEN", form "sunta")
+'sunta': unknown-form-name: letrado_spell_money(): a form with no '{' must be the name of a named form: fraction mx me con sunat m-cte cents-words bo (amount "118.50", currency "PEN", form "sunta")
 '': CIENTO DIECIOCHO SOLES 50/100
 NULL: CIENTO DIECIOCHO SOLES 50/100
 7665696e7469fa6e207065736f732030302f313030204d2e4e2e
