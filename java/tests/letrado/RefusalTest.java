@@ -135,6 +135,37 @@ class RefusalTest {
     assertCause(cause, () -> Letrado.chequeLines(text, width, lines, firstWidth, fill));
   }
 
+  static String repeat(char c, int count) {
+    char[] text = new char[count];
+    java.util.Arrays.fill(text, c);
+    return new String(text);
+  }
+
+  /** Nulls and huge arguments: each refused with its cause, nothing read past. */
+  @org.junit.jupiter.api.Test
+  void nullsAndHugeArguments() {
+    assertCause("malformed-amount", () -> Letrado.spellMoney((String) null, "MXN"));
+    assertCause("malformed-amount", () -> Letrado.spellMoney((BigDecimal) null, "MXN"));
+    assertCause("unknown-currency", () -> Letrado.spellMoney("5", null));
+    assertCause("unknown-currency", () -> Letrado.spellMoney(5.0, null));
+    assertCause("malformed-amount", () -> Letrado.spell((String) null, 2));
+    assertCause("malformed-amount", () -> Letrado.spellNumber((String) null, null));
+    assertCause("malformed-date", () -> Letrado.spellDate((java.time.LocalDate) null, null));
+    assertCause("cheque-text", () -> Letrado.chequeLines(null, 30, 1, 30, '*'));
+    assertCause("malformed-amount", () -> Letrado.readMoney(null, "MXN"));
+    assertCause("unknown-currency", () -> Letrado.readMoney("cinco pesos", null));
+    assertCause("malformed-amount", () -> Letrado.checkMoney((String) null, "MXN", "cinco pesos"));
+    String huge = repeat('1', 10_000_000);
+    assertCause("amount-too-long", () -> Letrado.spellMoney(huge, "MXN"));
+    assertCause("amount-too-long", () -> Letrado.spellNumber(huge, null));
+    assertCause("unknown-currency", () -> Letrado.spellMoney("5", huge));
+    assertCause("form-too-long", () -> Letrado.spellMoney("5", "MXN", null, "{words}" + huge));
+    assertCause("form-too-long", () -> Letrado.spellMoney("5", "MXN", null, "{words}" + repeat('é', 1_000_000)));
+    assertCause("cheque-word-too-long", () -> Letrado.chequeLines(huge, 30, 1, 30, '*'));
+    assertCause("unreadable-words", () -> Letrado.readMoney(huge, "MXN"));
+    assertCause("amount-too-long", () -> Letrado.checkMoney(huge, "MXN", "cinco pesos"));
+  }
+
   // --- the tables every host's tests read --------------------------------
 
   static Path source(String name) {
