@@ -117,12 +117,14 @@ static int Fail(char *message, const Call *call, const char *format, ...) {
 static int IsConstant(UDF_ARGS *args, unsigned i) { return args->args[i] != NULL; }
 
 /* An integer argument: its type must be one the server gives as an
- * integer; NULL literals come as strings with no value, and are let be. */
+ * integer. The NULL literal comes as a string of no value and at most no
+ * bytes, and is let be (its rows are NULL); a string column, whose text
+ * the server would turn into a number however it reads, is refused. */
 static int WantInteger(const Call *call, UDF_ARGS *args, unsigned i, const char *name,
                        char *message) {
   if (args->arg_type[i] == INT_RESULT) return 1;
-  if (args->arg_type[i] == STRING_RESULT && !IsConstant(args, i) && args->maybe_null[i]) {
-    /* NULL, or a nullable string column: read as an integer by the server. */
+  if (args->arg_type[i] == STRING_RESULT && !IsConstant(args, i) && args->maybe_null[i] &&
+      args->lengths[i] == 0) {
     args->arg_type[i] = INT_RESULT;
     return 1;
   }

@@ -372,6 +372,16 @@ def check_guide(server, source, tally):
                     "docs/mariadb.md block:\n%s\nprinted:\n%s%s" % (block, out, err))
 
 
+def check_string_columns(server, tally):
+    """A string column where an integer goes is refused when prepared, not
+    read as a number."""
+    server.rows("CREATE TABLE typed_options (options VARCHAR(10)); "
+                "INSERT INTO typed_options VALUES ('1'), ('x'), (NULL);")
+    status, _, err = server.run("SELECT letrado_spell_money(5, 'MXN', options) FROM typed_options;")
+    tally.check(status != 0 and err.rstrip().endswith("options must be an integer"),
+                "options from a VARCHAR column: %s" % err.strip())
+
+
 def check_log(log, tally):
     text = open(log, encoding="utf-8", errors="replace").read()
     bad = re.findall(r".*(?:got signal|Assertion|assertion|stack trace|Segmentation).*", text)
@@ -399,6 +409,7 @@ def main():
     check_queries(server, options.source, tally)
     check_tables(server, tally)
     check_shared(server, options.source, option_bits(options.source), tally)
+    check_string_columns(server, tally)
     check_corpus(server, options.command, tally)
     check_connections(server, tally)
     admin.rows("CREATE DATABASE letrado_guide CHARACTER SET utf8mb4;")
