@@ -19,6 +19,7 @@
 #include "options.h"
 #include "output.h"
 #include "printable.h"
+#include "read_request.h"
 #include "request.h"
 #include "standard_streams.h"
 #include "text_request.h"
@@ -240,6 +241,59 @@ int RunText(const CommandLine& line, OutputEncoding encoding, const TextLibrary&
   return SpellTextArguments(operands[0], options, library, encoding, layout);
 }
 
+// The operands joined by blanks, from `first` on: a text may be given as
+// one argument or as its words.
+std::string JoinedOperands(const CommandLine& line, std::size_t first) {
+  std::string text;
+  for (std::size_t i = first; i < line.operands.size(); ++i) {
+    if (i > first) text += ' ';
+    text.append(line.operands[i]);
+  }
+  return text;
+}
+
+int RunReading(const CommandLine& line, OutputEncoding encoding) {
+  const bool check = line.Given(OptionId::Check);
+  ReadSettings settings;
+  settings.currency = line.currency.value_or("");
+  settings.options = (encoding == OutputEncoding::Utf8 ? LETRADO_MONEY_UTF8 : 0u) |
+                     (line.currency ? 0u : LETRADO_READ_CORE);
+  if (line.currency) {
+    // The currency is the money library's to know, as for spelling.
+    MoneySettings money;
+    money.currency = settings.currency;
+    std::string reason;
+    if (!CheckMoneySettings(money, Money, &reason)) return UsageError(reason);
+  }
+  if (line.operands.empty()) {
+    return SpellStandardInput(encoding, [&](LineReader& lines, OutputWriter& output) {
+      return check ? RunCheckBatch(lines, output, stderr, encoding, settings, Reader)
+                   : RunReadBatch(lines, output, stderr, encoding, settings, Reader);
+    });
+  }
+  if (check && line.operands.size() < 2) {
+    return UsageError("--check needs AMOUNT and TEXT (got " + std::to_string(line.operands.size()) +
+                      " argument)");
+  }
+  OutputWriter output(StandardOutputSink(encoding));
+  std::string text = JoinedOperands(line, check ? 1 : 0);
+  // Under cp1252 the words are Windows-1252, as a form's own text is.
+  if ((settings.options & LETRADO_MONEY_UTF8) == 0 && !FormInWindows1252(&text)) {
+    return UsageError(
+        "TEXT must hold only characters that Windows-1252 has, under --encoding "
+        "cp1252");
+  }
+  std::string amount;
+  std::string error;
+  const bool answered =
+      check ? CheckRequest(line.operands[0], text, settings, Reader, &amount, &error)
+            : ReadRequest(text, settings, Reader, &amount, &error);
+  if (!answered) {
+    return RefuseArgument(output, Layout{}, NamingAmount(check ? line.operands[0] : text, error));
+  }
+  return Answer(output, amount, encoding, WordsEncoding::Utf8);
+}
+
 bool TakesBit(Spelling spelling, unsigned bit) {
   return OptionsCause(spelling, bit) != LETRADO_CAUSE_UNDEFINED_OPTION;
 }
@@ -278,6 +332,9 @@ int Run(int argc, char** argv) {
   BatchSettings settings;
   settings.places = line.places.value_or(settings.places);
   settings.encoding = line.encoding.value_or(settings.encoding);
+  if (line.Given(OptionId::Read) || line.Given(OptionId::Check)) {
+    return RunReading(line, settings.encoding);
+  }
   switch (line.spelling) {
     case Spelling::Money:
       return RunMoney(line, settings.encoding);

@@ -82,6 +82,19 @@ const TextLibrary Date{"a date", [](const char* text, unsigned options, std::str
                          return WordsInto(LetradoSpellDateInto, text, options, words);
                        }};
 
+const ReadLibrary Reader{
+    [](const char* text, const ReadSettings& settings, std::string* amount, int* where) {
+      char buffer[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1];
+      const int length = LetradoReadMoney(buffer, sizeof buffer, text, settings.currency.c_str(),
+                                          settings.options, where);
+      if (length < 0) return -length;
+      amount->assign(buffer, static_cast<std::size_t>(length));
+      return LETRADO_CAUSE_NONE;
+    },
+    [](const char* amount, const char* text, const ReadSettings& settings) {
+      return LetradoCheckMoney(amount, settings.currency.c_str(), text, settings.options);
+    }};
+
 int OptionsCause(Spelling spelling, unsigned options) {
   std::string words;
   switch (spelling) {

@@ -12,11 +12,11 @@
  *   is freed then too). When the copy cannot be allocated, the block is
  *   freed and the std::bad_alloc goes on to the line that asked.
  *
- * Core, Money, Cheque, Number, Ordinal, Date
+ * Core, Money, Cheque, Number, Ordinal, Date, Reader
  *   The CoreLibrary (request.h), MoneyLibrary (money_request.h),
- *   ChequeLibrary (cheque_layout.h) and TextLibrary (text_request.h) of the
- *   real libraries; a null or empty form is SpellMoney's own line, as the
- *   library has it.
+ *   ChequeLibrary (cheque_layout.h), TextLibrary (text_request.h) and
+ *   ReadLibrary (read_request.h) of the real libraries; a null or empty form is SpellMoney's own
+ * line, as the library has it.
  *
  * OptionsCause(spelling, options)
  *   The library's cause for the options alone in the call of a spelling
@@ -34,6 +34,7 @@
 #include "letrado.h"
 #include "money_request.h"
 #include "options.h"
+#include "read_request.h"
 #include "request.h"
 #include "text_request.h"
 
@@ -47,6 +48,7 @@ extern const ChequeLibrary Cheque;
 extern const TextLibrary Number;
 extern const TextLibrary Ordinal;
 extern const TextLibrary Date;
+extern const ReadLibrary Reader;
 
 int OptionsCause(Spelling spelling, unsigned options);
 

@@ -32,6 +32,10 @@ constexpr Option Options[] = {
      "an ordinal, 1 to " LETRADO_CLI_TEXT(LETRADO_ORDINAL_MAX) ": 21 is vigesimoprimero"},
     {OptionId::Date, "--date", nullptr, nullptr, Spelling::Date, Needs::Nothing, 0, "",
      "a day, YYYY-MM-DD: quince de marzo de dos mil veinticinco"},
+    {OptionId::Read, "--read", nullptr, nullptr, Spelling::Core, Needs::Nothing, 0, "",
+     "the amount that the words TEXT say"},
+    {OptionId::Check, "--check", nullptr, nullptr, Spelling::Core, Needs::Nothing, 0, "",
+     "whether the words TEXT say AMOUNT (exit 0) or not (1)"},
     {OptionId::Upper, "--upper", nullptr, nullptr, Spelling::Core, Needs::Library,
      LETRADO_MONEY_UPPER, "", "the whole text in upper case"},
     {OptionId::Cents, "--cents", nullptr, "words", Spelling::Core, Needs::Library,
@@ -315,7 +319,30 @@ std::string TakenBy(unsigned bit, const TakesBit& takes) {
 
 }  // namespace
 
+// Reading words back takes the currency (or none, for the core form) and
+// the encoding, nothing that spells or lays words out.
+bool CheckReading(const CommandLine& line, std::string* error) {
+  const bool read = line.Given(OptionId::Read);
+  const char* reading = read ? "--read" : "--check";
+  if (read && line.Given(OptionId::Check)) {
+    return Fail(error, "--read and --check do not go together");
+  }
+  if (line.spelling != Spelling::Core && line.spelling != Spelling::Money) {
+    return Fail(error, std::string(reading) + " and " + SpellingOption(line.spelling) +
+                           " do not go together (the words read back are an amount's)");
+  }
+  for (const Option& option : Options) {
+    const bool lays = option.id == OptionId::Width;
+    if (!line.Given(option.id) || (option.needs == Needs::Nothing && !lays)) continue;
+    return Fail(error, std::string(option.name) + " does not go with " + reading);
+  }
+  return true;
+}
+
 bool CheckNeeds(const CommandLine& line, const TakesBit& takes, std::string* error) {
+  if (line.Given(OptionId::Read) || line.Given(OptionId::Check)) {
+    return CheckReading(line, error);
+  }
   const char* spelled = SpellingOption(line.spelling);
   for (const Option& option : Options) {
     if (!line.Given(option.id)) continue;
@@ -401,6 +428,7 @@ constexpr const char HelpHead[] =
     "Usage: letrado [--places N] [LAYOUT] [AMOUNT [PLACES]]\n"
     "       letrado --currency CODE [--cents words | --form FORM] [LAYOUT] [AMOUNT]\n"
     "       letrado --number | --ordinal | --date [LAYOUT] [TEXT]\n"
+    "       letrado --read | --check [--currency CODE] [[AMOUNT] TEXT]\n"
     "LAYOUT is --width W [--first-width W] [--lines N] [--fill C]; each takes\n"
     "--encoding E, the last two the options their library call takes.\n"
     "\n"

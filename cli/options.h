@@ -71,6 +71,8 @@ enum class OptionId {
   Number,
   Ordinal,
   Date,
+  Read,
+  Check,
   Upper,
   Cents,
   Form,

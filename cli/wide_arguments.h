@@ -18,8 +18,8 @@
  *   form-encoding), as it refuses any text that is not UTF-8.
  *
  * FormInWindows1252(form)
- *   A form for --encoding cp1252, where the library takes Windows-1252
- *   bytes. On POSIX systems the argument's bytes are already what was
+ *   A form (or the words to read back) for --encoding cp1252, where the
+ *   library takes Windows-1252 bytes. On POSIX systems the argument's bytes are already what was
  *   meant, and are kept. On Windows the UTF-8 argument is converted to
  *   Windows-1252 ("\xE2\x82\xAC" -> "\x80"); false, the form unchanged,
  *   when a character has no byte there («₡», the colón sign).

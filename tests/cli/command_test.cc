@@ -260,7 +260,7 @@ TEST(Command, ShowsHelpAndVersion) {
   // The help is a summary, every line within 80 columns (characters, not
   // UTF-8 bytes); the manual page has the rest, and the help says how to
   // read it from an installed copy or a build.
-  EXPECT_LE(Count(help.output, '\n'), 60) << help.output;
+  EXPECT_LE(Count(help.output, '\n'), 62) << help.output;
   std::size_t start = 0;
   for (std::size_t end; (end = help.output.find('\n', start)) != std::string::npos;
        start = end + 1) {

@@ -190,7 +190,8 @@ TEST(TextCommand, AnswersEachInputLine) {
       {"cp1252",
        {"--date", "--notarial", "--encoding", "cp1252"},
        "2025-03-21\n",
-       "a los veinti\xFAn d\xED" "as del mes de marzo del a\xF1o dos mil veinticinco\n",
+       "a los veinti\xFAn d\xED"
+       "as del mes de marzo del a\xF1o dos mil veinticinco\n",
        {}},
   };
   for (const auto& row : rows) {

@@ -130,9 +130,9 @@ else()
   if(NOT dump MATCHES "\tDLL Name: letrado\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n\t[0-9a-f]+\t +[0-9]+  TranslateNumberToWords\n\n")
     fail("does not import exactly TranslateNumberToWords by name from letrado.dll")
   endif()
-  set(money_calls ChequeLines LetradoCauseName LetradoCauseText LetradoChequeLinesCause
-    LetradoCoreCause LetradoMoneyCause LetradoMoneyCurrencies LetradoMoneyFormNames
-    LetradoSpellDateInto LetradoSpellDecimalInto LetradoSpellNumberInto LetradoSpellOrdinalInto
+  set(money_calls ChequeLines LetradoCauseName LetradoCauseText LetradoCheckMoney
+    LetradoChequeLinesCause LetradoCoreCause LetradoMoneyCause LetradoMoneyCurrencies
+    LetradoMoneyFormNames LetradoReadMoney LetradoSpellDateInto LetradoSpellDecimalInto LetradoSpellNumberInto LetradoSpellOrdinalInto
     SpellMoneyForm)
   set(money_imports "")
   if(dump MATCHES "\tDLL Name: letrado_money\\.dll\n[^\n]*Hint/Ord Member-Name[^\n]*\n(\t[0-9a-f]+\t +[0-9]+  [A-Za-z]+\n)+")

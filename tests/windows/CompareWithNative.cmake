@@ -111,7 +111,12 @@ foreach(arguments IN ITEMS
     "--currency|MXN|--upper|--width|20|--form|{words} {noun} €|21"
     "--currency|PEN|--upper|--encoding|cp1252|--form|sunat|21000"
     "--currency|MXN|--form|{words} {nombre}|5"
-    "--number|--feminine|21.21" "--date|--notarial|2025-03-21" "--ordinal|--feminine|2")
+    "--number|--feminine|21.21" "--date|--notarial|2025-03-21" "--ordinal|--feminine|2"
+    # Words read back, accents typed on the wide command line.
+    "--read|--currency|MXN|un millón de pesos 00/100 M.N." "--read|mil millones un millón 05 / 100"
+    "--read|--currency|MXN|VEINTIÚN PESOS"
+    "--check|1234.56|--currency|MXN|mil doscientos treinta y cinco pesos"
+    "--read|--currency|MXN|ciento cien pesos")
   string(REPLACE "|" ";" arguments "${arguments}")
   execute_process(COMMAND ${NATIVE_COMMAND} ${arguments}
     OUTPUT_VARIABLE native_output RESULT_VARIABLE native_status ERROR_QUIET)
