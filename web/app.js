@@ -16,7 +16,6 @@
   const styleExample = $('style-example');
   const currencyMessage = $('currency-message');
   const centsMessage = $('cents-message');
-  const upper = $('upper');
   const payee = $('payee');
   const fill = $('fill');
   const words = $('words');
@@ -64,6 +63,9 @@
     'form-currency': ['style', 'currency'],
     'fraction-without-currency': ['amount', 'currency'],
   };
+  // The letter cases of the money lines besides the words as written
+  // (the address's upper=1 is the last).
+  const LETTER_CASES = ['capitalize', 'title', 'upper'];
   const TRUE_FLAGS = ['1', 'true'];
   const FALSE_FLAGS = ['0', 'false'];
 
@@ -122,7 +124,7 @@
     let committed = false;
     let addressProblems = [];
     // The control the person changed last ('amount', 'currency', 'style',
-    // 'cents', 'upper'), or null for the choices the address gave.
+    // 'cents', 'letters'), or null for the choices the address gave.
     let lastChanged = null;
 
     const currencyName = (code) => {
@@ -167,7 +169,12 @@
       amount.value = query.get('amount') ?? '';
       choose(currency, 'currency', 'the currency');
       choose(style, 'form', 'the country style');
-      flag('upper', 'capitals', [], (on) => { upper.checked = on; });
+      flag('upper', 'capitals', [], (on) => { form.elements.letters.value = on ? 'upper' : ''; });
+      const letters = query.get('letters');
+      if (letters !== null) {
+        if (LETTER_CASES.includes(letters)) form.elements.letters.value = letters;
+        else problems.push(`The address has letters=${letters}, which is not a choice for the letters; they are left as written.`);
+      }
       flag('cents', 'cents', ['words', 'figures'], (on) => { form.elements.cents.value = on ? 'words' : 'figures'; });
       const fillValue = query.get('fill');
       if (fillValue !== null) choose(fill, 'fill', 'the fill', fillValue === 'none' ? '' : fillValue);
@@ -184,7 +191,9 @@
       query.set('currency', currency.value);
       if (style.value !== '') query.set('form', style.value);
       if (form.elements.cents.value === 'words') query.set('cents', 'words');
-      if (upper.checked) query.set('upper', '1');
+      const letters = form.elements.letters.value;
+      if (letters === 'upper') query.set('upper', '1');
+      else if (letters !== '') query.set('letters', letters);
       if (fill.value !== '*') query.set('fill', fill.value === '' ? 'none' : fill.value);
       const address = `?${query}${window.location.hash}`;
       if (address !== window.location.search + window.location.hash) window.history.replaceState(null, '', address);
@@ -192,7 +201,9 @@
 
     function options(changes = {}) {
       return {
-        upper: upper.checked,
+        upper: form.elements.letters.value === 'upper',
+        capitalize: form.elements.letters.value === 'capitalize',
+        title: form.elements.letters.value === 'title',
         centsInWords: form.elements.cents.value === 'words',
         form: style.value === '' ? undefined : style.value,
         ...changes,
@@ -386,7 +397,7 @@
       addressProblems = [];
       const name = event?.target?.name;
       if (name === 'form') lastChanged = 'style';
-      else if (['amount', 'currency', 'cents', 'upper'].includes(name)) lastChanged = name;
+      else if (['amount', 'currency', 'cents', 'letters'].includes(name)) lastChanged = name;
       render();
     }
 

@@ -162,6 +162,8 @@ describe('the page', { skip }, () => {
       ['amount=0.285&currency=USD', spellMoney('0.285', 'USD')],
       ['amount=21&currency=none', 'veintiuno'],
       ['amount=21.5&currency=USD&cents=figures&upper=false', 'veintiún dólares 50/100'],
+      ['amount=1500&currency=MXN&form=mx&letters=title', 'Mil Quinientos Pesos 00/100 M.N.'],
+      ['amount=230125.12&currency=ARS&form=con&letters=capitalize', spellMoney('230125.12', 'ARS', { form: 'con', capitalize: true })],
     ];
     for (const [query, expected] of rows) {
       const page = await open(query);
@@ -477,11 +479,11 @@ describe('the page', { skip }, () => {
       assert.equal(cause(() => calls[kind](typed)), reason, `${kind} ${typed}: the library's cause`);
     }
     const choose = async (page, kind, typed, clicks) => {
-      await page.click(`input[name="kind"][value="${kind}"]`);
+      await page.click(`#numbers-form input[name="kind"][value="${kind}"]`);
       for (const click of ['gender=masculine', 'point=coma', 'dateStyle=plain', 'letters=']) {
         const [name, value] = click.split('=');
-        if (await page.$eval(`input[name="${name}"][value="${value}"]`, (input) => input.checkVisibility())) {
-          await page.click(`input[name="${name}"][value="${value}"]`);
+        if (await page.$eval(`#numbers-form input[name="${name}"][value="${value}"]`, (input) => input.checkVisibility())) {
+          await page.click(`#numbers-form input[name="${name}"][value="${value}"]`);
         }
       }
       if (await page.$eval('#apocope', (box) => box.checked && box.checkVisibility())) await page.click('#apocope');
@@ -498,7 +500,7 @@ describe('the page', { skip }, () => {
       }
       for (const click of clicks) {
         const [name, value] = click.split('=');
-        await page.click(value === undefined ? `#${name}` : `input[name="${name}"][value="${value}"]`);
+        await page.click(value === undefined ? `#${name}` : `#numbers-form input[name="${name}"][value="${value}"]`);
       }
     };
     const shown = (page) => page.evaluate(() => ({
@@ -572,6 +574,7 @@ describe('the page', { skip }, () => {
       ['amount=1500&currency=usd', /“usd”/, { currency: 'MXN' }],
       ['amount=1500&currency=MXN&form=usd', /country style “usd”/, { style: '' }],
       ['amount=1500&upper=yes', /upper=yes/, { upper: false }],
+      ['amount=1500&letters=Title', /letters=Title/, { search: '?amount=1500&currency=MXN' }],
       ['amount=1500&payee=Ana', /names a payee, which this page keeps out of addresses/, { search: '?amount=1500&currency=MXN' }],
     ];
     for (const [query, notice, shownAs] of rows) {
