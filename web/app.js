@@ -42,6 +42,7 @@
     sunat: ['Peru (SUNAT): con 50/100 soles', 'SUNAT’s style'],
     'm-cte': ['Colombia: M/CTE', 'Colombia’s style'],
     'cents-words': ['Cents in words after «con»', 'The style with cents in words'],
+    bo: ['Bolivia: Son: … 51/100 Bolivianos', 'Bolivia’s style'],
   };
   // The names of currencies the browser may not name (a code newer than
   // its data).

@@ -153,7 +153,7 @@ Public Function SpellMoneyText(ByVal amount As Currency, ByVal code As String, _
 End Function
 
 ' The money form of amount laid out by form: a named form ("fraction",
-' "mx", "me", "con", "sunat", "m-cte", "cents-words") or a template such as
+' "mx", "me", "con", "sunat", "m-cte", "cents-words", "bo") or a template such as
 ' "SON {words} {noun} {cents}/100 M.N."; "" for SpellMoneyText's own.
 ' options: LetradoMoneyUpper, LetradoMoneyUnMil, LetradoMoneyAscii, or a sum.
 ' (LetradoMoneyCentsWords is refused with a form: "cents-words" is that form.)

@@ -21,7 +21,7 @@ import { buildPath, loadPackage, sendFile, testTool } from './support.mjs';
 const webDir = buildPath('LETRADO_WEB_DIR');
 const artefacts = buildPath('LETRADO_ARTEFACTS');
 const chromiumPath = buildPath('LETRADO_CHROMIUM');
-const { spellMoney, chequeLines, currencies, spellNumber, spellOrdinal, spellDate, SpellError } = await loadPackage();
+const { spellMoney, chequeLines, currencies, forms, spellNumber, spellOrdinal, spellDate, SpellError } = await loadPackage();
 const scratch = await mkdtemp(path.join(os.tmpdir(), 'letrado-page-'));
 
 const tools = await testTool('puppeteer-core', '24.43.1');
@@ -426,6 +426,7 @@ describe('the page', { skip }, () => {
         example: document.getElementById('style-example').textContent,
         link: new URL(document.getElementById('example-link').href).searchParams.get('amount'),
         options: [...document.getElementById('currency').options].map((option) => [option.value, option.text]),
+        styles: [...document.getElementById('style').options].map((option) => [option.value, option.text]),
       }));
       const example = shown.placeholder;
       assert.equal(example, '1500.50', where);
@@ -439,6 +440,9 @@ describe('the page', { skip }, () => {
       // Every currency named, VED too.
       for (const [code, text] of shown.options) assert.match(text, /^([A-Z]{3}: \S.*|No currency: .+)$/, `${where}: ${code}`);
       assert.ok(shown.options.some(([code]) => code === 'VED'), where);
+      // Every named form of the library named in words, not by its code.
+      assert.deepEqual(shown.styles.map(([name]) => name), ['', ...Object.keys(forms)], where);
+      for (const [name, text] of shown.styles) assert.notEqual(text, name, `${where}: the style ${name}`);
 
       // Placeholders at AA contrast against their field.
       const colours = await page.evaluate(() => ['amount', 'payee'].map((id) => {
