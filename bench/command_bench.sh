@@ -87,7 +87,7 @@ if [ "$write_docs" = yes ]; then
 \`bench/command_bench.sh\` times, in one run on the same $lines lines of cheque amounts
 (0.01 to 10^9, \`AMOUNT 2\`), each program reading standard input and writing to /dev/null,
 pinned to one processor; the fastest of $rounds rounds counts. The command spells each typed
-amount exactly as written (at most 15 digits, so no check is needed) and writes UTF-8.
+amount exactly as written, through SpellDecimal's buffer call, and writes UTF-8.
 
 $table
 
