@@ -143,8 +143,9 @@
  *   `fill` up to its width (`fill` alone when one short), and the lines
  *   no word reaches are all `fill`: always `lines` lines, each exactly its
  *   width. With `fill` 0 only the lines holding words, as they are. The
- *   text is at most strlen(text) + firstWidth + (lines - 1) * (width + 1)
- *   bytes long (the room for LetradoChequeLinesInto). NULL, with the
+ *   text and its NUL take at most LETRADO_CHEQUE_LINES_SIZE(strlen(text),
+ *   firstWidth, width, lines) bytes: strlen(text) + firstWidth + (lines -
+ *   1) * (width + 1) + 1, the room for LetradoChequeLinesInto. NULL, with the
  *   cause of the first of: an option other than UTF8 (undefined-option); a
  *   width, `lines` or `fill` out of range (cheque-layout); a null or empty
  *   text, a blank at its start or end or after another, a CR or LF, a byte
@@ -422,6 +423,14 @@
  * 1..LETRADO_CHEQUE_MAX_LINES lines. */
 #define LETRADO_CHEQUE_MAX_WIDTH 1000
 #define LETRADO_CHEQUE_MAX_LINES 20
+/* The room for any text ChequeLines gives, its NUL included, from a text
+ * of textLength bytes (its strlen) laid on `lines` lines of firstWidth and
+ * width characters: a buffer of this size never gets
+ * LETRADO_CAUSE_BUFFER_TOO_SMALL from LetradoChequeLinesInto. Each argument
+ * is read once; within the bounds above it is at most textLength + 20020.
+ *   LETRADO_CHEQUE_LINES_SIZE(strlen(text), 30, 40, 2) -> strlen(text) + 72 */
+#define LETRADO_CHEQUE_LINES_SIZE(textLength, firstWidth, width, lines) \
+  ((textLength) + (firstWidth) + ((lines)-1) * ((width) + 1) + 1)
 /* SpellNumber's most digits after the point, and SpellOrdinal's largest
  * ordinal. */
 #define LETRADO_NUMBER_MAX_DECIMALS 38

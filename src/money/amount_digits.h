@@ -21,7 +21,7 @@
 
 #include <cstdint>
 
-#include "money/shortest_digits.h"
+#include "money/short_decimal.h"
 
 bool AmountDigits(std::uint64_t bits, ShortDecimal* out);
 

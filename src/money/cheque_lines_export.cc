@@ -4,6 +4,7 @@
 // they never disagree on what a text gives.
 #include "letrado_money.h"
 #include "money/cheque_lines.h"
+#include "money/into_buffer.h"
 #include "platform/result_block.h"
 
 extern "C" {
@@ -34,19 +35,11 @@ LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoChequeLinesInto(char* buffer, in
                                                                 const char* text, unsigned options,
                                                                 int firstWidth, int width,
                                                                 int lines, int fill) {
-  // A null buffer is taken as one of no bytes: nothing is written to it.
-  const bool writable = buffer != nullptr && size > 0;
-  if (writable) buffer[0] = '\0';
   ChequeLayout layout;
   const int cause = LayOutChequeLines(text, options, firstWidth, width, lines, fill, &layout);
-  if (cause != LETRADO_CAUSE_NONE) return -cause;
-  const std::size_t length = ChequeLayoutLength(layout);
-  if (!writable || length >= static_cast<std::size_t>(size)) {
-    return -LETRADO_CAUSE_BUFFER_TOO_SMALL;
-  }
-  WriteChequeLines(layout, buffer);
-  buffer[length] = '\0';
-  return static_cast<int>(length);
+  const std::size_t length = cause == LETRADO_CAUSE_NONE ? ChequeLayoutLength(layout) : 0;
+  return WriteIntoBuffer(buffer, size, cause, length,
+                         [&](char* out) { WriteChequeLines(layout, out); });
 }
 
 }  // extern "C"

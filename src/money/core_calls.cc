@@ -72,8 +72,9 @@ void OpenRoomOn(Room* room, char* buffer, int size) {
 // the scratch, or not at all.
 int CloseRoom(const Room& room, int size, int cause, std::size_t length) {
   if (cause == LETRADO_CAUSE_NONE && length == 0) cause = LETRADO_CAUSE_OUT_OF_MEMORY;
-  if (cause == LETRADO_CAUSE_NONE && room.text == room.buffer) return static_cast<int>(length);
-  return CopyMoneyText(room.buffer, size, cause, room.scratch, length);
+  return WriteIntoBuffer(room.buffer, size, cause, length, [&](char* out) {
+    if (room.text != out) std::memcpy(out, room.scratch, length);
+  });
 }
 
 // No heap block: the groups' words in place, the text written straight

@@ -155,18 +155,6 @@ int SpellMoneyDoubleText(double amount, const char* currency, unsigned options, 
   return SpellDecimal(digits, *found, *plan, options, out);
 }
 
-int CopyMoneyText(char* buffer, int size, int cause, const char* text, std::size_t length) {
-  const bool writable = buffer != nullptr && size > 0;
-  if (writable) buffer[0] = '\0';
-  if (cause != LETRADO_CAUSE_NONE) return -cause;
-  if (!writable || length >= static_cast<std::size_t>(size)) {
-    return -LETRADO_CAUSE_BUFFER_TOO_SMALL;
-  }
-  std::memcpy(buffer, text, length);
-  buffer[length] = '\0';
-  return static_cast<int>(length);
-}
-
 HGLOBAL HandOverMoneyText(int cause, const MoneyText& text) {
   if (cause != LETRADO_CAUSE_NONE) return nullptr;
   // The block is zero-filled, so the NUL after the text is there already.

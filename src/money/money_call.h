@@ -25,6 +25,7 @@
 #include <cstddef>
 
 #include "money/exact_decimal.h"
+#include "money/into_buffer.h"
 #include "money/money_text.h"
 
 inline MoneyText MoneyTextFor(unsigned options) {
@@ -44,13 +45,6 @@ int SpellMoneyDoubleText(double amount, const char* currency, unsigned options, 
 // NUL in its first LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1 bytes, or
 // LETRADO_CAUSE_MALFORMED_AMOUNT (a null one too).
 int ReadAmountOrCause(const char* amount, DecimalDigits* digits);
-
-// CopyMoneyText(buffer, size, cause, text, length) is what the *Into
-// exports return: minus the cause, or minus LETRADO_CAUSE_BUFFER_TOO_SMALL
-// when the text and its NUL do not fit `size` bytes (a null buffer has
-// none), or the length with the text and its NUL copied. buffer[0] is NUL
-// on every failure where size > 0: no part of a text is ever left there.
-int CopyMoneyText(char* buffer, int size, int cause, const char* text, std::size_t length);
 
 // HandOverMoneyText(cause, text) is what the global-block exports return:
 // null for a cause, else one block of exactly the text and its NUL, or

@@ -24,10 +24,7 @@
 
 #include <cstdint>
 
-struct ShortDecimal {
-  std::uint64_t digits;
-  int exponent;
-};
+#include "money/short_decimal.h"
 
 // ShortestDecimal(shortest) writes out the digits of a decimal that
 // ShortestDigits gave (without leading zeros, "0" for zero) with their

@@ -55,7 +55,7 @@ LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellMoneyInto(char* buffer, int
                                                                unsigned options, const char* form) {
   MoneyText text = MoneyTextFor(options);
   const int cause = SpellMoneyText(amount, currency, options, form, &text);
-  return CopyMoneyText(buffer, size, cause, text.bytes, text.length);
+  return CopyIntoBuffer(buffer, size, cause, text.bytes, text.length);
 }
 
 LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellMoneyDoubleInto(char* buffer, int size,
@@ -65,7 +65,7 @@ LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellMoneyDoubleInto(char* buffe
                                                                      const char* form) {
   MoneyText text = MoneyTextFor(options);
   const int cause = SpellMoneyDoubleText(amount, currency, options, form, &text);
-  return CopyMoneyText(buffer, size, cause, text.bytes, text.length);
+  return CopyIntoBuffer(buffer, size, cause, text.bytes, text.length);
 }
 
 }  // extern "C"

@@ -18,7 +18,7 @@ LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellNumberInto(char* buffer, in
                                                                 unsigned options) {
   MoneyText text = MoneyTextFor(options);
   const int cause = SpellNumberText(number, options, &text);
-  return CopyMoneyText(buffer, size, cause, text.bytes, text.length);
+  return CopyIntoBuffer(buffer, size, cause, text.bytes, text.length);
 }
 
 LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellOrdinal(const char* number, unsigned options) {
@@ -31,7 +31,7 @@ LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellOrdinalInto(char* buffer, i
                                                                  unsigned options) {
   MoneyText text = MoneyTextFor(options);
   const int cause = SpellOrdinalText(number, options, &text);
-  return CopyMoneyText(buffer, size, cause, text.bytes, text.length);
+  return CopyIntoBuffer(buffer, size, cause, text.bytes, text.length);
 }
 
 LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellDate(const char* isoDate, unsigned options) {
@@ -44,7 +44,7 @@ LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoSpellDateInto(char* buffer, int 
                                                               unsigned options) {
   MoneyText text = MoneyTextFor(options);
   const int cause = SpellDateText(isoDate, options, &text);
-  return CopyMoneyText(buffer, size, cause, text.bytes, text.length);
+  return CopyIntoBuffer(buffer, size, cause, text.bytes, text.length);
 }
 
 }  // extern "C"

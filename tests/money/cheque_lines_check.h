@@ -11,8 +11,8 @@
 //
 // CheckChequeLines(request, result, expected) gives "" when `result`, the
 // call's text, has the properties of a layout, or what is wrong:
-//   - no longer than the header's bound, strlen(text) + firstWidth +
-//     (lines - 1) * (width + 1) bytes;
+//   - it and its NUL within the header's room for it,
+//     LETRADO_CHEQUE_LINES_SIZE(strlen(text), firstWidth, width, lines);
 //   - with a fill, exactly `lines` lines, each exactly its width; without,
 //     exactly the lines that hold words, none longer than its width;
 //   and, when the fill character is not in the text (so that taking the
@@ -150,11 +150,11 @@ inline std::string CheckChequeLines(const ChequeRequest& request, const std::str
                                     const ChequeExpected& expected) {
   const bool utf8 = (request.options & LETRADO_MONEY_UTF8) != 0;
   const char fill = static_cast<char>(request.fill);
-  const std::size_t bound =
-      request.text.size() + static_cast<std::size_t>(request.firstWidth) +
-      static_cast<std::size_t>(request.lines - 1) * static_cast<std::size_t>(request.width + 1);
-  if (result.size() > bound) {
-    return std::to_string(result.size()) + " bytes, past the bound of " + std::to_string(bound);
+  const std::size_t room = LETRADO_CHEQUE_LINES_SIZE(request.text.size(), request.firstWidth,
+                                                     request.width, request.lines);
+  if (result.size() + 1 > room) {
+    return std::to_string(result.size()) + " bytes and the NUL, past the room of " +
+           std::to_string(room);
   }
   const std::vector<std::string> lines = SplitChequeText(result, '\n');
   const std::size_t wanted =

@@ -45,6 +45,8 @@ int main(void) {
                                      LETRADO_FORM_CENTS_WORDS) > 0);
   Expect(LetradoSpellInto(buffer, (int)sizeof buffer, 1.0, 2) > 0);
   Expect(LetradoChequeLinesInto(buffer, (int)sizeof buffer, "UNO", 0, 3, 3, 1, 0) == 3);
+  Expect(LetradoChequeLinesInto(buffer, (int)LETRADO_CHEQUE_LINES_SIZE(strlen("UNO DOS"), 4, 4, 2),
+                                "UNO DOS", 0, 4, 4, 2, '*') == 9);
   Expect(LetradoMoneyNamedForm("sunat") != NULL &&
          strcmp(LetradoMoneyNamedForm("sunat"), LETRADO_FORM_SUNAT) == 0);
   Expect(LetradoMoneyFormNames() != NULL);
