@@ -1,6 +1,8 @@
 # What `cmake --install` lays down, in the GNU directories:
 #
 #   include/letrado.h                 the declaration every host compiles with
+#   include/letrado_conf.h            the call macros and the stand-in's
+#                                       declarations it and letrado_money.h share
 #   lib/libletrado.so*                the library (native builds)
 #   bin/letrado.dll                   the DLL (Windows builds), and beside the
 #   lib/libletrado.dll.a, letrado.lib   import libraries for mingw and MSVC,

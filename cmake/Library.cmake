@@ -43,7 +43,7 @@ function(letrado_library_objects)
 endfunction()
 
 function(letrado_shared_library target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER;FOLDER" "OBJECTS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "HEADERS;OBJECTS")
   set(objects)
   foreach(library IN LISTS arg_OBJECTS)
     list(APPEND objects $<TARGET_OBJECTS:${library}>)
@@ -73,8 +73,8 @@ function(letrado_shared_library target)
       LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
       ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
       INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-    install(FILES ${PROJECT_SOURCE_DIR}/include/${arg_HEADER}
-      DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+    list(TRANSFORM arg_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/include/)
+    install(FILES ${arg_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
     if(WIN32)
       # lib${target}.dll.a goes with the target; the MSVC copy and the
       # export list are plain files the DLL's build leaves beside it.

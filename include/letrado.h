@@ -38,8 +38,9 @@
  *   flags included, is as it was after the call.
  *
  * On Windows the memory calls are KERNEL32's. Elsewhere the library brings
- * a stand-in for them, declared below with the same names and meanings, so
- * that a host reads and frees the block the same way on every platform.
+ * a stand-in for them, with the same names and meanings, so that a host
+ * reads and frees the block the same way on every platform; letrado_conf.h
+ * declares it, with the call macros both public headers use.
  */
 #ifndef LETRADO_H
 #define LETRADO_H
@@ -58,59 +59,10 @@
 #define LETRADO_MAX_PLACES 20
 #define LETRADO_MAX_INTEGRAL_DIGITS 39
 
-#if defined(_WIN32)
-#  include <windows.h>
-#else
-#  include <stddef.h>
-#endif
-
-/* __stdcall is a keyword to MSVC and clang-cl and a predefined macro of the
- * mingw-w64 compilers, so the one spelling serves all three. */
-#if defined(_WIN32)
-#  define LETRADO_CALL __stdcall
-#  if defined(LETRADO_BUILDING)
-#    define LETRADO_API
-#  else
-#    define LETRADO_API __declspec(dllimport)
-#  endif
-#else
-#  define LETRADO_CALL
-#  if defined(__GNUC__)
-#    define LETRADO_API __attribute__((visibility("default")))
-#  else
-#    define LETRADO_API
-#  endif
-#endif
+#include "letrado_conf.h"
 
 #ifdef __cplusplus
 extern "C" {
-#endif
-
-#if !defined(_WIN32) && !defined(LETRADO_STAND_IN_DECLARED)
-#  define LETRADO_STAND_IN_DECLARED
-/* Stand-in for the Win32 global memory calls. A movable
- * block's handle is not its text pointer: GlobalLock gives the pointer and
- * counts the lock, GlobalUnlock drops it, GlobalFree releases the block.
- * Unlike Windows, the stand-in makes every block movable, GMEM_FIXED ones
- * too: their pointer also comes from GlobalLock. */
-typedef void *HGLOBAL;
-typedef int BOOL;
-typedef unsigned int UINT;
-typedef size_t SIZE_T;
-
-#  define GMEM_FIXED 0x0000u
-#  define GMEM_MOVEABLE 0x0002u
-#  define GMEM_ZEROINIT 0x0040u
-#  define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
-#  define GMEM_LOCKCOUNT 0x00FFu
-#  define GMEM_INVALID_HANDLE 0x8000u
-
-LETRADO_API HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
-LETRADO_API void *GlobalLock(HGLOBAL block);
-LETRADO_API BOOL GlobalUnlock(HGLOBAL block);
-LETRADO_API HGLOBAL GlobalFree(HGLOBAL block);
-LETRADO_API SIZE_T GlobalSize(HGLOBAL block);
-LETRADO_API UINT GlobalFlags(HGLOBAL block);
 #endif
 
 /* The block's handle (an HGLOBAL), or NULL. The caller owns the block and

@@ -383,8 +383,9 @@
  * A buffer of LETRADO_MONEY_MAX_TEXT_SIZE bytes holds any money, core,
  * number, ordinal or date text.
  *
- * Off Windows the memory calls are the stand-in that letrado.h declares,
- * declared here too, so either header may be included alone or both.
+ * Off Windows the memory calls are the stand-in of libletrado.so, which
+ * letrado_conf.h declares for both headers, so either may be included alone
+ * or both.
  */
 #ifndef LETRADO_MONEY_H
 #define LETRADO_MONEY_H
@@ -485,53 +486,10 @@
 #define LETRADO_CAUSE_WORDS_DIFFER 32             /* "words-differ" */
 #define LETRADO_CAUSE_COUNT 33
 
-#if defined(_WIN32)
-#  include <windows.h>
-#else
-#  include <stddef.h>
-#endif
-
-#if defined(_WIN32)
-#  define LETRADO_MONEY_CALL __stdcall
-#  if defined(LETRADO_MONEY_BUILDING)
-#    define LETRADO_MONEY_API
-#  else
-#    define LETRADO_MONEY_API __declspec(dllimport)
-#  endif
-#else
-#  define LETRADO_MONEY_CALL
-#  if defined(__GNUC__)
-#    define LETRADO_MONEY_API __attribute__((visibility("default")))
-#  else
-#    define LETRADO_MONEY_API
-#  endif
-#endif
+#include "letrado_conf.h"
 
 #ifdef __cplusplus
 extern "C" {
-#endif
-
-#if !defined(_WIN32) && !defined(LETRADO_STAND_IN_DECLARED)
-#  define LETRADO_STAND_IN_DECLARED
-/* The stand-in for the Win32 global memory calls, as in letrado.h. */
-typedef void *HGLOBAL;
-typedef int BOOL;
-typedef unsigned int UINT;
-typedef size_t SIZE_T;
-
-#  define GMEM_FIXED 0x0000u
-#  define GMEM_MOVEABLE 0x0002u
-#  define GMEM_ZEROINIT 0x0040u
-#  define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
-#  define GMEM_LOCKCOUNT 0x00FFu
-#  define GMEM_INVALID_HANDLE 0x8000u
-
-HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
-void *GlobalLock(HGLOBAL block);
-BOOL GlobalUnlock(HGLOBAL block);
-HGLOBAL GlobalFree(HGLOBAL block);
-SIZE_T GlobalSize(HGLOBAL block);
-UINT GlobalFlags(HGLOBAL block);
 #endif
 
 LETRADO_MONEY_API HGLOBAL LETRADO_MONEY_CALL SpellMoney(const char *amount, const char *currency,

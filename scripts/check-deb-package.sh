@@ -48,7 +48,8 @@ lib=$unpacked/usr/lib/$multiarch
 doc=$unpacked/usr/share/doc/letrado
 
 before=$failures
-for file in usr/bin/letrado usr/include/letrado.h usr/include/letrado_money.h \
+for file in usr/bin/letrado usr/include/letrado.h usr/include/letrado_conf.h \
+    usr/include/letrado_money.h \
     "usr/lib/$multiarch/libletrado.so" "usr/lib/$multiarch/libletrado.so.1" \
     "usr/lib/$multiarch/libletrado_money.so" "usr/lib/$multiarch/libletrado_money.so.1" \
     "usr/lib/$multiarch/pkgconfig/letrado.pc" \

@@ -52,7 +52,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # The files a user is promised, and nothing unexpected at the top.
-for file in include/letrado.h letrado.def README.md CHANGELOG.md LICENSE \
+for file in include/letrado.h include/letrado_conf.h letrado.def README.md CHANGELOG.md LICENSE \
     x86/letrado.dll x86/letrado.lib x86/libletrado.dll.a x86/letrado.exe \
     x64/letrado.dll x64/letrado.lib x64/libletrado.dll.a x64/letrado.exe \
     include/letrado_money.h letrado_money.def \

@@ -5,7 +5,8 @@
 #   x86/letrado.dll  x86/letrado.lib  x86/libletrado.dll.a  x86/letrado.exe
 #   x64/letrado.dll  x64/letrado.lib  x64/libletrado.dll.a  x64/letrado.exe
 #   x86/ and x64/: letrado_money.dll, letrado_money.lib, libletrado_money.dll.a
-#   include/letrado.h  include/letrado_money.h  letrado.def  letrado_money.def
+#   include/letrado.h  include/letrado_conf.h  include/letrado_money.h
+#   letrado.def  letrado_money.def
 #   README.md  CHANGELOG.md  LICENSE  docs/ (the guides, as installed)
 #
 # into build/package/letrado-VERSION-windows.zip, VERSION being the
@@ -38,7 +39,8 @@ for preset in win32 win64; do
   cp "$stage/bin/letrado_money.dll" "$stage/lib/letrado_money.lib" \
      "$stage/lib/libletrado_money.dll.a" "$layout/$arch/"
 done
-cp "$out/stage/win32/include/letrado.h" "$out/stage/win32/include/letrado_money.h" "$layout/include/"
+cp "$out/stage/win32/include/letrado.h" "$out/stage/win32/include/letrado_conf.h" \
+  "$out/stage/win32/include/letrado_money.h" "$layout/include/"
 cp "$out/stage/win32/lib/letrado.def" "$out/stage/win32/lib/letrado_money.def" "$layout/"
 cp README-windows-zip.md "$layout/README.md"
 cp CHANGELOG.md LICENSE "$layout/"

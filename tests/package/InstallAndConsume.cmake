@@ -29,6 +29,7 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
 foreach(installed
     include/letrado.h
+    include/letrado_conf.h
     lib/libletrado.so
     lib/cmake/letrado/letradoConfig.cmake
     lib/cmake/letrado/letradoConfigVersion.cmake
