@@ -88,7 +88,7 @@ LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoReadMoney(char* amount, int size
   }
   char digits[ReadAmountRoom];
   const std::size_t length = cause == LETRADO_CAUSE_NONE ? FormatReadAmount(read, digits) : 0;
-  return CopyMoneyText(amount, size, cause, digits, length);
+  return CopyIntoBuffer(amount, size, cause, digits, length);
 }
 
 LETRADO_MONEY_API int LETRADO_MONEY_CALL LetradoCheckMoney(const char* amount, const char* currency,
