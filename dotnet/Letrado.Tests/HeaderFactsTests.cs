@@ -126,6 +126,8 @@ public class HeaderFactsTests
         Assert.Equal(Limits.MaxTextSize, HeaderFacts.Define("letrado_money.h", "LETRADO_MONEY_MAX_TEXT_SIZE"));
         Assert.Equal(Limits.ChequeMaxWidth, HeaderFacts.Define("letrado_money.h", "LETRADO_CHEQUE_MAX_WIDTH"));
         Assert.Equal(Limits.ChequeMaxLines, HeaderFacts.Define("letrado_money.h", "LETRADO_CHEQUE_MAX_LINES"));
+        Assert.Equal((int)Limits.ReadCore, HeaderFacts.Define("letrado_money.h", "LETRADO_READ_CORE"));
+        Assert.Equal(Limits.WordsDiffer, HeaderFacts.Define("letrado_money.h", "LETRADO_CAUSE_WORDS_DIFFER"));
         Assert.Equal(Speller.MaxPlaces, HeaderFacts.Define("letrado.h", "LETRADO_MAX_PLACES"));
         string version = Regex.Match(HeaderFacts.Read("letrado.h"), @"#define LETRADO_VERSION ""([0-9.]+)""").Groups[1].Value;
         Assert.Equal(version, typeof(Speller).Assembly.GetName().Version!.ToString(3));

@@ -22,6 +22,13 @@ namespace Letrado
         /// <see cref="Speller.ChequeLines"/>.</summary>
         public string? Amount { get; }
 
+        /// <summary>For a line <see cref="Speller.ReadMoney(string, string, bool)"/> or
+        /// <see cref="Speller.CheckMoney(string, string, string, bool)"/> cannot read
+        /// (<see cref="LetradoCause.UnreadableWords"/>, <see cref="LetradoCause.WrongCurrency"/>):
+        /// the index in the text of the first word at which it cannot go on (its length when it
+        /// ends too soon); else null.</summary>
+        public int? Where { get; }
+
         /// <summary>The currency as given; null for <see cref="Speller.Spell(double, int)"/> and
         /// <see cref="Speller.ChequeLines"/>.</summary>
         public string? Currency { get; }
@@ -29,14 +36,15 @@ namespace Letrado
         /// <summary>A failure for <paramref name="cause"/> of the call described by
         /// <paramref name="call"/>, naming the library's name and text of the cause.</summary>
         LetradoException(LetradoCause cause, string call, string? amount, string? currency, string name,
-            string text, string? parameter)
-            : base(call + ": " + text + " (" + name + ")", parameter)
+            string text, string? parameter, int? where = null)
+            : base(call + (where == null ? "" : " (at " + where + ")") + ": " + text + " (" + name + ")", parameter)
         {
             Cause = cause;
             CauseName = name;
             CauseText = text;
             Amount = amount;
             Currency = currency;
+            Where = where;
         }
 
         // The parameter is the one the cause speaks of, unless given.
@@ -71,6 +79,16 @@ namespace Letrado
         {
             string? fault = ParameterOf(cause) == "options" ? "options" : parameter;
             return For(cause, "letrado has no words for " + Quote(text), text, null, fault);
+        }
+
+        // A line that cannot be read or checked: the text is the amount the
+        // exception names, and where its place.
+        internal static unsafe LetradoException ForReading(LetradoCause cause, string doing, string text,
+            string currency, int? where, string? parameter = null)
+        {
+            return new LetradoException(cause, "letrado cannot " + doing + " " + Quote(text) + " in " + Quote(currency),
+                text, currency, WireText.FromStatic(Native.LetradoCauseName((int)cause)),
+                WireText.FromStatic(Native.LetradoCauseText((int)cause)), parameter ?? ParameterOf(cause), where);
         }
 
         internal static LetradoException ForCheque(LetradoCause cause, string text)
@@ -118,6 +136,9 @@ namespace Letrado
                     return null;
                 case LetradoCause.PlacesRange:
                     return "places";
+                case LetradoCause.UnreadableWords:
+                case LetradoCause.WrongCurrency:
+                    return "text";
                 default:
                     return "amount";
             }

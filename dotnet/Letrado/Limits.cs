@@ -14,5 +14,11 @@ namespace Letrado
 
         // LETRADO_MONEY_UTF8: asked for on every money call.
         public const uint Utf8 = 4;
+
+        // LETRADO_READ_CORE: the core form's words read back.
+        public const uint ReadCore = 4096;
+
+        // LETRADO_CAUSE_WORDS_DIFFER: CheckMoney's false.
+        public const int WordsDiffer = 32;
     }
 }

@@ -81,6 +81,13 @@ namespace Letrado
         public static partial int LetradoSpellDateInto(byte* buffer, int size, byte* text, uint options);
 
         [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial int LetradoReadMoney(byte* amount, int size, byte* text, byte* currency, uint options,
+            int* where);
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
+        public static partial int LetradoCheckMoney(byte* amount, byte* currency, byte* text, uint options);
+
+        [LibraryImport(Money), UnmanagedCallConv(CallConvs = new[] { typeof(CallConvStdcall) })]
         public static partial int LetradoChequeLinesInto(byte* buffer, int size, byte* text, uint options,
             int firstWidth, int width, int lines, int fill);
 
@@ -131,6 +138,13 @@ namespace Letrado
 
         [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
         public static extern int LetradoSpellDateInto(byte* buffer, int size, byte* text, uint options);
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern int LetradoReadMoney(byte* amount, int size, byte* text, byte* currency, uint options,
+            int* where);
+
+        [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern int LetradoCheckMoney(byte* amount, byte* currency, byte* text, uint options);
 
         [DllImport(Money, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
         public static extern int LetradoChequeLinesInto(byte* buffer, int size, byte* text, uint options,

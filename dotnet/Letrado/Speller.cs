@@ -466,6 +466,150 @@ namespace Letrado
         }
 
         /// <summary>
+        /// The exact amount an amount line says, read back from its words by the library's
+        /// LetradoReadMoney, with the currency's places: everything the library writes for the
+        /// currency (any form, letter case or option, with or without accents, a cheque's fill)
+        /// and the usual ways people write the same ("VEINTE Y 50/100 SOLES", "un mil").
+        /// </summary>
+        /// <param name="text">The amount line.</param>
+        /// <param name="currency">A code of <see cref="Currencies"/>, or "" for the bare whole
+        /// number (or, with <paramref name="core"/>, the core form).</param>
+        /// <param name="core">With the currency "", read the core form's words
+        /// (<see cref="Spell(double, int)"/>'s, whose "trillón" is 10^15) instead.</param>
+        /// <example><c>Speller.ReadMoney("MIL DOSCIENTOS TREINTA Y CUATRO PESOS 56/100 M.N.", "MXN")</c>
+        /// is 1234.56m.</example>
+        /// <exception cref="ArgumentNullException">A null text or currency.</exception>
+        /// <exception cref="LetradoException">A line that cannot be read
+        /// (<see cref="LetradoCause.UnreadableWords"/>, <see cref="LetradoCause.WrongCurrency"/>,
+        /// with <see cref="LetradoException.Where"/>), an unknown currency, an empty text, 10^39
+        /// or more.</exception>
+        /// <exception cref="OverflowException">An amount a decimal does not hold exactly (more
+        /// than 28 digits): <see cref="ReadMoneyText(string, string, bool)"/> gives its digits.</exception>
+        public static decimal ReadMoney(string text, string currency, bool core = false)
+        {
+            string digits = ReadMoneyText(text, currency, core);
+            return ExactDecimal(digits) ??
+                throw new OverflowException("letrado: " + digits + " is more than a decimal holds exactly");
+        }
+
+        /// <summary><see cref="ReadMoney(string, string, bool)"/> as decimal text, such as
+        /// "1234.56" (CLP, PYG and the bare number "1234"), for any amount below 10^39.</summary>
+        public static string ReadMoneyText(string text, string currency, bool core = false)
+        {
+            return Reading(text, currency, core, out LetradoCause cause, out int? where) ??
+                throw LetradoException.ForReading(cause, "read", text, currency, where,
+                    cause == LetradoCause.MalformedAmount ? nameof(text) : null);
+        }
+
+        /// <summary><see cref="ReadMoney(string, string, bool)"/>, giving false rather than
+        /// throwing when the text cannot be read (or its amount is more than a decimal holds).</summary>
+        public static bool TryReadMoney(string text, string currency, out decimal amount)
+        {
+            return TryReadMoney(text, currency, false, out amount);
+        }
+
+        /// <summary><see cref="ReadMoney(string, string, bool)"/> with <paramref name="core"/>,
+        /// giving false rather than throwing.</summary>
+        public static bool TryReadMoney(string text, string currency, bool core, out decimal amount)
+        {
+            decimal? read = ExactDecimal(Reading(text, currency, core, out _, out _));
+            amount = read ?? 0m;
+            return read != null;
+        }
+
+        /// <summary>
+        /// Whether the amount line <paramref name="text"/> says exactly
+        /// <paramref name="amount"/> (decimal text, rounded half up to the currency's places as
+        /// <see cref="SpellMoney(string, string, MoneyOptions)"/> rounds it; with
+        /// <paramref name="core"/>, compared at the text's own places): the library's
+        /// LetradoCheckMoney. False when the words say another amount; on a cheque the words
+        /// prevail.
+        /// </summary>
+        /// <example><c>Speller.CheckMoney("1234.56", "MXN", "mil doscientos treinta y cinco pesos 56/100 M.N.")</c>
+        /// is false.</example>
+        /// <exception cref="LetradoException">An amount or a text that cannot be read at all
+        /// (with <see cref="LetradoException.Where"/> for the text), an unknown currency.</exception>
+        public static bool CheckMoney(string amount, string currency, string text, bool core = false)
+        {
+            if (amount == null)
+                throw new ArgumentNullException(nameof(amount));
+            if (currency == null)
+                throw new ArgumentNullException(nameof(currency));
+            if (text == null)
+                throw new ArgumentNullException(nameof(text));
+            int amountRoom = WireText.Room(amount), currencyRoom = WireText.Room(currency);
+            int textRoom = WireText.Room(text);
+            int room = amountRoom + currencyRoom + textRoom;
+            byte[]? heap = room > StackArguments ? new byte[room] : null;
+            byte* stack = stackalloc byte[heap == null ? room : 0];
+            fixed (byte* pinned = heap)
+            {
+                byte* next = heap == null ? stack : pinned;
+                byte* amountBytes = WireText.Put(amount, ref next, amountRoom);
+                byte* currencyBytes = WireText.Put(currency, ref next, currencyRoom);
+                byte* textBytes = WireText.Put(text, ref next, textRoom);
+                uint bits = Limits.Utf8 | (core ? Limits.ReadCore : 0);
+                int cause = Native.LetradoCheckMoney(amountBytes, currencyBytes, textBytes, bits);
+                if (cause == 0)
+                    return true;
+                if (cause == Limits.WordsDiffer)
+                    return false;
+                int? where = null;
+                if ((LetradoCause)cause == LetradoCause.UnreadableWords || (LetradoCause)cause == LetradoCause.WrongCurrency)
+                    Reading(text, currency, core, out _, out where);
+                throw LetradoException.ForReading((LetradoCause)cause, "check " + amount + " against", text, currency,
+                    where);
+            }
+        }
+
+        /// <summary>The same for a decimal amount, taken exactly with its scale.</summary>
+        public static bool CheckMoney(decimal amount, string currency, string text, bool core = false)
+        {
+            return CheckMoney(Digits(amount), currency, text, core);
+        }
+
+        // A reading as decimal text; null with the cause, and where a line
+        // that cannot be read stops, when there is none.
+        static string? Reading(string text, string currency, bool core, out LetradoCause cause, out int? where)
+        {
+            if (text == null)
+                throw new ArgumentNullException(nameof(text));
+            if (currency == null)
+                throw new ArgumentNullException(nameof(currency));
+            int textRoom = WireText.Room(text), currencyRoom = WireText.Room(currency);
+            int room = textRoom + currencyRoom;
+            byte[]? heap = room > StackArguments ? new byte[room] : null;
+            byte* stack = stackalloc byte[heap == null ? room : 0];
+            byte* buffer = stackalloc byte[Limits.MaxTextSize];
+            fixed (byte* pinned = heap)
+            {
+                byte* next = heap == null ? stack : pinned;
+                byte* textBytes = WireText.Put(text, ref next, textRoom);
+                byte* currencyBytes = WireText.Put(currency, ref next, currencyRoom);
+                int offset = -1;
+                int length = Native.LetradoReadMoney(buffer, Limits.MaxTextSize, textBytes, currencyBytes,
+                    Limits.Utf8 | (core ? Limits.ReadCore : 0), &offset);
+                where = offset >= 0 ? WireText.CharsBefore(text, offset) : (int?)null;
+                if (length < 0)
+                {
+                    cause = (LetradoCause)(-length);
+                    return null;
+                }
+                cause = LetradoCause.None;
+                return WireText.FromStatic(buffer);
+            }
+        }
+
+        // The decimal of a reading's digits, when it holds them exactly.
+        static decimal? ExactDecimal(string? digits)
+        {
+            if (digits == null || !decimal.TryParse(digits, NumberStyles.AllowLeadingSign | NumberStyles.AllowDecimalPoint,
+                    CultureInfo.InvariantCulture, out decimal value))
+                return null;
+            return Digits(value) == digits ? value : (decimal?)null;
+        }
+
+        /// <summary>
         /// Lays <paramref name="text"/> (words with single blanks between them, such as
         /// <see cref="SpellMoney(string, string, MoneyOptions)"/>'s) out on a cheque's
         /// lines: greedily, never breaking a word, the first line at most

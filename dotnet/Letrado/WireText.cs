@@ -120,6 +120,21 @@ namespace Letrado
             return Latin1.GetString(text, length);
         }
 
+        // The UTF-16 units of text before the byte offset of its copy that
+        // Put wrote (where the library stopped reading it).
+        public static int CharsBefore(string text, int offset)
+        {
+            int bytes = 0, i = 0;
+            while (i < text.Length && bytes < offset)
+            {
+                char c = text[i];
+                bool pair = char.IsHighSurrogate(c) && i + 1 < text.Length && char.IsLowSurrogate(text[i + 1]);
+                bytes += c == '\0' || (char.IsSurrogate(c) && !pair) ? 1 : pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+                i += pair ? 2 : 1;
+            }
+            return i;
+        }
+
         // One of the library's static strings, which are ASCII.
         public static string FromStatic(byte* text)
         {
