@@ -73,6 +73,9 @@ public class SpellMoneyTests
         // The letter cases of the whole text.
         new object?[] { "1500", "MXN", MoneyOptions.Capitalize, null, "Mil quinientos pesos 00/100 M.N." },
         new object?[] { 1500m, "MXN", MoneyOptions.Title, null, "Mil Quinientos Pesos 00/100 M.N." },
+        new object?[] { "309.51", "BOB", MoneyOptions.None, MoneyForm.Bo, "Son: Trescientos nueve 51/100 Bolivianos" },
+        new object?[] { "230125.12", "ARS", MoneyOptions.Title, "Son {Noun} {Words} Con {cents}/100",
+            "Son Pesos Doscientos Treinta Mil Ciento Veinticinco Con 12/100" },
     };
 
     [Theory]

@@ -35,8 +35,11 @@ namespace Letrado
         /// <summary>"cents-words": the cents in words, only when there are some.</summary>
         public const string CentsWords = "{words} {noun}[ con {cents words}]";
 
+        /// <summary>"bo": Bolivia's invoices, "Son: Trescientos nueve 51/100 Bolivianos".</summary>
+        public const string Bo = "Son: {Words} {cents}/100 {Noun}";
+
         /// <summary>The names of the named forms, in the library's order ("fraction",
-        /// "mx", "me", "con", "sunat", "m-cte", "cents-words"), as the library lists them.</summary>
+        /// "mx", "me", "con", "sunat", "m-cte", "cents-words", "bo"), as the library lists them.</summary>
         public static IReadOnlyList<string> Names => ByName.Names;
 
         /// <summary>The template of the named form <paramref name="name"/>, matched as the

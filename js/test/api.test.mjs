@@ -112,6 +112,7 @@ describe('spellMoney', () => {
       ['118.50', 'PEN', { upper: true, form: 'SUNAT' }, 'CIENTO DIECIOCHO CON 50/100 SOLES'],
       ['2000000.50', 'COP', { form: 'M-Cte' }, 'dos millones de pesos con 50/100 M/CTE'],
       ['1500', 'MXN', { title: true }, 'Mil Quinientos Pesos 00/100 M.N.'],
+      ['309.51', 'BOB', { form: 'bo' }, 'Son: Trescientos nueve 51/100 Bolivianos'],
       ['1', 'PEN', { upper: true, form: 'SON {words} CON {cents}/100 {noun}' }, 'SON UNO CON 00/100 SOLES'],
       ['2000000', 'COP', { upper: true, form: 'm-cte' }, 'DOS MILLONES DE PESOS M/CTE'],
       ['1500', 'MXN', { upper: true, unMil: true, form: '({words} {noun} {cents}/100 M.N.)' },

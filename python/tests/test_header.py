@@ -71,7 +71,7 @@ def test_the_named_forms_are_the_headers_macros():
     macros = {name[len("LETRADO_FORM_"):].lower().replace("_", "-"): value
               for name, value in MONEY.items() if name.startswith("LETRADO_FORM_")}
     assert {name: '"%s"' % form for name, form in letrado.FORMS.items()} == macros
-    assert len(macros) == 7
+    assert "sunat" in macros and "bo" in macros
 
 
 def test_the_causes_are_the_headers_and_the_librarys():

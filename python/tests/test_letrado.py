@@ -188,6 +188,9 @@ MONEY = [
     # The letter cases of the whole text, the form's own bytes included.
     ("1500", "MXN", {"capitalize": True}, "Mil quinientos pesos 00/100 M.N."),
     ("1500", "MXN", {"title": True}, "Mil Quinientos Pesos 00/100 M.N."),
+    ("309.51", "BOB", {"form": "bo"}, "Son: Trescientos nueve 51/100 Bolivianos"),
+    ("230125.12", "ARS", {"title": True, "form": "Son {Noun} {Words} Con {cents}/100"},
+     "Son Pesos Doscientos Treinta Mil Ciento Veinticinco Con 12/100"),
     # Text in the form and the words beyond Latin-1: the UTF-8 comes back whole.
     (7, "EUR", {"form": "{words} {noun} — €"}, "siete euros — €"),
 ]
