@@ -21,6 +21,8 @@
  *   ChequeLines on UTF-8 text, one element a line; "" as $fill adds none.
  * letrado_currencies(): array
  *   The codes the library knows, in its order.
+ * letrado_form_names(): array
+ *   The named forms' names, in the library's order ("fraction", "mx", ...).
  *
  * A call that gives no text throws Letrado\SpellError (a ValueError) whose
  * getCause() is the library's name of the cause and whose message is the
@@ -801,18 +803,27 @@ PHP_FUNCTION(letrado_check_money) {
   RETURN_THROWS();
 }
 
+/* A blank-separated list of the library's, as an array. */
+static void ListToArray(zval *return_value, const char *list) {
+  array_init(return_value);
+  while (*list) {
+    size_t length = strcspn(list, " ");
+    if (length > 0) {
+      add_next_index_stringl(return_value, list, length);
+    }
+    list += length;
+    list += *list == ' ';
+  }
+}
+
 PHP_FUNCTION(letrado_currencies) {
   ZEND_PARSE_PARAMETERS_NONE();
-  array_init(return_value);
-  const char *code = LetradoMoneyCurrencies();
-  while (*code) {
-    size_t length = strcspn(code, " ");
-    if (length > 0) {
-      add_next_index_stringl(return_value, code, length);
-    }
-    code += length;
-    code += *code == ' ';
-  }
+  ListToArray(return_value, LetradoMoneyCurrencies());
+}
+
+PHP_FUNCTION(letrado_form_names) {
+  ZEND_PARSE_PARAMETERS_NONE();
+  ListToArray(return_value, LetradoMoneyFormNames());
 }
 
 ZEND_METHOD(Letrado_SpellError, getCause) {

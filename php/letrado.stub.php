@@ -132,6 +132,11 @@ namespace {
      * @cvalue LETRADO_FORM_CENTS_WORDS
      */
     const LETRADO_FORM_CENTS_WORDS = UNKNOWN;
+    /**
+     * @var string
+     * @cvalue LETRADO_FORM_BO
+     */
+    const LETRADO_FORM_BO = UNKNOWN;
 
     /**
      * The core form's words in UTF-8, its places 0..20: a string is the
@@ -226,6 +231,14 @@ namespace {
      * @return array<int, string>
      */
     function letrado_currencies(): array {}
+
+    /**
+     * The named forms' names, in the library's order: "fraction", "mx", ...;
+     * each has its LETRADO_FORM_ constant ("m-cte" is LETRADO_FORM_M_CTE).
+     *
+     * @return array<int, string>
+     */
+    function letrado_form_names(): array {}
 }
 
 namespace Letrado {

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ca5837a1dfc70ea3a3736e613b48a2b7d367f087 */
+ * Stub hash: eb6212d8750177519693f40b92b9295c1e02b430 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_letrado_spell, 0, 1, IS_STRING, 0)
 	ZEND_ARG_TYPE_MASK(0, amount, MAY_BE_STRING|MAY_BE_LONG|MAY_BE_DOUBLE, NULL)
@@ -53,6 +53,8 @@ ZEND_END_ARG_INFO()
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_letrado_currencies, 0, 0, IS_ARRAY, 0)
 ZEND_END_ARG_INFO()
 
+#define arginfo_letrado_form_names arginfo_letrado_currencies
+
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Letrado_SpellError_getCause, 0, 0, IS_STRING, 0)
 ZEND_END_ARG_INFO()
 
@@ -66,6 +68,7 @@ ZEND_FUNCTION(letrado_spell_date);
 ZEND_FUNCTION(letrado_read_money);
 ZEND_FUNCTION(letrado_check_money);
 ZEND_FUNCTION(letrado_currencies);
+ZEND_FUNCTION(letrado_form_names);
 ZEND_METHOD(Letrado_SpellError, getCause);
 
 
@@ -79,6 +82,7 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(letrado_read_money, arginfo_letrado_read_money)
 	ZEND_FE(letrado_check_money, arginfo_letrado_check_money)
 	ZEND_FE(letrado_currencies, arginfo_letrado_currencies)
+	ZEND_FE(letrado_form_names, arginfo_letrado_form_names)
 	ZEND_FE_END
 };
 
@@ -111,6 +115,7 @@ static void register_letrado_symbols(int module_number)
 	REGISTER_STRING_CONSTANT("LETRADO_FORM_SUNAT", LETRADO_FORM_SUNAT, CONST_PERSISTENT);
 	REGISTER_STRING_CONSTANT("LETRADO_FORM_M_CTE", LETRADO_FORM_M_CTE, CONST_PERSISTENT);
 	REGISTER_STRING_CONSTANT("LETRADO_FORM_CENTS_WORDS", LETRADO_FORM_CENTS_WORDS, CONST_PERSISTENT);
+	REGISTER_STRING_CONSTANT("LETRADO_FORM_BO", LETRADO_FORM_BO, CONST_PERSISTENT);
 }
 
 static zend_class_entry *register_class_Letrado_SpellError(zend_class_entry *class_entry_ValueError)

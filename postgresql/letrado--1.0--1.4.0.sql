@@ -4,6 +4,12 @@
 -- functions.
 \echo Use "ALTER EXTENSION letrado UPDATE" to load this file. \quit
 
+-- The named forms' names, as the library lists them.
+CREATE FUNCTION letrado_form_names()
+RETURNS SETOF text
+AS 'MODULE_PATHNAME', 'letrado_form_names'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE ROWS 10;
+
 CREATE FUNCTION letrado_version()
 RETURNS text
 AS 'MODULE_PATHNAME', 'letrado_version'
@@ -210,5 +216,7 @@ COMMENT ON FUNCTION letrado_try_check_money(numeric, text, text, boolean) IS
   'letrado_check_money, with NULL instead of an error for words that are not an amount.';
 COMMENT ON FUNCTION letrado_currencies() IS
   'The currency codes the library knows, in its order.';
+COMMENT ON FUNCTION letrado_form_names() IS
+  'The named forms'' names, in the library''s order: each a form letrado_spell_money takes.';
 COMMENT ON FUNCTION letrado_version() IS
   'The letrado library''s version, which is the extension''s.';

@@ -21,6 +21,8 @@
  *   ChequeLines, one element a line; '' as fill adds none.
  * letrado_currencies() -> SETOF text
  *   The codes the library knows, in its order.
+ * letrado_form_names() -> SETOF text
+ *   The named forms' names, in the library's order.
  * letrado_spell_number, letrado_spell_ordinal, letrado_spell_date -> text
  *   Numbers, ordinals and dates in words, each option a boolean argument.
  * letrado_read_money(words, currency, core) -> numeric
@@ -431,22 +433,28 @@ static Datum SqlCheckMoney(FunctionCallInfo fcinfo, bool quiet) {
 }
 LETRADO_REFUSING_FUNCTION(check_money, SqlCheckMoney)
 
-PG_FUNCTION_INFO_V1(letrado_currencies);
-Datum letrado_currencies(PG_FUNCTION_ARGS) {
+/* A blank-separated list of the library's, as the rows of a set. */
+static Datum ListToRows(FunctionCallInfo fcinfo, const char *list) {
   InitMaterializedSRF(fcinfo, MAT_SRF_USE_EXPECTED_DESC);
   ReturnSetInfo *result = (ReturnSetInfo *)fcinfo->resultinfo;
-  for (const char *code = LetradoMoneyCurrencies(); *code;) {
-    size_t length = strcspn(code, " ");
+  while (*list) {
+    size_t length = strcspn(list, " ");
     if (length > 0) {
-      Datum value = PointerGetDatum(cstring_to_text_with_len(code, (int)length));
+      Datum value = PointerGetDatum(cstring_to_text_with_len(list, (int)length));
       bool is_null = false;
       tuplestore_putvalues(result->setResult, result->setDesc, &value, &is_null);
     }
-    code += length;
-    code += *code == ' ';
+    list += length;
+    list += *list == ' ';
   }
   return (Datum)0;
 }
+
+PG_FUNCTION_INFO_V1(letrado_currencies);
+Datum letrado_currencies(PG_FUNCTION_ARGS) { return ListToRows(fcinfo, LetradoMoneyCurrencies()); }
+
+PG_FUNCTION_INFO_V1(letrado_form_names);
+Datum letrado_form_names(PG_FUNCTION_ARGS) { return ListToRows(fcinfo, LetradoMoneyFormNames()); }
 
 PG_FUNCTION_INFO_V1(letrado_version);
 Datum letrado_version(PG_FUNCTION_ARGS) { PG_RETURN_TEXT_P(cstring_to_text(LETRADO_VERSION)); }

@@ -39,11 +39,12 @@ foreach ($cases as [$amount, $currency, $options, $form, $want]) {
     }
 }
 
-// Each named form's name stands for its constant's template.
-foreach (["fraction" => LETRADO_FORM_FRACTION, "mx" => LETRADO_FORM_MX, "me" => LETRADO_FORM_ME,
-          "con" => LETRADO_FORM_CON, "sunat" => LETRADO_FORM_SUNAT, "m-cte" => LETRADO_FORM_M_CTE,
-          "cents-words" => LETRADO_FORM_CENTS_WORDS] as $name => $template) {
-    var_dump(letrado_spell_money("1021.05", "MXN", 0, $name) === letrado_spell_money("1021.05", "MXN", 0, $template));
+// Each of the library's named forms has its constant, and its name stands
+// for the constant's template.
+foreach (letrado_form_names() as $name) {
+    $constant = 'LETRADO_FORM_' . strtoupper(str_replace('-', '_', $name));
+    echo $name, ": ", defined($constant) && letrado_spell_money("1021.05", "BOB", 0, $name)
+        === letrado_spell_money("1021.05", "BOB", 0, constant($constant)) ? "same" : "differs", "\n";
 }
 
 // A name in any case is the library's to match; an unknown one (a typo)
@@ -62,13 +63,14 @@ echo bin2hex(letrado_spell_money("21", "MXN", LETRADO_WINDOWS_1252)), "\n";
 var_dump(str_replace("\xFA", "ú", letrado_spell_money("21", "MXN", LETRADO_WINDOWS_1252)) === letrado_spell_money("21", "MXN"));
 ?>
 --EXPECT--
-bool(true)
-bool(true)
-bool(true)
-bool(true)
-bool(true)
-bool(true)
-bool(true)
+fraction: same
+mx: same
+me: same
+con: same
+sunat: same
+m-cte: same
+cents-words: same
+bo: same
 'SUNAT': CIENTO DIECIOCHO CON 50/100 SOLES
 'Sunat': CIENTO DIECIOCHO CON 50/100 SOLES
 'M-CTE': CIENTO DIECIOCHO SOLES CON 50/100 M/CTE

@@ -5,7 +5,7 @@ letrado
 --FILE--
 <?php
 foreach (['letrado_spell', 'letrado_spell_money', 'letrado_cheque_lines', 'letrado_currencies',
-          'letrado_spell_number', 'letrado_spell_ordinal', 'letrado_spell_date'] as $name) {
+          'letrado_spell_number', 'letrado_spell_ordinal', 'letrado_spell_date', 'letrado_form_names'] as $name) {
     $f = new ReflectionFunction($name);
     $params = array_map(fn($p) => $p->getType() . ' $' . $p->getName()
         . ($p->isOptional() ? ' = ' . var_export($p->getDefaultValue(), true) : ''),
@@ -38,6 +38,7 @@ letrado_currencies(): array
 letrado_spell_number(string|int|float $number, int $options = 0): string
 letrado_spell_ordinal(string|int $number, int $options = 0): string
 letrado_spell_date(DateTimeInterface|string $date, int $options = 0): string
+letrado_form_names(): array
 Letrado\SpellError extends ValueError, getCause(): string
 LETRADO_UPPER = 1
 LETRADO_CENTS_WORDS = 2
@@ -58,6 +59,7 @@ LETRADO_FORM_CON = {words} {noun} con {cents}/100
 LETRADO_FORM_SUNAT = {words} con {cents}/100 {noun}
 LETRADO_FORM_M_CTE = {words} {noun}[ con {cents}/100] M/CTE
 LETRADO_FORM_CENTS_WORDS = {words} {noun}[ con {cents words}]
+LETRADO_FORM_BO = Son: {Words} {cents}/100 {Noun}
 array(20) {
   [0]=>
   string(3) "MXN"

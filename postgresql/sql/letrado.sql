@@ -189,5 +189,11 @@ WHERE obj_description(p.oid, 'pg_proc') IS NULL;
 SELECT extversion = letrado_version() AS version_is_the_librarys, letrado_version() ~ '^[0-9]+\.[0-9]+\.[0-9]+$' AS plain
 FROM pg_extension WHERE extname = 'letrado';
 
+-- The named forms by the library's list of names, each in capitals too.
+SELECT name, letrado_spell_money(309.51, 'BOB', form => name) AS words,
+       letrado_spell_money(309.51, 'BOB', form => upper(name))
+         = letrado_spell_money(309.51, 'BOB', form => name) AS any_case
+FROM letrado_form_names() AS name;
+
 -- The currencies, each spelling one of its units.
 SELECT code, letrado_spell_money(1, code) FROM letrado_currencies() AS code;
