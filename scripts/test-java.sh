@@ -3,7 +3,8 @@
 # (java/tests/) with the console launcher of Debian's junit5 package, on
 # Debian's OpenJDK 17, offline: the texts, the refusals and the shared
 # tables of bad input, the library's lists, 8 threads, a corpus against the
-# letrado command, the loading of the natives, and docs/java.md's examples;
+# letrado command, the loading of the natives, and docs/java.md's examples,
+# under -Xcheck:jni;
 # then java/pom.xml with Maven, offline, against Debian's plugins.
 # Prints "java: N passed, N failed"; exits 1 when any failed or none ran.
 # Needs the native preset's command (cmake --workflow --preset native).
@@ -26,7 +27,7 @@ mkdir -p "$tests"
 
 log="$root/build/java/tests.log"
 status=0
-"$jdk/bin/java" -Dletrado.source="$root" -Dletrado.command="$command" -jar "$launcher" \
+"$jdk/bin/java" -Xcheck:jni -Dletrado.source="$root" -Dletrado.command="$command" -jar "$launcher" \
   --class-path "$tests:$jar" --scan-class-path --fail-if-no-tests --disable-banner \
   --details=summary --details-theme=ascii 2>&1 | tee "$log" || status=$?
 # The launcher's summary is a box of "[ N tests successful ]" lines.
@@ -34,6 +35,11 @@ passed=$(sed -n 's/^\[ *\([0-9]*\) tests successful *\]$/\1/p' "$log")
 failed=$(sed -n 's/^\[ *\([0-9]*\) tests failed *\]$/\1/p' "$log")
 [ -n "$passed" ] && [ -n "$failed" ] || { passed=${passed:-0}; failed=$((${failed:-0} + 1)); }
 [ "$status" -eq 0 ] || [ "$failed" -gt 0 ] || failed=1
+# -Xcheck:jni checks every JNI call the natives make, and says what it finds.
+if grep -a -q "WARNING in native method\|FATAL ERROR in native method" "$log"; then
+  echo "FAIL: the JVM's JNI checks warn of the natives" >&2
+  failed=$((failed + 1))
+fi
 
 # java/pom.xml with Maven, offline, against Debian's repository of plugins
 # (a file: mirror of /usr/share/maven-repo) into a local repository of the
@@ -71,7 +77,7 @@ maven_built() {
   (cd "$maven/java" && mvn_run install) &&
     for entry in letrado/Letrado.class letrado/native/linux-x86_64/libletrado_jni.so \
       letrado/native/windows-x86/letrado_jni.dll letrado/native/windows-x86_64/letrado_jni.dll; do
-      unzip -l "$installed" "$entry" | grep -q "$entry" || { echo "no $entry in $installed"; return 1; }
+      unzip -l "$installed" "$entry" >/dev/null || { echo "no $entry in $installed"; return 1; }
     done &&
     [ "$("$jdk/bin/java" -cp "$installed:$tests" letrado.LoaderTest)" = "veintiún euros 00/100" ]
 }
