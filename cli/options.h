@@ -1,15 +1,20 @@
 /*
  * options.h - the command's options, written once: one table (Options) of
- * each option's name, whether it takes a value, what it needs beside it
- * and its help line, read by the one loop that parses the command line, by
- * the checks of what goes with what, and by the help.
+ * each option's name, whether it takes a value, what it asks to spell, what
+ * it needs beside it, its library bit and its help line, read by the one
+ * loop that parses the command line, by the checks of what goes with what,
+ * and by the help.
  *
  * Option
  *   name       "--places"; alias, a short spelling ("-h"), or null;
  *   value      the value's name in the help ("N"), null for a flag;
+ *   spelling   what the option asks to spell (--currency the money form,
+ *              --number, --ordinal, --date), Core for the others;
  *   needs      what must be given too for the option to mean anything:
  *              Nothing, Currency (the money form), Width (a cheque
- *              layout), or NotCurrency (the core form only);
+ *              layout), CoreForm (no other spelling), or Library (a
+ *              spelling whose library call takes the option's bit: the
+ *              library's to say, asked through TakesBit);
  *   bit        the library option a flag or value sets (LETRADO_MONEY_*),
  *              0 for none;
  *   must       what a good value is, the fix a refused one is told first
@@ -18,13 +23,13 @@
  *
  * ParseCommandLine(argc, argv, line, error)
  *   Reads every argument into *line: the options, each value read and
- *   checked alone, and the operands in order. An argument is an option
- *   when it starts with "--" or is "-" and a letter ("-h", "-V"), but for
- *   the signed amounts "-inf", "-infinity" and "-nan"; "--" ends the
- *   options. A long option's value follows "=" or is the next argument.
- *   Stops at --help or --version (line->given says which). Gives false
- *   with the usage error, the option at fault named first and the fix
- *   before the value given:
+ *   checked alone, the one spelling asked for, and the operands in order.
+ *   An argument is an option when it starts with "--" or is "-" and a
+ *   letter ("-h", "-V"), but for the signed amounts "-inf", "-infinity"
+ *   and "-nan"; "--" ends the options. A long option's value follows "="
+ *   or is the next argument. Stops at --help or --version (line->given
+ *   says which). Gives false with the usage error, the option at fault
+ *   named first and the fix before the value given:
  *     --frobnicate       unknown option "--frobnicate"
  *     --curency MXN      unknown option "--curency" (did you mean --currency?)
  *     -V                 unknown option "-V" (did you mean -v?)
@@ -34,22 +39,30 @@
  *     --upper=1          --upper takes no value
  *     --places 2 --places 3
  *                        --places given twice with different values
+ *     --number --date    --number and --date do not go together (...)
  *
- * CheckNeeds(line, error)
- *   The needs column: every option given whose need is not, in the
- *   table's order ("--upper needs --currency CODE", "--lines needs
- *   --width W", "--places does not go with --currency (the currency sets
- *   the places)").
+ * CheckNeeds(line, takes, error)
+ *   The needs column: the first option given, in the table's order, whose
+ *   need is not met ("--lines needs --width W", "--places does not go with
+ *   --currency (the currency sets the places)", "--feminine needs --number
+ *   or --ordinal", "--feminine does not go with --date (it goes with
+ *   --number or --ordinal)"). With --read or --check, only --currency and
+ *   --encoding go with them.
+ *
+ * SpellingOption(spelling)
+ *   The option that asks for a spelling ("--number"), null for the core
+ *   form.
  *
  * OptionNamed(id), OptionReason(id, value, reason)
  *   An option's row; and a refused value's message: the option's name, the
  *   fix (reason, or the row's `must` when reason is empty), and the value
  *   as typed: ("--width", "0", "") -> "--width must be 1..1000 (not \"0\")".
  *
- * HelpText()
+ * HelpText(takes)
  *   The help: the usage, the examples, the library's currency codes and
- *   form names, and one line an option from the table, every line within
- *   80 columns.
+ *   form names, and one line an option from the table, each library option
+ *   with the spellings whose call takes it when not all do ("with --number
+ *   or --ordinal: ..."), every line within 80 columns.
  */
 #ifndef LETRADO_CLI_OPTIONS_H
 #define LETRADO_CLI_OPTIONS_H
@@ -143,8 +156,6 @@ struct CommandLine {
 // answers it; the help and the checks of Needs::Library ask it.
 using TakesBit = std::function<bool(Spelling spelling, unsigned bit)>;
 
-// The option that asks for a spelling ("--number"), or null for the core
-// form.
 const char* SpellingOption(Spelling spelling);
 
 bool ParseCommandLine(int argc, char** argv, CommandLine* line, std::string* error);
