@@ -382,6 +382,45 @@ def check_string_columns(server, tally):
                 "options from a VARCHAR column: %s" % err.strip())
 
 
+def check_random_bytes(server, tally):
+    """Every function on 2 000 rows of random bytes and numbers: each row
+    gives a text in UTF-8 or NULL with a cause, and the server stays up
+    (its log is read last)."""
+    pick = random.Random(1234)
+    alphabet = b"0123456789.-{}[] wordsnuncetMXNPEN\x00\xff\xc3\xa1*"
+    rows = []
+    for i in range(2000):
+        blob = lambda: bytes(pick.choice(alphabet) for _ in range(pick.choice([0, 1, 3, 12, 40, 300])))
+        rows.append("(%d, %s, %s, %s, %d, %d)" % (
+            i, sql_string(blob()), sql_string(blob()), sql_string(blob()),
+            pick.choice([-1, 0, 1, 2, 3, 30, 1000, 1001, 2 ** 31, pick.randrange(8192)]),
+            pick.choice([-(2 ** 63), -1, 0, 1, 20, 21, 9999, 2 ** 40])))
+    server.rows("CREATE TABLE noise (id INT, a LONGBLOB, b LONGBLOB, c LONGBLOB, n BIGINT, m BIGINT);"
+                "INSERT INTO noise VALUES %s;" % ", ".join(rows))
+    calls = ["letrado_spell_money(a, b)", "letrado_spell_money(a, b, n, c)",
+             "letrado_spell_money(m, b, n)", "letrado_spell(a, m)", "letrado_spell(m, n)",
+             "letrado_cheque_lines(a, n, m, n, c)", "letrado_cheque_lines(a, 30, 2)",
+             "letrado_spell_number(a, n)", "letrado_spell_ordinal(m, n)",
+             "letrado_spell_date(a, n)", "letrado_read_money(a, b, n)",
+             "letrado_check_money(a, b, c, n)"]
+    for call in calls:
+        status, out, err = server.run(
+            "SELECT HEX(CONCAT(%s)), HEX(%s) FROM noise ORDER BY id;" % (call, cause_call(call)))
+        bad = []
+        for line in out.split("\n"):
+            if not line:
+                continue
+            value, cause = line.split("\t")
+            try:
+                text = None if value == "NULL" else bytes.fromhex(value).decode("utf-8")
+            except UnicodeDecodeError:
+                bad.append(value)
+                continue
+            if (text is None) == (cause == "NULL"):
+                bad.append(line)
+        tally.check(status == 0 and not bad, "%s on random bytes: %s %s" % (call, bad[:3], err.strip()))
+
+
 def check_log(log, tally):
     text = open(log, encoding="utf-8", errors="replace").read()
     bad = re.findall(r".*(?:got signal|Assertion|assertion|stack trace|Segmentation).*", text)
@@ -410,6 +449,7 @@ def main():
     check_tables(server, tally)
     check_shared(server, options.source, option_bits(options.source), tally)
     check_string_columns(server, tally)
+    check_random_bytes(server, tally)
     check_corpus(server, options.command, tally)
     check_connections(server, tally)
     admin.rows("CREATE DATABASE letrado_guide CHARACTER SET utf8mb4;")
