@@ -116,6 +116,14 @@ TEST(MoneyCommand, SpellsTheExamples) {
       {{"--currency", "COP", "--form", "M-Cte", "2000000"}, "dos millones de pesos M/CTE"},
       // The letter cases of the text.
       {{"--currency", "MXN", "--capitalize", "21000"}, "Veintiún mil pesos 00/100 M.N."},
+      // Fields in capitals, and the named form of Bolivia's invoices.
+      {{"--currency", "BOB", "--form", "Son: {Words} {cents}/100 {Noun}", "309.51"},
+       "Son: Trescientos nueve 51/100 Bolivianos"},
+      {{"--currency", "BOB", "--form", "bo", "309.51"}, "Son: Trescientos nueve 51/100 Bolivianos"},
+      {{"--currency", "ARS", "--title", "--form", "Son {Noun} {Words} Con {cents}/100",
+        "230125.12"},
+       "Son Pesos Doscientos Treinta Mil Ciento Veinticinco Con 12/100"},
+      {{"--currency", "MXN", "--form", "{WORDS} {noun}", "1000000"}, "UN MILLÓN de pesos"},
       {{"--currency", "MXN", "--form", "me", "--encoding", "cp1252", "1000000"},
        "un mill\xF3n de pesos 00/100 M.E."},
       // A form's own text goes to the library in the output's encoding and
