@@ -353,8 +353,9 @@ TEST(DecimalText, NamesTheTypedAmountAtItsPlaces) {
     EXPECT_LE(decimal.size(), 65u) << "row \"" << row.text << "\"";
   }
   // Leading zeros, however many, are not handed over.
+  const std::string zeros = std::string(4092, '0') + "21";
   AmountField field;
-  ASSERT_TRUE(ReadAmountField(std::string(4092, '0') + "21", &field, nullptr));
+  ASSERT_TRUE(ReadAmountField(zeros, &field, nullptr));
   std::string decimal;
   ASSERT_TRUE(DecimalText(field, 0, &decimal));
   EXPECT_EQ(decimal, "21.0");
