@@ -146,6 +146,20 @@ TEST(ReadCommand, AnswersEachInputLine) {
        {"letrado: line 2: \"5\\tseis pesos\": the words say 6.00, not 5: " +
             Cause(LETRADO_CAUSE_WORDS_DIFFER),
         "letrado: line 3: \"\": empty line (expected AMOUNT TEXT)"}},
+      {"bytes that are not UTF-8, and a line of 4096 bytes",
+       {"--read", "--currency", "MXN"},
+       "cinco \xFF pesos\n" +
+           [] {
+             std::string words;
+             while (words.size() + 4 <= 4096) words += "mil ";
+             return words;
+           }() +
+           "\ncinco pesos\n",
+       "\n\n5.00\n",
+       {"letrado: line 1: \"cinco \\xFF pesos\": cannot be read in MXN from \"\\xFF pesos\" (byte "
+        "6): " +
+            Cause(LETRADO_CAUSE_UNREADABLE_WORDS),
+        "(4092 bytes)\" (byte 4): " + Cause(LETRADO_CAUSE_UNREADABLE_WORDS)}},
       {"a NUL in the words",
        {"--read", "--currency", "MXN"},
        std::string("un\0peso\n", 8),
