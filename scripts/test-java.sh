@@ -5,7 +5,8 @@
 # tables of bad input, the library's lists, 8 threads, a corpus against the
 # letrado command, the loading of the natives, and docs/java.md's examples,
 # under -Xcheck:jni;
-# then java/pom.xml with Maven, offline, against Debian's plugins.
+# then java/pom.xml with Maven, offline, against Debian's plugins, and the
+# Windows natives called under Wine.
 # Prints "java: N passed, N failed"; exits 1 when any failed or none ran.
 # Needs the native preset's command (cmake --workflow --preset native).
 set -euo pipefail
@@ -88,5 +89,31 @@ maven_file() {
     cmp "$jar" "$installed"
 }
 check "mvn install:install-file of the packaged JAR" maven_file
+
+# The Windows natives, called under Wine as a JVM calls them (no JVM runs
+# there): java/native/windows/check_natives.c, built for each machine with
+# our jni_md.h, loads the JAR's DLL and calls its natives through pointers
+# of the JNI convention, a thousand times each.
+wine_dir="$root/build/java/wine"
+rm -rf "$wine_dir/checks"
+mkdir -p "$wine_dir/checks"
+export WINEPREFIX="$wine_dir/prefix"
+windows_natives() {
+  local platform=$1 triplet=$2 folder="$wine_dir/checks/$1"
+  mkdir -p "$folder"
+  cp "$root/build/java/natives/letrado/native/$platform/letrado_jni.dll" "$folder/"
+  "$triplet-gcc" -std=c99 -O2 -Wall -Wextra -Werror -I"$jdk/include" \
+    -I"$root/java/native/windows" -o "$folder/check_natives.exe" \
+    "$root/java/native/windows/check_natives.c" &&
+    (cd "$folder" && "$root/cmake/wine-run.sh" check_natives.exe letrado_jni.dll)
+}
+if command -v wine >/dev/null 2>&1; then
+  [ -d "$WINEPREFIX" ] || "$root/cmake/wine-run.sh" --init
+  check "the windows-x86 natives under Wine" windows_natives windows-x86 i686-w64-mingw32
+  check "the windows-x86_64 natives under Wine" windows_natives windows-x86_64 x86_64-w64-mingw32
+else
+  echo "FAIL: wine is missing (scripts/install-deps.sh installs it)" >&2
+  failed=$((failed + 2))
+fi
 echo "java: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] && [ "$status" -eq 0 ]
