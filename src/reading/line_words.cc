@@ -50,7 +50,8 @@ constexpr FoldTable Foldings[2] = {MakeByteFolding(false), MakeByteFolding(true)
 // which may begin one) and NotPlain (a fill, a bracket, a digit, '/', a
 // byte that folds to nothing or, in UTF-8, any byte above 0x7F), which
 // send the word the general way.
-enum : unsigned char { EndsWord, NotPlain };
+constexpr unsigned char EndsWord = LineWords::EndsWord;
+constexpr unsigned char NotPlain = LineWords::NotPlain;
 
 constexpr FoldTable MakePlainTable(bool utf8) {
   FoldTable table{};
@@ -84,6 +85,7 @@ int BlankBytes(const char* at, const ScanTable& scan) {
 LineWords::LineWords(const char* text, bool utf8)
     : text_(text),
       utf8_(utf8),
+      plain_(PlainTables[utf8].folded),
       next_(text),
       cursor_(text),
       innerStart_(text),
@@ -163,53 +165,29 @@ WordKey LineWords::FoldWord(const char* from, const char* to) const {
   return builder.Key();
 }
 
-LinePiece LineWords::Next() {
-  if (cursor_ == coreEnd_) {
-    // Most words are letters alone, folded as they are scanned.
-    const ScanTable& scan = ScanTables[utf8_];
-    const char* at = next_;
-    while (int blank = BlankBytes(at, scan)) at += blank;
-    next_ = at;
-    const FoldTable& plain = PlainTables[utf8_];
-    WordKey key;
-    unsigned folded = static_cast<unsigned char>(plain.folded[static_cast<unsigned char>(*at)]);
-    for (unsigned shift = 0; folded > NotPlain && shift < 64; shift += 8) {
-      key.low |= std::uint64_t{folded} << shift;
-      folded = static_cast<unsigned char>(plain.folded[static_cast<unsigned char>(*++at)]);
-    }
-    for (unsigned shift = 0; folded > NotPlain && shift < 64; shift += 8) {
-      key.high |= std::uint64_t{folded} << shift;
-      folded = static_cast<unsigned char>(plain.folded[static_cast<unsigned char>(*++at)]);
-    }
-    if (folded == EndsWord && at != next_ && (*at == '\0' || BlankBytes(at, scan) != 0)) {
-      const char* start = next_;
-      next_ = cursor_ = coreEnd_ = innerStart_ = innerEnd_ = at;
-      return {Piece::Word, static_cast<int>(start - text_), start, static_cast<int>(at - start),
-              key};
-    }
-  }
+void LineWords::NextPiece(LinePiece* piece) {
+  piece->key = WordKey{};
   if (cursor_ == coreEnd_ && !StartWord()) {
     cursor_ = coreEnd_ = innerStart_ = innerEnd_ = next_;
-    return {Piece::End, static_cast<int>(next_ - text_), next_, 0, {}};
+    *piece = {Piece::End, static_cast<int>(next_ - text_), 0, next_, {}};
+    return;
   }
   const char* at = cursor_;
   const int offset = static_cast<int>(at - text_);
   if (at < innerStart_) {
     ++cursor_;
-    return {Piece::Open, offset, at, 1, {}};
-  }
-  if (at >= innerEnd_) {
+    *piece = {Piece::Open, offset, 1, at, {}};
+  } else if (at >= innerEnd_) {
     ++cursor_;
-    return {Piece::Close, offset, at, 1, {}};
-  }
-  if (!figures_) {
+    *piece = {Piece::Close, offset, 1, at, {}};
+  } else if (!figures_) {
     cursor_ = innerEnd_;
-    return {Piece::Word, offset, at, static_cast<int>(innerEnd_ - at), FoldWord(at, innerEnd_)};
-  }
-  if (*at == '/') {
+    *piece = {Piece::Word, offset, static_cast<int>(innerEnd_ - at), at, FoldWord(at, innerEnd_)};
+  } else if (*at == '/') {
     ++cursor_;
-    return {Piece::Slash, offset, at, 1, {}};
+    *piece = {Piece::Slash, offset, 1, at, {}};
+  } else {
+    while (cursor_ < innerEnd_ && IsDigit(*cursor_)) ++cursor_;
+    *piece = {Piece::Digits, offset, static_cast<int>(cursor_ - at), at, {}};
   }
-  while (cursor_ < innerEnd_ && IsDigit(*cursor_)) ++cursor_;
-  return {Piece::Digits, offset, at, static_cast<int>(cursor_ - at), {}};
 }

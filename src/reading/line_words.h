@@ -24,6 +24,7 @@
 #define LETRADO_READING_LINE_WORDS_H
 
 #include <cstddef>
+#include <cstdint>
 
 #include "reading/word_key.h"
 
@@ -32,8 +33,8 @@ enum class Piece : unsigned char { End, Word, Digits, Slash, Open, Close };
 struct LinePiece {
   Piece piece;
   int offset;
-  const char* at;
   int length;
+  const char* at;
   WordKey key;  // a Word's; empty for the other pieces
 };
 
@@ -41,20 +42,64 @@ class LineWords {
  public:
   LineWords(const char* text, bool utf8);
 
-  LinePiece Next();
+  // The next piece into `piece`.
+  void Next(LinePiece* piece) {
+    if (cursor_ != coreEnd_ || !NextPlainWord(piece)) NextPiece(piece);
+  }
+
+  // The plain word's table (line_words.cc): each byte of a word of letters
+  // alone folded, or one of these two codes.
+  static constexpr unsigned char EndsWord = 0;  // the NUL, a blank, or C2 in UTF-8
+  static constexpr unsigned char NotPlain = 1;  // a byte that takes the general way
 
  private:
+  bool NextPlainWord(LinePiece* piece);
+  void NextPiece(LinePiece* piece);
   bool StartWord();
   WordKey FoldWord(const char* from, const char* to) const;
 
   const char* const text_;
   const bool utf8_;
-  const char* next_;        // where the next word is looked for
-  const char* cursor_;      // the next byte of the current word to give
-  const char* innerStart_;  // the current word without its brackets
+  const char* const plain_;  // the plain word's table for the encoding
+  const char* next_;         // where the next word is looked for
+  const char* cursor_;       // the next byte of the current word to give
+  const char* innerStart_;   // the current word without its brackets
   const char* innerEnd_;
   const char* coreEnd_;  // the current word without its fill
   bool figures_ = false;
 };
+
+// Most words are letters alone between single blanks: they are folded as
+// they are scanned, in one pass; any other word, or a word after another
+// blank, takes the general way (NextPiece), from its start.
+inline bool LineWords::NextPlainWord(LinePiece* piece) {
+  const char* at = next_;
+  while (*at == ' ') ++at;
+  const char* const start = at;
+  if (*at == '\0') {
+    next_ = cursor_ = coreEnd_ = at;
+    *piece = {Piece::End, static_cast<int>(at - text_), 0, at, {}};
+    return true;
+  }
+  WordKey key;
+  unsigned folded = static_cast<unsigned char>(plain_[static_cast<unsigned char>(*at)]);
+  for (unsigned shift = 0; folded > NotPlain && shift < 64; shift += 8) {
+    key.low |= std::uint64_t{folded} << shift;
+    folded = static_cast<unsigned char>(plain_[static_cast<unsigned char>(*++at)]);
+  }
+  for (unsigned shift = 0; folded > NotPlain && shift < 64; shift += 8) {
+    key.high |= std::uint64_t{folded} << shift;
+    folded = static_cast<unsigned char>(plain_[static_cast<unsigned char>(*++at)]);
+  }
+  next_ = start;
+  if (at == start || (*at != ' ' && *at != '\0')) return false;
+  next_ = cursor_ = coreEnd_ = at;
+  piece->piece = Piece::Word;
+  piece->offset = static_cast<int>(start - text_);
+  piece->length = static_cast<int>(at - start);
+  piece->at = start;
+  piece->key = key;
+  return true;
+}
 
 #endif

@@ -18,12 +18,12 @@ bool IsPiece(const Token& token, Piece piece) { return token.piece.piece == piec
 // The line's pieces with one of look-ahead.
 class Tokens {
  public:
-  Tokens(const char* text, bool utf8) : words_(text, utf8), current_(Make(words_.Next())) {}
+  Tokens(const char* text, bool utf8) : words_(text, utf8) { Fill(&current_); }
 
   const Token& Current() const { return current_; }
   const Token& Ahead() {
     if (!hasAhead_) {
-      ahead_ = Make(words_.Next());
+      Fill(&ahead_);
       hasAhead_ = true;
     }
     return ahead_;
@@ -33,13 +33,14 @@ class Tokens {
       current_ = ahead_;
       hasAhead_ = false;
     } else {
-      current_ = Make(words_.Next());
+      Fill(&current_);
     }
   }
 
  private:
-  static Token Make(const LinePiece& piece) {
-    return {piece, piece.piece == Piece::Word ? FindReadingWord(piece.key) : nullptr};
+  void Fill(Token* token) {
+    words_.Next(&token->piece);
+    token->word = token->piece.piece == Piece::Word ? FindReadingWord(token->piece.key) : nullptr;
   }
 
   LineWords words_;
@@ -48,49 +49,11 @@ class Tokens {
   bool hasAhead_ = false;
 };
 
-// A currency's four nouns as keys; the cents nouns, which few lines
-// have, worked out when first asked for.
-class NounKeys {
- public:
-  explicit NounKeys(const Currency& currency)
-      : currency_(currency),
-        singular(KeyOfWord(currency.singular)),
-        plural(KeyOfWord(currency.plural)) {}
-
-  bool IsNoun(const WordKey& key) const {
-    return !key.IsEmpty() && (key == singular || key == plural);
-  }
-  bool IsCentsNoun(const WordKey& key) {
-    if (!centsKnown_) {
-      centsSingular_ = KeyOfWord(currency_.centsSingular);
-      centsPlural_ = KeyOfWord(currency_.centsPlural);
-      centsKnown_ = true;
-    }
-    return !key.IsEmpty() && (key == centsSingular_ || key == centsPlural_);
-  }
-  bool Has(const WordKey& key) { return IsNoun(key) || IsCentsNoun(key); }
-
- private:
-  const Currency& currency_;
-
- public:
-  const WordKey singular, plural;
-
- private:
-  WordKey centsSingular_, centsPlural_;
-  bool centsKnown_ = false;
-};
-
-// A noun or cents noun of any currency.
-bool IsAnyCurrencysNoun(const WordKey& key) {
-  if (key.IsEmpty()) return false;
+// The currency's bit among the nouns' currencies (reading_words.h).
+std::uint32_t CurrencyBit(const Currency& currency) {
   int count;
   const Currency* table = CurrencyTable(&count);
-  for (int i = 0; i < count; ++i) {
-    NounKeys nouns(table[i]);
-    if (nouns.Has(key)) return true;
-  }
-  return false;
+  return std::uint32_t{1} << (&currency - table);
 }
 
 // The grammar of both kinds of line (read_line.h), read left to right with
@@ -113,8 +76,9 @@ class LineReader {
     const Token* stop = &at;
     if (Is(at, Role::And) && at.piece.offset == andBeforeUnit_) stop = &in_.Ahead();
     where_ = stop->piece.offset;
-    const bool foreign = currency_ != nullptr && IsPiece(*stop, Piece::Word) &&
-                         !ours_.Has(stop->piece.key) && IsAnyCurrencysNoun(stop->piece.key);
+    const bool foreign = currency_ != nullptr &&
+                         (Is(*stop, Role::Noun) || Is(*stop, Role::CentsNoun)) &&
+                         (stop->word->currencies & ours_) == 0;
     cause_ = foreign ? LETRADO_CAUSE_WRONG_CURRENCY : LETRADO_CAUSE_UNREADABLE_WORDS;
     return false;
   }
@@ -126,10 +90,10 @@ class LineReader {
   }
 
   bool IsNoun(const Token& token) const {
-    return !bare_ && IsPiece(token, Piece::Word) && ours_.IsNoun(token.piece.key);
+    return Is(token, Role::Noun) && (token.word->currencies & ours_) != 0;
   }
-  bool IsCentsNoun(const Token& token) {
-    return IsPiece(token, Piece::Word) && ours_.IsCentsNoun(token.piece.key);
+  bool IsCentsNoun(const Token& token) const {
+    return Is(token, Role::CentsNoun) && (token.word->currencies & ours_) != 0;
   }
 
   static bool StartsGroup(const Token& token) {
@@ -454,7 +418,7 @@ class LineReader {
   Tokens in_;
   const Currency* currency_;  // null for the core's line
   bool bare_ = currency_ == nullptr || currency_->IsBareNumber();
-  NounKeys ours_ = currency_ != nullptr ? NounKeys(*currency_) : NounKeys(*FindCurrency(""));
+  std::uint32_t ours_ = currency_ != nullptr ? CurrencyBit(*currency_) : 0;
   int andBeforeUnit_ = -1;  // the offset of a "y" that a unit could have followed
   bool tooLarge_ = false;
   int cause_ = LETRADO_CAUSE_NONE;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "money/currency_table.h"
 #include "money/rae_vocabulary.h"
 #include "wording/vocabulary.h"
 
@@ -25,14 +26,8 @@ constexpr LineWord LineWords[] = {
     {"exactos", Role::Exactly}, {"exactas", Role::Exactly},
 };
 
-constexpr int SlotBits = 8;
-constexpr int SlotCount = 1 << SlotBits;
-
-constexpr int SlotOf(const WordKey& key) {
-  const std::uint64_t mixed =
-      key.low * 0x9E3779B97F4A7C15ull ^ (key.high + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-  return static_cast<int>((mixed ^ (mixed >> 31)) >> (64 - SlotBits));
-}
+constexpr int SlotCount = ReadingSlotCount;
+constexpr int SlotOf(const WordKey& key) { return ReadingSlotOf(key); }
 
 struct WordTable {
   ReadingWord words[SlotCount] = {};
@@ -65,8 +60,22 @@ struct WordTable {
     int slot = SlotOf(key);
     while (used[slot]) slot = (slot + 1) % SlotCount;
     used[slot] = true;
-    words[slot] = {key, role, static_cast<std::uint16_t>(value), 0, 0, false};
+    words[slot] = {key, role, static_cast<std::uint16_t>(value), 0, 0, false, 0};
     ++count;
+  }
+
+  // A currency's noun (or cents noun), shared with the currencies that
+  // have it already.
+  constexpr void AddNoun(const WordKey& key, Role role, int currency) {
+    if (key.IsEmpty()) return;  // the bare number's, and no cents
+    ReadingWord* word = Find(key);
+    if (word == nullptr) {
+      Add(key, role, 0);
+      word = Find(key);
+      if (word == nullptr) return;
+    }
+    if (word->role != role) consistent = false;
+    word->currencies |= std::uint32_t{1} << currency;
   }
 
   // A scale word of the long scale (block) or of the core's (power of a
@@ -118,6 +127,16 @@ constexpr WordTable MakeTable() {
     table.AddScale(KeyOf(rae::ScaleSingular[block]), false, block, 0);
     table.AddScale(KeyOf(rae::ScalePlural[block]), true, block, 0);
   }
+  constexpr int currencies =
+      static_cast<int>(sizeof currency_table::Table / sizeof currency_table::Table[0]);
+  static_assert(currencies <= 32, "a noun's currencies are bits of 32");
+  for (int i = 0; i < currencies; ++i) {
+    const Currency& currency = currency_table::Table[i];
+    table.AddNoun(KeyOf(currency.singular), Role::Noun, i);
+    table.AddNoun(KeyOf(currency.plural), Role::Noun, i);
+    table.AddNoun(KeyOf(currency.centsSingular), Role::CentsNoun, i);
+    table.AddNoun(KeyOf(currency.centsPlural), Role::CentsNoun, i);
+  }
   // The core's own words of one word (not "mil" and "mil millones", which
   // its reader takes as the numbers' "mil").
   for (int power = 2; power < ScaleWordCount; ++power) {
@@ -131,11 +150,12 @@ constexpr WordTable MakeTable() {
 constexpr WordTable Table = MakeTable();
 static_assert(Table.consistent, "a reading word is empty, has two meanings, or the table is full");
 
+constexpr ReadingWordTable MakeReadingWords() {
+  ReadingWordTable words{};
+  for (int slot = 0; slot < SlotCount; ++slot) words.words[slot] = Table.words[slot];
+  return words;
+}
+
 }  // namespace
 
-const ReadingWord* FindReadingWord(const WordKey& key) {
-  for (int slot = SlotOf(key);; slot = (slot + 1) % SlotCount) {
-    if (!Table.used[slot]) return nullptr;
-    if (Table.words[slot].key == key) return &Table.words[slot];
-  }
-}
+constexpr ReadingWordTable ReadingWords = MakeReadingWords();
