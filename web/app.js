@@ -127,6 +127,8 @@
     // The control the person changed last ('amount', 'currency', 'style',
     // 'cents', 'letters'), or null for the choices the address gave.
     let lastChanged = null;
+    // The amount line read back, which follows the amount and currency.
+    let reader = null;
 
     const currencyName = (code) => {
       const name = names?.of(code);
@@ -389,6 +391,7 @@
       copy.hidden = result.text === '';
       copied.textContent = '';
       showCheque(typed, result.text);
+      reader?.render();
       const problems = addressProblems.join(' ');
       if (notice.textContent !== problems) notice.textContent = problems;
       writeAddress();
@@ -462,9 +465,56 @@
     download.addEventListener('click', downloadCheque);
     print.addEventListener('click', () => window.print());
     new ResizeObserver(fitCheque).observe(chequeBox);
+    reader = startReader(letrado, messages, { typed: () => amount.value.trim(), currency: chosenCurrency, currencyName, figures });
     render();
     startNumbers(letrado, messages);
     document.body.dataset.ready = 'true';
+  }
+
+  // The amount line read back: what amount it says in the currency chosen
+  // above, and whether that is the amount typed above. `money` gives the
+  // money part's state: the text typed, the currency's code ('' for
+  // none) and name, and the figures of an amount as the cheque writes
+  // them.
+  function startReader(letrado, messages, money) {
+    const written = $('written');
+    const writtenMessage = $('written-message');
+    const result = $('read-result');
+
+    function render() {
+      const text = written.value.trim();
+      const code = money.currency();
+      const name = code === '' ? 'a bare number' : `${money.currencyName(code) || code} (${code})`;
+      showMessage(writtenMessage, `Paste the amount line of a cheque or an invoice: it is read as ${name}, the currency `
+        + 'chosen above.', false);
+      let said = '';
+      let isError = false;
+      if (text !== '') {
+        const read = attempt(letrado, () => letrado.readMoney(text, code));
+        if (read.error !== null) {
+          said = messages.forReading(read.error, text, { currency: name });
+          isError = true;
+        } else {
+          said = `It says ${money.figures(read.text) || read.text}`;
+          const typed = money.typed();
+          const check = typed === '' ? null : attempt(letrado, () => letrado.checkMoney(typed, code, text));
+          if (check === null || check.error !== null) {
+            said += '.';
+          } else if (check.text) {
+            said += ', the amount typed above.';
+          } else {
+            said += `, and the figures typed above say ${money.figures(typed) || typed}: they differ.`;
+            isError = true;
+          }
+        }
+      }
+      if (text !== '' && isError) written.setAttribute('aria-invalid', 'true');
+      else written.removeAttribute('aria-invalid');
+      showMessage(result, said, isError);
+    }
+
+    written.addEventListener('input', render);
+    return { render };
   }
 
   // Plain numbers, ordinals and dates in words, each with the options its

@@ -108,6 +108,18 @@ window.letradoMessages = function (letrado) {
     return 'No words for this: ' + libraryText(error);
   }
 
+  // Why a line of words reads as no amount: where it stops, when the
+  // library says, in the words as pasted.
+  function forReading(error, text, { currency }) {
+    if (error.reason === 'wrong-currency') return `It names another currency than ${currency}, the one chosen above.`;
+    if (error.reason === 'unreadable-words' && Number.isInteger(error.where)) {
+      const rest = text.slice(error.where).trim();
+      if (rest === '') return 'It ends before its amount does: the words stop too soon.';
+      return `It cannot be read as an amount from «${rest.split(/\s+/)[0]}» on.`;
+    }
+    return 'It cannot be read as an amount: ' + libraryText(error);
+  }
+
   function forError(error, choices = {}) {
     if (Object.hasOwn(messages, error.reason)) return messages[error.reason](choices);
     return 'No words for this: ' + error.message.replace(/^.* has no (words|lines): /, '');
@@ -115,6 +127,6 @@ window.letradoMessages = function (letrado) {
 
   return {
     example, reasonOf, couldBecomeAmount, forError, maxLength, maxDigits,
-    numberExample, ordinalExample, numberHint, couldBecomeNumber, forNumber,
+    numberExample, ordinalExample, numberHint, couldBecomeNumber, forNumber, forReading,
   };
 };

@@ -21,7 +21,7 @@ import { buildPath, loadPackage, sendFile, testTool } from './support.mjs';
 const webDir = buildPath('LETRADO_WEB_DIR');
 const artefacts = buildPath('LETRADO_ARTEFACTS');
 const chromiumPath = buildPath('LETRADO_CHROMIUM');
-const { spellMoney, chequeLines, currencies, forms, spellNumber, spellOrdinal, spellDate, SpellError } = await loadPackage();
+const { spellMoney, chequeLines, currencies, forms, spellNumber, spellOrdinal, spellDate, readMoney, SpellError } = await loadPackage();
 const scratch = await mkdtemp(path.join(os.tmpdir(), 'letrado-page-'));
 
 const tools = await testTool('puppeteer-core', '24.43.1');
@@ -543,6 +543,51 @@ describe('the page', { skip }, () => {
         assert.equal(now.words, '', where);
       }
       await axeClean(page, `${width} px, ${scheme}, refused`);
+      await page.close();
+    }
+  });
+
+  test('reads a pasted amount line and says whether it is the amount typed', async () => {
+    const typed = '1500.50';
+    const rows = [
+      // [the line pasted, what the page says, shown as an error]
+      [spellMoney(typed, 'MXN'), 'It says MXN 1,500.50, the amount typed above.', false],
+      [spellMoney(typed, 'MXN', { upper: true, form: 'con' }), 'It says MXN 1,500.50, the amount typed above.', false],
+      [spellMoney('1500', 'MXN'), 'It says MXN 1,500.00, and the figures typed above say MXN 1,500.50: they differ.', true],
+      ['veinte y pesos', 'It cannot be read as an amount from «pesos» on.', true],
+      ['veinte y', 'It ends before its amount does: the words stop too soon.', true],
+      ['mil quinientos euros', 'It names another currency than Mexican Peso (MXN), the one chosen above.', true],
+    ];
+    assert.equal(readMoney(spellMoney(typed, 'MXN'), 'MXN'), typed);
+    for (const [width, scheme] of VIEWS) {
+      const page = await open(`amount=${typed}&currency=MXN`, { width, scheme });
+      for (const [line, said, isError] of rows) {
+        const where = `${width} px, ${scheme}, «${line}»`;
+        await page.$eval('#written', (field, text) => {
+          field.value = text;
+          field.dispatchEvent(new Event('input', { bubbles: true }));
+        }, line);
+        const now = await page.evaluate(() => ({
+          said: document.getElementById('read-said').textContent.trim(),
+          live: document.getElementById('read-said').getAttribute('aria-live'),
+          error: document.getElementById('read-result').classList.contains('error'),
+          invalid: document.getElementById('written').getAttribute('aria-invalid'),
+        }));
+        assert.equal(now.said, said, where);
+        assert.equal(now.live, 'polite', where);
+        assert.equal(now.error, isError, where);
+        assert.equal(now.invalid, isError ? 'true' : null, where);
+        if (line === 'veinte y pesos') await axeClean(page, where);
+      }
+      // The reading follows the amount typed above: the line that differed
+      // agrees once the figures are its own.
+      await page.$eval('#written', (field, text) => {
+        field.value = text;
+        field.dispatchEvent(new Event('input', { bubbles: true }));
+      }, spellMoney('1500', 'MXN'));
+      await typeAmount(page, '1500');
+      assert.equal(await page.$eval('#read-said', (element) => element.textContent.trim()),
+        'It says MXN 1,500.00, the amount typed above.', `${width} px, ${scheme}: after the amount changed`);
       await page.close();
     }
   });
