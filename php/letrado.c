@@ -460,13 +460,21 @@ PHP_FUNCTION(letrado_cheque_lines) {
     cause = cause ? cause : LETRADO_CAUSE_CHEQUE_TEXT;
   }
 
-  /* Every line at most its width in code points, of at most 4 bytes each,
-   * and a line feed; the bounds themselves are the library's to check. */
-  int size = 1;
+  /* The library's room for the lines, within its bounds (which it checks
+   * itself); a text too long for an int's room has no place on a cheque,
+   * and the library names why without a buffer. */
+  size_t room = 1;
   if (!cause && line_count >= 1 && line_count <= LETRADO_CHEQUE_MAX_LINES && first >= 1 &&
       first <= LETRADO_CHEQUE_MAX_WIDTH && rest >= 1 && rest <= LETRADO_CHEQUE_MAX_WIDTH) {
-    size = (first > rest ? first : rest) * 4 * line_count + line_count + 1;
+    room =
+        LETRADO_CHEQUE_LINES_SIZE(ZSTR_LEN(text), (size_t)first, (size_t)rest, (size_t)line_count);
   }
+  if (!cause && room > INT_MAX) {
+    cause = LetradoChequeLinesCause(ZSTR_VAL(text), library_options, first, rest, line_count,
+                                    fill_byte);
+    cause = cause ? cause : LETRADO_CAUSE_OUT_OF_MEMORY;
+  }
+  int size = cause ? 1 : (int)room;
   char *laid = emalloc((size_t)size);
   int length = cause ? -cause
                      : LetradoChequeLinesInto(laid, size, ZSTR_VAL(text), library_options, first,

@@ -253,13 +253,13 @@ static Datum SqlChequeLines(FunctionCallInfo fcinfo, bool quiet) {
   size_t fill_length = strlen(fill_text);
   int fill = fill_length == 0 ? 0 : fill_length == 1 ? (unsigned char)fill_text[0] : 0x100;
 
-  /* Room for every line at its width in code points of up to 4 bytes and
-   * a line feed, within the library's bounds (which it checks itself). */
+  /* The library's room for the lines, within its bounds (which it checks
+   * itself): a text is at most 1 GB, so the room fits an int. */
   int size = 1;
   if (lines >= 1 && lines <= LETRADO_CHEQUE_MAX_LINES && width >= 1 &&
       width <= LETRADO_CHEQUE_MAX_WIDTH && first_width >= 1 &&
       first_width <= LETRADO_CHEQUE_MAX_WIDTH) {
-    size = Max(width, first_width) * 4 * lines + lines + 1;
+    size = LETRADO_CHEQUE_LINES_SIZE((int)strlen(words), first_width, width, lines);
   }
   char *laid = palloc(size);
   int length = LetradoChequeLinesInto(laid, size, words, LETRADO_MONEY_UTF8, first_width, width,
