@@ -17,8 +17,20 @@
  *   letrado_spell_money("118.50", "PEN", LETRADO_UPPER, LETRADO_FORM_SUNAT)
  *   is "CIENTO DIECIOCHO CON 50/100 SOLES".
  * letrado_cheque_lines(string $text, int $width, int $lines = 1,
- *                      ?int $firstWidth = null, string $fill = "*"): array
- *   ChequeLines on UTF-8 text, one element a line; "" as $fill adds none.
+ *                      ?int $firstWidth = null, string $fill = "*",
+ *                      int $options = 0): array
+ *   ChequeLines, one element a line; "" as $fill adds none. The text and
+ *   the lines are UTF-8, or Windows-1252 with LETRADO_WINDOWS_1252.
+ * letrado_spell_number(string|int|float $number, int $options = 0): string
+ * letrado_spell_ordinal(string|int $number, int $options = 0): string
+ * letrado_spell_date(DateTimeInterface|string $date, int $options = 0): string
+ *   SpellNumber, SpellOrdinal and SpellDate: letrado_spell_ordinal(21,
+ *   LETRADO_FEMININE) is "vigesimoprimera".
+ * letrado_read_money(string $text, string $currency, int $options = 0): string
+ * letrado_check_money(string|int|float $amount, string $currency,
+ *                     string $text, int $options = 0): bool
+ *   LetradoReadMoney and LetradoCheckMoney: the exact amount a line of
+ *   words says, as a numeric string, and whether it is the figures'.
  * letrado_currencies(): array
  *   The codes the library knows, in its order.
  * letrado_form_names(): array
@@ -29,9 +41,9 @@
  * library's text of it, with the input: never false nor an empty string.
  * A wrong type is PHP's own TypeError, and so is a null amount or currency
  * (which PHP 8.2 would coerce to 0 and "" with a deprecation notice).
- * Nothing here keeps state between
- * calls, so the extension is as safe under ZTS as the library (which keeps
- * none either): every buffer is on the stack or emalloc'd per call.
+ * Nothing here keeps state between calls, so the extension is as safe
+ * under ZTS as the library (which keeps none either): every buffer is on
+ * the stack or emalloc'd per call.
  */
 #ifdef HAVE_CONFIG_H
 #  include "config.h"
