@@ -61,7 +61,8 @@ class ReadTest {
               + "31.21 | GBP | CENTS_WORDS | \n"
               + "1500.00 | MXN | UN_MIL+ASCII | \n"
               + "118.50 | PEN | UPPER | sunat\n"
-              + "309.51 | BOB | CAPITALIZE | Son: {words} {cents}/100 {noun}\n"
+              + "309.51 | BOB | '' | bo\n"
+              + "230125.12 | ARS | TITLE | Son {Noun} {Words} Con {cents}/100\n"
               + "999999999999999999999999999999999999999.99 | USD | '' | \n")
   void spelledLinesReadBack(String amount, String currency, String options, String form) {
     String line = Letrado.spellMoney(amount, currency, Options.of(options), form);

@@ -33,6 +33,9 @@ class SpellTest {
               + "118.50 | PEN | UPPER | sunat | CIENTO DIECIOCHO CON 50/100 SOLES\n"
               + "118.50 | PEN | '' | SUNAT | ciento dieciocho con 50/100 soles\n"
               + "2000000.50 | COP | '' | M-Cte | dos millones de pesos con 50/100 M/CTE\n"
+              + "309.51 | BOB | '' | bo | Son: Trescientos nueve 51/100 Bolivianos\n"
+              + "230125.12 | ARS | TITLE | Son {Noun} {Words} Con {cents}/100 | Son Pesos Doscientos Treinta Mil Ciento Veinticinco Con 12/100\n"
+              + "1000000 | MXN | '' | {words} {NOUN} | un millón DE PESOS\n"
               // Characters past the BMP cross whole, as UTF-8.
               + "5 | MXN | '' | {words} \uD83D\uDE00 | cinco \uD83D\uDE00\n"
               + "5 | MXN | '' | «{words}» | «cinco»\n")
