@@ -15,9 +15,13 @@
 // named form's text must read back to the rounded amount in that form's
 // layout, and an ASCII text has no byte above 0x7F.
 //
+// The amount bytes also go through SpellDecimal at (byte 0 + byte 1) % 23
+// places, read back by LetradoReadMoney as the core form.
+//
 // Input: byte 0 the options (the five and one undefined bit), byte 1 the
 // currency (an index into the codes, or past them the next up to 4 bytes
 // taken as a code of their own), then the amount text [NUL form].
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -75,6 +79,52 @@ void CheckTheDoorsAgree(const std::string& amount, const std::string& code, unsi
   }
 }
 
+// SpellDecimal of the amount bytes at `places` (some past 20): the block
+// and the buffer agree, and the text is refused exactly for places out of
+// 0..20, an amount that is no amount text, or one that rounds to 10^39 or
+// more; a text reads back (LetradoReadMoney, LETRADO_READ_CORE) to the
+// amount rounded half up to its places, worked out here digit by digit.
+void CheckTheCoreForm(const std::string& amount, int places) {
+  std::string text;
+  const bool spelled = Take(SpellDecimal(amount.c_str(), places), &text);
+  char buffer[LETRADO_MONEY_MAX_TEXT_SIZE];
+  const int written = LetradoSpellDecimalInto(buffer, sizeof buffer, amount.c_str(), places);
+  const std::string where = "the core form at " + std::to_string(places);
+  if (spelled ? written != static_cast<int>(text.size()) || text != buffer
+              : written >= 0 || buffer[0] != '\0') {
+    Fault(where + ": the buffer and the block disagree", amount, "", 0);
+  }
+  std::string expected;
+  bool refused = places < 0 || places > 20 || !IsAmountText(amount);
+  if (!refused) {
+    const bool minus = amount[0] == '-';
+    const std::size_t point = amount.find('.');
+    const std::string integral = amount.substr(minus, point - minus);
+    std::string fraction = point == std::string::npos ? "" : amount.substr(point + 1);
+    const std::size_t kept = static_cast<std::size_t>(places);
+    const bool up = fraction.size() > kept && fraction[kept] >= '5';
+    fraction.resize(kept, '0');
+    std::string digits = "0" + integral + fraction;
+    for (std::size_t at = digits.size(); up && at-- > 0;) {
+      digits[at] = digits[at] == '9' ? '0' : static_cast<char>(digits[at] + 1);
+      if (digits[at] != '0') break;
+    }
+    std::string whole = digits.substr(0, digits.size() - kept);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    expected = (minus && !zero ? "-" : "") + whole;
+    if (kept > 0) expected += "." + digits.substr(digits.size() - kept);
+    refused = whole.size() > 39;
+  }
+  if (spelled == refused) Fault(where + (spelled ? ": a text" : ": NULL"), amount, "", 0);
+  if (!spelled) return;
+  char read[128] = "";
+  if (LetradoReadMoney(read, sizeof read, text.c_str(), "", LETRADO_READ_CORE, nullptr) <= 0 ||
+      expected != read) {
+    Fault(where + ": \"" + text + "\" reads as " + read + ", not " + expected, amount, "", 0);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -124,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
+  CheckTheCoreForm(amount, (data[0] + data[1]) % 23);
   std::string text;
   bool spelled;
   CheckTheDoorsAgree(amount, code, options, nullptr, &text, &spelled);

@@ -12,7 +12,6 @@
 #include "money/core_decimal.h"
 #include "money/money_call.h"
 #include "platform/fp_guard.h"
-#include "platform/result_block.h"
 
 namespace {
 
@@ -105,16 +104,13 @@ int SpellDecimalInto(char* buffer, int size, const char* amount, int places) {
 // The text in the scratch, then in a block of exactly its length and NUL.
 HGLOBAL SpellDecimalBlock(const char* amount, int places) {
   CoreDecimal decimal;
-  if (ReadCoreDecimal(amount, places, &decimal) != LETRADO_CAUSE_NONE) return nullptr;
+  int cause = ReadCoreDecimal(amount, places, &decimal);
   Room room;
   OpenRoomOn(&room, nullptr, 0);
-  const std::size_t length = WriteCoreDecimal(decimal, OpenRoom, &room);
-  if (length == 0) return nullptr;
-  // The block is zero-filled, so the NUL after the text is there already.
-  ResultBlock block = OpenResultBlock(length + 1);
-  if (block.text == nullptr) return nullptr;
-  std::memcpy(block.text, room.text, length);
-  return HandOverResultBlock(block);
+  const std::size_t length =
+      cause == LETRADO_CAUSE_NONE ? WriteCoreDecimal(decimal, OpenRoom, &room) : 0;
+  if (cause == LETRADO_CAUSE_NONE && length == 0) cause = LETRADO_CAUSE_OUT_OF_MEMORY;
+  return HandOverText(cause, room.text, length);
 }
 
 }  // namespace

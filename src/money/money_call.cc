@@ -155,11 +155,15 @@ int SpellMoneyDoubleText(double amount, const char* currency, unsigned options, 
   return SpellDecimal(digits, *found, *plan, options, out);
 }
 
-HGLOBAL HandOverMoneyText(int cause, const MoneyText& text) {
+HGLOBAL HandOverText(int cause, const char* text, std::size_t length) {
   if (cause != LETRADO_CAUSE_NONE) return nullptr;
   // The block is zero-filled, so the NUL after the text is there already.
-  ResultBlock block = OpenResultBlock(text.length + 1);
+  ResultBlock block = OpenResultBlock(length + 1);
   if (block.text == nullptr) return nullptr;
-  std::memcpy(block.text, text.bytes, text.length);
+  std::memcpy(block.text, text, length);
   return HandOverResultBlock(block);
+}
+
+HGLOBAL HandOverMoneyText(int cause, const MoneyText& text) {
+  return HandOverText(cause, text.bytes, text.length);
 }

@@ -48,7 +48,9 @@ int ReadAmountOrCause(const char* amount, DecimalDigits* digits);
 
 // HandOverMoneyText(cause, text) is what the global-block exports return:
 // null for a cause, else one block of exactly the text and its NUL, or
-// null when memory runs out.
+// null when memory runs out. HandOverText does the same for `length`
+// bytes of text.
 HGLOBAL HandOverMoneyText(int cause, const MoneyText& text);
+HGLOBAL HandOverText(int cause, const char* text, std::size_t length);
 
 #endif
