@@ -14,6 +14,7 @@
  *   form-name      a form with no '{', now a named form's name in any case
  *   letter-case    the options capitalize (128) and title (256), and the
  *                  forms' fields written capitalized ({Words}, {NOUN}, ...)
+ *   and named forms added after the old ones in LetradoMoneyFormNames.
  * Every other difference is one.
  *
  * The arguments come from a fixed-seed generator, the same on every
@@ -449,7 +450,11 @@ int main(int argc, char **argv) {
     listDifferences += Differ("a cause's text", old.causeText(code), new_.causeText(code));
   }
   listDifferences += Differ("the currencies", old.currencies(), new_.currencies());
-  listDifferences += Differ("the form names", old.formNames(), new_.formNames());
+  /* New named forms come after the old ones, which keep their order. */
+  const size_t oldNames = strlen(old.formNames());
+  const int namesAdded = strncmp(old.formNames(), new_.formNames(), oldNames) == 0 &&
+                         new_.formNames()[oldNames] == ' ';
+  if (!namesAdded) listDifferences += Differ("the form names", old.formNames(), new_.formNames());
   lists += 2;
   for (const char *name = old.formNames(); *name != '\0'; ++lists) {
     char one[32] = "";
@@ -508,7 +513,8 @@ int main(int argc, char **argv) {
   }
 
   long undocumented = listDifferences;
-  printf("%d lists, names and causes: %d differences\n", lists, listDifferences);
+  printf("%d lists, names and causes: %d differences%s\n", lists, listDifferences,
+         namesAdded ? " (and named forms added after the old ones: documented)" : "");
   for (int k = 0; k < Kinds; ++k) {
     printf("%-13s %9ld calls:", KindNames[k], made[k]);
     for (int r = 0; r < Reasons; ++r) printf(" %s %ld", ReasonNames[r], differing[k][r]);
