@@ -75,10 +75,10 @@ std::vector<Row> ReadTable(const std::string& file, const std::string& header, s
 
 // The option bits by the names the tables use, after LETRADO_MONEY_.
 unsigned Options(const std::string& names) {
-  static const std::map<std::string, unsigned> bits = {{"UPPER", LETRADO_MONEY_UPPER},
-                                                       {"CENTS_WORDS", LETRADO_MONEY_CENTS_WORDS},
-                                                       {"UN_MIL", LETRADO_MONEY_UN_MIL},
-                                                       {"ASCII", LETRADO_MONEY_ASCII}};
+  static const std::map<std::string, unsigned> bits = {
+      {"UPPER", LETRADO_MONEY_UPPER},           {"CENTS_WORDS", LETRADO_MONEY_CENTS_WORDS},
+      {"UN_MIL", LETRADO_MONEY_UN_MIL},         {"ASCII", LETRADO_MONEY_ASCII},
+      {"CAPITALIZE", LETRADO_MONEY_CAPITALIZE}, {"TITLE", LETRADO_MONEY_TITLE}};
   unsigned options = 0;
   std::string::size_type start = 0;
   while (start <= names.size() && !names.empty()) {

@@ -48,6 +48,8 @@ public class SharedTablesTests
         ["CENTS_WORDS"] = MoneyOptions.CentsInWords,
         ["UN_MIL"] = MoneyOptions.UnMil,
         ["ASCII"] = MoneyOptions.Ascii,
+        ["CAPITALIZE"] = MoneyOptions.Capitalize,
+        ["TITLE"] = MoneyOptions.Title,
     };
 
     static void Call(string call, Dictionary<string, string> a)

@@ -33,7 +33,9 @@ function rows(file, fixed) {
 }
 
 // The tables' option names and spellMoney's for them.
-const OPTIONS = { UPPER: 'upper', CENTS_WORDS: 'centsInWords', UN_MIL: 'unMil', ASCII: 'ascii' };
+const OPTIONS = {
+  UPPER: 'upper', CENTS_WORDS: 'centsInWords', UN_MIL: 'unMil', ASCII: 'ascii', CAPITALIZE: 'capitalize', TITLE: 'title',
+};
 
 function call(name, args) {
   switch (name) {

@@ -244,11 +244,15 @@ def check_shared(server, source, bits, tally):
             tally.check(value is None and got == cause, "%s: %r, cause %r" % (what, value, got))
             continue
         texts = {k: v for k, v in arguments.items() if k in TEXT_ARGUMENTS}
-        value, got = row_cause(call, arguments, texts)
-        tally.check(value is None and got == cause, "%s (from a table): %r, cause %r"
-                    % (what, value, got))
+        # The options alone decide this one, and they are always a constant:
+        # the server refuses the statement when it is prepared.
+        by_options = cause == "conflicting-options"
+        if not by_options:
+            value, got = row_cause(call, arguments, texts)
+            tally.check(value is None and got == cause, "%s (from a table): %r, cause %r"
+                        % (what, value, got))
         layout = cause == "cheque-layout" and "fill" not in cause_of_fill(arguments)
-        if cause in ("unknown-currency", "undefined-option") or cause.startswith("form-") or layout:
+        if by_options or cause in ("unknown-currency", "undefined-option") or cause.startswith("form-") or layout:
             constant = call_expression(call, arguments, bits, lambda _, v: sql_string(v))
             status, _, err = server.run("SELECT %s;" % constant)
             tally.check(status != 0 and err.rstrip().endswith(": " + cause),

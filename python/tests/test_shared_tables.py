@@ -12,7 +12,7 @@ TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "t
 
 # The tables' option names and spell_money's keywords for them.
 KEYWORDS = {"UPPER": "upper", "CENTS_WORDS": "cents_in_words", "UN_MIL": "un_mil",
-            "ASCII": "ascii"}
+            "ASCII": "ascii", "CAPITALIZE": "capitalize", "TITLE": "title"}
 
 
 def _rows(file_name, fixed):

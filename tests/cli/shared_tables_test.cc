@@ -70,10 +70,9 @@ std::vector<std::string> MoneyArguments(const std::map<std::string, std::string>
   const auto options = values.find("options");
   if (options != values.end()) {
     const std::map<std::string, std::vector<std::string>> spelled = {
-        {"UPPER", {"--upper"}},
-        {"CENTS_WORDS", {"--cents", "words"}},
-        {"UN_MIL", {"--un-mil"}},
-        {"ASCII", {"--ascii"}}};
+        {"UPPER", {"--upper"}}, {"CENTS_WORDS", {"--cents", "words"}}, {"UN_MIL", {"--un-mil"}},
+        {"ASCII", {"--ascii"}}, {"CAPITALIZE", {"--capitalize"}},      {"TITLE", {"--title"}},
+    };
     std::string names = options->second + "|";
     for (std::size_t bar; (bar = names.find('|')) != std::string::npos; names.erase(0, bar + 1)) {
       const std::vector<std::string>& more = spelled.at(names.substr(0, bar));
