@@ -31,8 +31,11 @@ import java.util.Set;
  * partial. A NUL or a lone surrogate in an argument, which cannot reach the
  * library whole, is that argument's cause: {@code malformed-amount} for an
  * amount, {@code unknown-currency} for a currency, {@code form-encoding}
- * for a form, {@code cheque-text} for a cheque text. The class keeps no
- * state: any thread may call it at any time.
+ * for a form, {@code cheque-text} for a cheque text. Beside the money
+ * lines: the core form, cheque lines, numbers, ordinals and dates in words,
+ * and the words read back to their amount. The class keeps nothing between
+ * calls (each thread writes its arguments into buffers of its own): any
+ * thread may call it at any time.
  */
 public final class Letrado {
   private Letrado() {}
