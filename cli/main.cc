@@ -1,18 +1,19 @@
-// The `letrado` command: spells amounts given as arguments or read line by
-// line from standard input (command.h), through the libraries' public
-// entry points.
-
-#include <cstdio>
-#include <new>
-#include <string>
-#include <vector>
+// The `letrado` command: spells amounts, numbers and dates given as
+// arguments or read line by line from standard input, and reads amounts'
+// words back (command.h), through the libraries' public entry points.
 
 #include "command.h"
-#include "exit_status.h"
 #include "standard_streams.h"
-#include "wide_arguments.h"
 
 #ifdef _WIN32
+#  include <cstdio>
+#  include <new>
+#  include <string>
+#  include <vector>
+
+#  include "exit_status.h"
+#  include "wide_arguments.h"
+
 // The arguments in UTF-8 from the wide command line (wide_arguments.h).
 int wmain(int argc, wchar_t** wide) {
   letrado_cli::PrepareStandardStreams();

@@ -81,7 +81,7 @@ constexpr Option Options[] = {
 };
 // clang-format on
 
-// What each spelling is called in a message: its option.
+// The spellings whose library calls take options, in the order messages name them.
 constexpr Spelling Spellings[] = {Spelling::Money, Spelling::Number, Spelling::Ordinal,
                                   Spelling::Date};
 
