@@ -27,6 +27,8 @@ constexpr char ChequeLayoutText[] =
     ", or a fill that is neither 0 nor printable ASCII";
 constexpr char PlacesRangeText[] =
     "the places are outside 0.." LETRADO_NUMBER_TEXT(LETRADO_MAX_PLACES);
+constexpr char OrdinalRangeText[] =
+    "the ordinal is outside 1.." LETRADO_NUMBER_TEXT(LETRADO_ORDINAL_MAX);
 
 // The message of unknown-form-name, with the names from their table.
 constexpr char UnknownFormNameLead[] = "a form with no '{' must be the name of a named form: ";
@@ -101,7 +103,7 @@ constexpr Cause Causes[] = {
      "day-first with notarial, or the core form read back (read-core) with a currency"},
     {LETRADO_CAUSE_TOO_MANY_DECIMALS, "too-many-decimals",
      "the number has more digits after the point than have words"},
-    {LETRADO_CAUSE_ORDINAL_RANGE, "ordinal-range", "the ordinal is outside 1..9999"},
+    {LETRADO_CAUSE_ORDINAL_RANGE, "ordinal-range", OrdinalRangeText},
     {LETRADO_CAUSE_MALFORMED_DATE, "malformed-date",
      "not a day of the Gregorian calendar written YYYY-MM-DD, years 0001..9999"},
     {LETRADO_CAUSE_UNREADABLE_WORDS, "unreadable-words",

@@ -283,6 +283,27 @@ TEST(MoneyCauses, EveryCodeHasANameAndAMessage) {
   EXPECT_STREQ(LetradoCauseName(LETRADO_CAUSE_OUT_OF_MEMORY), "out-of-memory");
 }
 
+// The messages that name a limit name the header's: a changed macro
+// changes its message.
+TEST(MoneyCauses, TheMessagesNameTheHeadersLimits) {
+  const struct {
+    int cause;
+    std::string limit;
+  } rows[] = {
+      {LETRADO_CAUSE_AMOUNT_TOO_LONG, " " + std::to_string(LETRADO_MONEY_MAX_AMOUNT_LENGTH) + " "},
+      {LETRADO_CAUSE_TOO_LARGE, "10^" + std::to_string(LETRADO_MONEY_MAX_INTEGRAL_DIGITS) + " "},
+      {LETRADO_CAUSE_FORM_TOO_LONG, " " + std::to_string(LETRADO_MONEY_MAX_FORM_LENGTH) + " "},
+      {LETRADO_CAUSE_CHEQUE_LAYOUT, "1.." + std::to_string(LETRADO_CHEQUE_MAX_WIDTH) + ","},
+      {LETRADO_CAUSE_CHEQUE_LAYOUT, "1.." + std::to_string(LETRADO_CHEQUE_MAX_LINES) + ","},
+      {LETRADO_CAUSE_PLACES_RANGE, "0.." + std::to_string(LETRADO_MAX_PLACES)},
+      {LETRADO_CAUSE_ORDINAL_RANGE, "1.." + std::to_string(LETRADO_ORDINAL_MAX)},
+  };
+  for (const auto& row : rows) {
+    const std::string text = LetradoCauseText(row.cause);
+    EXPECT_NE(text.find(row.limit), std::string::npos) << text << " lacks \"" << row.limit << "\"";
+  }
+}
+
 // The currency list: every code is known, and the codes known are in it
 // (tried against every three upper-case letters).
 TEST(MoneyCauses, TheCurrencyListIsTheKnownCodes) {
