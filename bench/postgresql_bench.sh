@@ -12,9 +12,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root/postgresql"
 make -s
-make -s install
 . "$root/scripts/scratch-postgresql.sh"
 start_scratch_postgresql
+make -s install DESTDIR="$scratch_postgresql_tree"
 
 psql -X -q -v ON_ERROR_STOP=1 -d postgres -At -F ' ' <<'SQL' | tee "$scratch_postgresql/rates"
 CREATE EXTENSION letrado;

@@ -6,10 +6,11 @@
 # "postgresql: N passed, N failed" at the end; exits 1 when any failed.
 #
 # The server is one of the script's own (scripts/scratch-postgresql.sh):
-# initdb in a scratch directory as an unprivileged user, a Unix socket
-# there and no TCP, stopped however the script ends. The extension is
-# installed into the system's PostgreSQL (make install), where the server
-# loads it from. Run as root, as CI does: make install and runuser need it.
+# a private copy of the system's, initdb in a scratch directory as an
+# unprivileged user, a Unix socket there and no TCP, stopped however the
+# script ends. The extension is installed into that copy alone (make
+# install DESTDIR=...), never into the system's directories. Run as root,
+# as CI does: runuser needs it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root/postgresql"
@@ -17,10 +18,10 @@ cd "$root/postgresql"
 # Warnings are errors in the project's own build (not in the Makefile a
 # user builds with).
 make -s LETRADO_WERROR=-Werror ${LETRADO_ARCHIVE:+LETRADO_ARCHIVE="$LETRADO_ARCHIVE"}
-make -s install
 
 . "$root/scripts/scratch-postgresql.sh"
 start_scratch_postgresql
+make -s install DESTDIR="$scratch_postgresql_tree"
 
 passed=0 failed=0
 # suite name, pg_regress tests, pg_regress options
