@@ -1,5 +1,7 @@
 #include "reading/read_line.h"
 
+#include <cstring>
+
 #include "letrado_money.h"
 #include "reading/line_words.h"
 #include "reading/reading_words.h"
@@ -446,31 +448,56 @@ int ReadCoreLine(const char* text, bool utf8, ReadAmount* amount, int* where) {
   return LineReader(text, utf8, nullptr).ReadCore(amount, where);
 }
 
+namespace {
+
+// "00" .. "99", a pair of digits for each number below 100.
+struct DigitPairs {
+  char digits[200];
+};
+
+constexpr DigitPairs MakeDigitPairs() {
+  DigitPairs pairs{};
+  for (int n = 0; n < 100; ++n) {
+    pairs.digits[2 * n] = static_cast<char>('0' + n / 10);
+    pairs.digits[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}
+
+constexpr DigitPairs Pairs = MakeDigitPairs();
+
+// The six digits of a block, leading zeros included.
+void PutBlock(std::uint32_t block, char* out) {
+  const std::uint32_t high = block / 10000;
+  const std::uint32_t middle = block / 100 % 100;
+  const std::uint32_t low = block % 100;
+  std::memcpy(out, Pairs.digits + 2 * high, 2);
+  std::memcpy(out + 2, Pairs.digits + 2 * middle, 2);
+  std::memcpy(out + 4, Pairs.digits + 2 * low, 2);
+}
+
+}  // namespace
+
 std::size_t FormatReadAmount(const ReadAmount& amount, char* out) {
   std::size_t length = 0;
   if (amount.negative) out[length++] = '-';
   int top = BlockCount - 1;
   while (top > 0 && amount.blocks[top] == 0) --top;
   // The top block without its leading zeros, the others with all six.
-  char digits[BlockDigits];
-  std::uint32_t block = amount.blocks[top];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + block % 10);
-    block /= 10;
-  } while (block != 0);
-  while (count > 0) out[length++] = digits[--count];
+  char first[BlockDigits];
+  PutBlock(amount.blocks[top], first);
+  std::size_t skip = 0;
+  while (skip + 1 < BlockDigits && first[skip] == '0') ++skip;
+  std::memcpy(out + length, first + skip, BlockDigits - skip);
+  length += BlockDigits - skip;
   for (int i = top - 1; i >= 0; --i) {
-    block = amount.blocks[i];
-    for (int d = BlockDigits - 1; d >= 0; --d) {
-      out[length + static_cast<std::size_t>(d)] = static_cast<char>('0' + block % 10);
-      block /= 10;
-    }
+    PutBlock(amount.blocks[i], out + length);
     length += BlockDigits;
   }
   if (amount.places > 0) {
     out[length++] = '.';
-    for (int i = 0; i < amount.places; ++i) out[length++] = amount.fraction[i];
+    std::memcpy(out + length, amount.fraction, static_cast<std::size_t>(amount.places));
+    length += static_cast<std::size_t>(amount.places);
   }
   return length;
 }
