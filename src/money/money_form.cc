@@ -57,7 +57,8 @@ struct FormReader {
     FormSegment* last = plan->count > 0 ? &plan->segments[plan->count - 1] : nullptr;
     if (last == nullptr || last->piece != FormPiece::Literal || last->optional != optional) {
       last = &plan->segments[plan->count++];
-      *last = {FormPiece::Literal, optional, static_cast<unsigned char>(plan->textLength), 0};
+      *last = {FormPiece::Literal, optional, static_cast<unsigned char>(plan->textLength), 0,
+               FieldCase::AsWritten};
     }
     const int start = plan->textLength;
     if (point < 0x80 || (ascii && point <= 0xFF)) {
@@ -184,7 +185,7 @@ constexpr FormPlan MakePlan(std::string_view form, bool upper) {
 }
 
 constexpr FormPlan WithMark(FormPlan plan) {
-  plan.segments[plan.count++] = {FormPiece::Mark, false, 0, 0};
+  plan.segments[plan.count++] = {FormPiece::Mark, false, 0, 0, FieldCase::AsWritten};
   return plan;
 }
 

@@ -87,7 +87,7 @@ struct FormSegment {
   bool optional;         // left out when the fraction is zero
   unsigned char offset;  // a literal's first byte in the plan's text
   unsigned char length;  // and its bytes
-  FieldCase fieldCase = FieldCase::AsWritten;
+  FieldCase fieldCase;   // AsWritten but for a field spelled otherwise
 };
 
 // Each literal run ends at a field or a bracket, so a form has at most one

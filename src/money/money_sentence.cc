@@ -30,7 +30,8 @@ void AppendCents(std::uint32_t fraction, MoneyText* out) {
 }
 
 // A field's text from `start` on, raised as its spelling asks.
-void RaiseField(FieldCase fieldCase, std::size_t start, MoneyText* out) {
+inline void RaiseField(FieldCase fieldCase, std::size_t start, MoneyText* out) {
+  if (fieldCase == FieldCase::AsWritten) return;
   char* text = out->bytes + start;
   const std::size_t length = out->length - start;
   if (fieldCase == FieldCase::Capitalized) RaiseFirstLetter(text, length, out->utf8);
@@ -54,19 +55,22 @@ void WriteMoneySentence(const RoundedAmount& amount, const Currency& currency, c
   for (int i = 0; i < plan.count; ++i) {
     const FormSegment& segment = plan.segments[i];
     if (segment.optional && whole) continue;
-    std::size_t start = out->length;
     switch (segment.piece) {
       case FormPiece::Literal:
         AppendLiteral(plan, segment, out);
         break;
-      case FormPiece::Words:
+      case FormPiece::Words: {
+        const std::size_t start = out->length;
         if (amount.negative) out->Append(Minus);
         WriteNumberWords(
             amount.blocks,
             plan.attached ? AgreeingWith(currency.gender) : StandingAloneFor(currency.gender),
             unMil, out);
+        RaiseField(segment.fieldCase, start, out);
         break;
-      case FormPiece::Noun:
+      }
+      case FormPiece::Noun: {
+        std::size_t start = out->length;
         // After whole millions the noun's text begins with "de": "un
         // millón de pesos", "DE PESOS" for {NOUN}; {Noun} raises the
         // noun's own first letter ("de Pesos").
@@ -75,11 +79,14 @@ void WriteMoneySentence(const RoundedAmount& amount, const Currency& currency, c
           if (segment.fieldCase == FieldCase::Capitalized) start = out->length;
         }
         out->Append(plan.attached && amount.IntegralIsOne() ? currency.singular : currency.plural);
+        RaiseField(segment.fieldCase, start, out);
         break;
+      }
       case FormPiece::Cents:
         AppendCents(amount.fraction, out);
         break;
-      case FormPiece::CentsWords:
+      case FormPiece::CentsWords: {
+        const std::size_t start = out->length;
         if (whole) {
           out->Append(Zero);
         } else {
@@ -87,11 +94,12 @@ void WriteMoneySentence(const RoundedAmount& amount, const Currency& currency, c
         }
         out->Append(' ');
         out->Append(amount.fraction == 1 ? currency.centsSingular : currency.centsPlural);
+        RaiseField(segment.fieldCase, start, out);
         break;
+      }
       case FormPiece::Mark:
         out->Append(currency.centsMark);
         break;
     }
-    if (segment.fieldCase != FieldCase::AsWritten) RaiseField(segment.fieldCase, start, out);
   }
 }

@@ -29,8 +29,44 @@
 #ifndef LETRADO_NUMBERS_CALL_OPTIONS_H
 #define LETRADO_NUMBERS_CALL_OPTIONS_H
 
+#include "letrado_money.h"
+
 enum class CallKind { Money, Number, Ordinal, Date };
 
-int CheckCallOptions(CallKind kind, unsigned options);
+namespace call_options {
+
+inline constexpr unsigned Everywhere = LETRADO_MONEY_UPPER | LETRADO_MONEY_UTF8 |
+                                       LETRADO_MONEY_ASCII | LETRADO_MONEY_CAPITALIZE |
+                                       LETRADO_MONEY_TITLE;
+
+// By CallKind.
+inline constexpr unsigned Taken[] = {
+    Everywhere | LETRADO_MONEY_CENTS_WORDS | LETRADO_MONEY_UN_MIL,
+    Everywhere | LETRADO_MONEY_UN_MIL | LETRADO_MONEY_FEMININE | LETRADO_MONEY_APOCOPE |
+        LETRADO_MONEY_DECIMAL_POINT,
+    Everywhere | LETRADO_MONEY_FEMININE | LETRADO_MONEY_APOCOPE,
+    Everywhere | LETRADO_MONEY_UN_MIL | LETRADO_MONEY_DAY_FIRST | LETRADO_MONEY_NOTARIAL,
+};
+
+// Sets of bits of which at most one may be given.
+inline constexpr unsigned OneOf[] = {
+    LETRADO_MONEY_UPPER | LETRADO_MONEY_CAPITALIZE | LETRADO_MONEY_TITLE,
+    LETRADO_MONEY_DAY_FIRST | LETRADO_MONEY_NOTARIAL,
+};
+
+}  // namespace call_options
+
+// Inline: every call makes it, the money calls on their quickest path.
+inline int CheckCallOptions(CallKind kind, unsigned options) {
+  using namespace call_options;
+  if ((options & ~Taken[static_cast<int>(kind)]) != 0) return LETRADO_CAUSE_UNDEFINED_OPTION;
+  // No bit that excludes another but UPPER: nothing to check.
+  if ((options & ~LETRADO_MONEY_UPPER & (OneOf[0] | OneOf[1])) == 0) return LETRADO_CAUSE_NONE;
+  for (unsigned set : OneOf) {
+    const unsigned given = options & set;
+    if ((given & (given - 1)) != 0) return LETRADO_CAUSE_CONFLICTING_OPTIONS;
+  }
+  return LETRADO_CAUSE_NONE;
+}
 
 #endif

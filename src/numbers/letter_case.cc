@@ -104,7 +104,7 @@ void TitleLetters(char* bytes, std::size_t length, bool utf8) {
   }
 }
 
-void ApplyLetterCase(unsigned options, char* bytes, std::size_t length, bool utf8) {
+void ApplyCapitals(unsigned options, char* bytes, std::size_t length, bool utf8) {
   if ((options & LETRADO_MONEY_CAPITALIZE) != 0) RaiseFirstLetter(bytes, length, utf8);
   if ((options & LETRADO_MONEY_TITLE) != 0) TitleLetters(bytes, length, utf8);
 }

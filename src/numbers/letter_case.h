@@ -35,6 +35,8 @@
 
 #include <cstddef>
 
+#include "letrado_money.h"
+
 constexpr unsigned Capital1252(unsigned byte) {
   if (byte >= 'a' && byte <= 'z') return byte - 0x20;
   if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) return byte - 0x20;
@@ -56,6 +58,13 @@ void RaiseFirstLetter(char* bytes, std::size_t length, bool utf8);
 
 void TitleLetters(char* bytes, std::size_t length, bool utf8);
 
-void ApplyLetterCase(unsigned options, char* bytes, std::size_t length, bool utf8);
+void ApplyCapitals(unsigned options, char* bytes, std::size_t length, bool utf8);
+
+// Most texts take neither case: the test is made where the call is.
+inline void ApplyLetterCase(unsigned options, char* bytes, std::size_t length, bool utf8) {
+  if ((options & (LETRADO_MONEY_CAPITALIZE | LETRADO_MONEY_TITLE)) != 0) {
+    ApplyCapitals(options, bytes, length, utf8);
+  }
+}
 
 #endif
