@@ -1,14 +1,18 @@
 // The reader reads a text up to its NUL and not one byte further: each
 // line ends right before a page that cannot be read, so a read past its
 // NUL kills the test. Lines that read, lines cut short in the middle of
-// a word, a figure or a UTF-8 character, and fill at the very end.
+// a word, a figure or a UTF-8 character, and fill at the very end. And it
+// takes no memory of the heap: an allocation set to fail before the
+// readings is still waiting after them.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "allocation_counter.h"
 #include "letrado_money.h"
 
 namespace {
@@ -76,6 +80,31 @@ TEST(ReadBounded, NoByteAfterTheNulIsRead) {
       }
     }
   }
+}
+
+TEST(ReadBounded, ReadingTakesNoHeapMemory) {
+  if (!AllocationCounterWorks()) GTEST_SKIP() << "no allocation counter under this build";
+  const char* const lines[] = {"un mill\xF3n de pesos 00/100 M.N.", "ciento cien pesos",
+                               "cinco d\xF3lares", "(SON: MIL PESOS EXACTOS)****"};
+  int results[4];
+  char amount[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1];
+  FailAllocation(1);
+  for (int i = 0; i < 4; ++i) {
+    results[i] = LetradoReadMoney(amount, sizeof amount, lines[i], "MXN", 0, nullptr);
+  }
+  const int check = LetradoCheckMoney("1000000", "MXN", lines[0], 0);
+  const int core =
+      LetradoReadMoney(amount, sizeof amount, "mil millones", "", LETRADO_READ_CORE, nullptr);
+  void* probe = std::malloc(1);
+  FailAllocation(0);
+  EXPECT_EQ(probe, nullptr) << "a reading took memory of the heap";
+  std::free(probe);
+  EXPECT_EQ(results[0], 10);
+  EXPECT_EQ(results[1], -LETRADO_CAUSE_UNREADABLE_WORDS);
+  EXPECT_EQ(results[2], -LETRADO_CAUSE_WRONG_CURRENCY);
+  EXPECT_EQ(results[3], 7);
+  EXPECT_EQ(check, LETRADO_CAUSE_NONE);
+  EXPECT_EQ(core, 10);
 }
 
 }  // namespace
