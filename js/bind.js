@@ -118,7 +118,6 @@ export function bindLetrado(wasm) {
   const UNREADABLE = constant('LETRADO_CAUSE_UNREADABLE_WORDS');
   const WRONG_CURRENCY = constant('LETRADO_CAUSE_WRONG_CURRENCY');
   const READ_CORE = constant('LETRADO_READ_CORE');
-  const BUFFER_TOO_SMALL = constant('LETRADO_CAUSE_BUFFER_TOO_SMALL');
   const OUT_OF_MEMORY = constant('LETRADO_CAUSE_OUT_OF_MEMORY');
   const optionBits = Object.fromEntries(Object.entries(MONEY_OPTIONS).map(([name, macro]) => [name, constant(macro)]));
   const wordsBits = Object.fromEntries(Object.entries(WORDS_OPTIONS).map(([name, macro]) => [name, constant(macro)]));
@@ -209,18 +208,20 @@ export function bindLetrado(wasm) {
   const formNames = Object.keys(forms).join(', ');
 
   // The texts' buffer: room for any text but a long cheque layout's, for
-  // which it grows.
+  // which it grows to the header's room for it.
   let outputSize = constant('LETRADO_MONEY_MAX_TEXT_SIZE');
   let output = wasm._malloc(outputSize);
   if (output === 0) throw new Error('letrado: no memory for the module\'s text buffer');
-  function growOutput() {
-    const grown = wasm._malloc(outputSize * 2);
+  function growOutput(size) {
+    const grown = wasm._malloc(size);
     if (grown === 0) return false;
     wasm._free(output);
     output = grown;
-    outputSize *= 2;
+    outputSize = size;
     return true;
   }
+  const CHEQUE_MAX_WIDTH = constant('LETRADO_CHEQUE_MAX_WIDTH');
+  const CHEQUE_MAX_LINES = constant('LETRADO_CHEQUE_MAX_LINES');
 
   // The texts without a form: the library writes Windows-1252 but never a
   // byte in 0x80-0x9F, so each byte is the Latin-1 code point of the same
@@ -370,14 +371,18 @@ export function bindLetrado(wasm) {
     if (fill === '\0') throw fail(CHEQUE_LAYOUT, call(), 'has no lines');
     const textAt = chequeInput.put(text);
     if (textAt === 0) throw fail(OUT_OF_MEMORY, call(), 'has no lines');
-    for (;;) {
-      const length = wasm._LetradoChequeLinesInto(output, outputSize, textAt, UTF8, firstInt, widthInt, linesInt, fillCode);
-      if (length >= 0) return utf8.decode(wasm.HEAPU8.subarray(output, output + length)).split('\n');
-      // The library bounds every layout (widths and lines), so the buffer
-      // stops growing.
-      if (-length !== BUFFER_TOO_SMALL) throw fail(-length, call(), 'has no lines');
-      if (!growOutput()) throw fail(OUT_OF_MEMORY, call(), 'has no lines');
+    // The header's room for the lines (LETRADO_CHEQUE_LINES_SIZE, through
+    // the glue), in one call; a layout out of range is refused before any
+    // text is written, in whatever room.
+    if (linesInt >= 1 && linesInt <= CHEQUE_MAX_LINES && Math.min(widthInt, firstInt) >= 1
+      && Math.max(widthInt, firstInt) <= CHEQUE_MAX_WIDTH) {
+      const textLength = wasm.HEAPU8.indexOf(0, textAt) - textAt;
+      const room = wasm._letrado_cheque_lines_size(textLength, firstInt, widthInt, linesInt);
+      if (room > outputSize && !growOutput(room)) throw fail(OUT_OF_MEMORY, call(), 'has no lines');
     }
+    const length = wasm._LetradoChequeLinesInto(output, outputSize, textAt, UTF8, firstInt, widthInt, linesInt, fillCode);
+    if (length < 0) throw fail(-length, call(), 'has no lines');
+    return utf8.decode(wasm.HEAPU8.subarray(output, output + length)).split('\n');
   }
 
   // The bits of a number's, ordinal's or date's options object.

@@ -39,6 +39,11 @@ public class ChequeLinesTests
         Assert.All(lines, line => Assert.Equal(1000, line.Length));
         Assert.Equal(Text + " " + new string('*', 1000 - Text.Length - 1), lines[0]);
         Assert.All(lines.Skip(1), line => Assert.Equal(new string('*', 1000), line));
+        // Twenty full lines of two-byte letters: the header's room, to the byte.
+        string words = string.Join(" ", Enumerable.Repeat("ÑÑÑÑÑÑÑÑÑ", 1500));
+        string[] full = Speller.ChequeLines(words, 1000, 20);
+        Assert.All(full, line => Assert.Equal(1000, line.Length));
+        Assert.Equal(words, string.Join(" ", full.Select(line => line.TrimEnd('*').TrimEnd()).Where(line => line.Length > 0)));
     }
 
     [Fact]

@@ -85,6 +85,81 @@ public class HeaderFactsTests
         Assert.Equal(expected.OrderBy(b => b.Value), ours.OrderBy(b => b.Value));
     }
 
+    // The wrapper's copy of LETRADO_CHEQUE_LINES_SIZE against the macro's own
+    // arithmetic, read from the header and worked out here.
+    [Theory]
+    [InlineData(0, 1, 1, 1)]
+    [InlineData(49, 30, 40, 2)]
+    [InlineData(7, 1000, 1000, 20)]
+    [InlineData(100, 5, 999, 13)]
+    public void TheChequeLinesRoomIsTheHeadersMacro(int textLength, int firstWidth, int width, int lines)
+    {
+        var macro = Regex.Match(HeaderFacts.Read("letrado_money.h"),
+            @"^#define LETRADO_CHEQUE_LINES_SIZE\(([\w, ]+)\) *\\\n(.+)$", RegexOptions.Multiline);
+        Assert.True(macro.Success);
+        string[] names = macro.Groups[1].Value.Split(',').Select(n => n.Trim()).ToArray();
+        var values = names.Zip(new[] { textLength, firstWidth, width, lines }, (n, v) => (n, v))
+            .ToDictionary(p => p.n, p => p.v);
+        Assert.Equal(new Arithmetic(macro.Groups[2].Value, values).Value(),
+            Limits.ChequeLinesSize(textLength, firstWidth, width, lines));
+    }
+
+    // + - * and parentheses over names and numbers, as the macro is written.
+    sealed class Arithmetic
+    {
+        readonly string text;
+        readonly Dictionary<string, int> names;
+        int at;
+
+        public Arithmetic(string text, Dictionary<string, int> names)
+        {
+            this.text = text.Replace(" ", "");
+            this.names = names;
+        }
+
+        public int Value()
+        {
+            int value = Sum();
+            Assert.Equal(text.Length, at);
+            return value;
+        }
+
+        int Sum()
+        {
+            int value = Product();
+            while (at < text.Length && (text[at] == '+' || text[at] == '-'))
+                value = text[at++] == '+' ? value + Product() : value - Product();
+            return value;
+        }
+
+        int Product()
+        {
+            int value = Term();
+            while (at < text.Length && text[at] == '*')
+            {
+                at++;
+                value *= Term();
+            }
+            return value;
+        }
+
+        int Term()
+        {
+            if (text[at] == '(')
+            {
+                at++;
+                int value = Sum();
+                Assert.Equal(')', text[at++]);
+                return value;
+            }
+            int start = at;
+            while (at < text.Length && (char.IsLetterOrDigit(text[at]) || text[at] == '_'))
+                at++;
+            string word = text.Substring(start, at - start);
+            return char.IsDigit(word[0]) ? int.Parse(word) : names[word];
+        }
+    }
+
     [Fact]
     public void TheNamedFormsAreTheHeaders()
     {

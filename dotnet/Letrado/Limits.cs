@@ -12,6 +12,14 @@ namespace Letrado
         public const int ChequeMaxWidth = 1000;
         public const int ChequeMaxLines = 20;
 
+        // LETRADO_CHEQUE_LINES_SIZE: the room for any text ChequeLines gives,
+        // its NUL included, from a text of textLength bytes on lines within
+        // the bounds above.
+        public static int ChequeLinesSize(int textLength, int firstWidth, int width, int lines)
+        {
+            return textLength + firstWidth + (lines - 1) * (width + 1) + 1;
+        }
+
         // LETRADO_MONEY_UTF8: asked for on every money call.
         public const uint Utf8 = 4;
 

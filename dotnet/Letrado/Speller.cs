@@ -650,24 +650,25 @@ namespace Letrado
                 byte* next = heap == null ? stack : pinned;
                 byte* textBytes = WireText.Put(text, ref next, room);
                 int first = firstWidth ?? width;
-                int length = Native.LetradoChequeLinesInto(buffer, Limits.MaxTextSize, textBytes, Limits.Utf8, first,
-                    width, lines, fillCode);
-                if (length == -(int)LetradoCause.BufferTooSmall)
+                // The header's room for the lines, in one call; a layout out
+                // of range is refused before any text is written, in whatever room.
+                bool inRange = lines >= 1 && lines <= Limits.ChequeMaxLines && Math.Min(first, width) >= 1 &&
+                    Math.Max(first, width) <= Limits.ChequeMaxWidth;
+                int needed = inRange ? Limits.ChequeLinesSize((int)(next - textBytes) - 1, first, width, lines) : 0;
+                if (needed > Limits.MaxTextSize)
                 {
-                    // The text's bytes, and on each line at most a blank, the
-                    // fill up to the widest line and the line break.
-                    int widest = Math.Min(Math.Max(Math.Max(first, width), 1), Limits.ChequeMaxWidth);
-                    int size = (int)(next - textBytes) + Math.Min(Math.Max(lines, 1), Limits.ChequeMaxLines) *
-                        (widest + 2) + 1;
-                    var large = new byte[size];
+                    var large = new byte[needed];
                     fixed (byte* largeBuffer = large)
                     {
-                        length = Native.LetradoChequeLinesInto(largeBuffer, size, textBytes, Limits.Utf8, first, width,
+                        int laid = Native.LetradoChequeLinesInto(largeBuffer, needed, textBytes, Limits.Utf8, first, width,
                             lines, fillCode);
-                        if (length >= 0)
-                            return WireText.FromUtf8(largeBuffer, length).Split('\n');
+                        if (laid < 0)
+                            throw LetradoException.ForCheque((LetradoCause)(-laid), text);
+                        return WireText.FromUtf8(largeBuffer, laid).Split('\n');
                     }
                 }
+                int length = Native.LetradoChequeLinesInto(buffer, Limits.MaxTextSize, textBytes, Limits.Utf8, first,
+                    width, lines, fillCode);
                 if (length < 0)
                     throw LetradoException.ForCheque((LetradoCause)(-length), text);
                 return WireText.FromUtf8(buffer, length).Split('\n');

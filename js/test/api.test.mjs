@@ -411,6 +411,11 @@ describe('chequeLines', () => {
     }
     const cheque = chequeLines(spellMoney('1234.56', 'MXN', { upper: true }), { width: 40, firstWidth: 30, lines: 2 });
     assert.deepEqual(cheque, ['MIL DOSCIENTOS TREINTA Y *****', 'CUATRO PESOS 56/100 M.N. ***************']);
+    // The largest layout, of two-byte letters, in the header's room at once.
+    const words = Array(1500).fill('ÑÑÑÑÑÑÑÑÑ').join(' ');
+    const largest = chequeLines(words, { width: 1000, lines: 20 });
+    assert.deepEqual(largest.map((line) => line.length), Array(20).fill(1000));
+    assert.equal(largest.map((line) => line.replace(/ ?\**$/, '')).filter(Boolean).join(' '), words);
   });
 
   test('throws SpellError with the library\'s cause when the text cannot be laid out', () => {

@@ -4,10 +4,11 @@
  * The package calls the library's buffer calls (LetradoSpellInto,
  * LetradoSpellDecimalInto, LetradoSpellMoneyInto, LetradoSpellNumberInto,
  * LetradoSpellOrdinalInto, LetradoSpellDateInto, LetradoSpellMoneyDoubleInto,
- * LetradoChequeLinesInto), the reader (LetradoReadMoney, LetradoCheckMoney), its causes and lists (LetradoCauseName,
- * LetradoCauseText, LetradoMoneyCurrencies) and its named forms
- * (LetradoMoneyFormNames, LetradoMoneyNamedForm) directly: they are
- * exported as they are. This file gives the two things those calls cannot:
+ * LetradoChequeLinesInto), the reader (LetradoReadMoney, LetradoCheckMoney),
+ * its causes and lists (LetradoCauseName, LetradoCauseText,
+ * LetradoMoneyCurrencies) and its named forms (LetradoMoneyFormNames,
+ * LetradoMoneyNamedForm) directly: they are exported as they are. This
+ * file gives the three things those calls cannot:
  *
  *   letrado_constants()
  *     The header's limits, option bits and version as one static text, a
@@ -15,6 +16,10 @@
  *       "LETRADO_MONEY_UPPER=1u\n...LETRADO_VERSION=1.4.0\n"
  *     so that the package takes every such fact from the header the
  *     library was built with, never from a copy of its own.
+ *
+ *   letrado_cheque_lines_size(textLength, firstWidth, width, lines)
+ *     The header's LETRADO_CHEQUE_LINES_SIZE, the room for ChequeLines'
+ *     text, which the package makes before its one call.
  *
  *   letrado_heap_in_use()
  *     The bytes the module's heap has handed out and not had back: what
@@ -57,12 +62,16 @@ static const char constants[] =
     LETRADO_NUMBER(LETRADO_CAUSE_UNREADABLE_WORDS)
     LETRADO_NUMBER(LETRADO_CAUSE_WRONG_CURRENCY)
     LETRADO_NUMBER(LETRADO_CAUSE_WORDS_DIFFER)
-    LETRADO_NUMBER(LETRADO_CAUSE_BUFFER_TOO_SMALL)
     LETRADO_NUMBER(LETRADO_CAUSE_OUT_OF_MEMORY)
     LETRADO_NUMBER(LETRADO_CAUSE_COUNT)
     LETRADO_TEXT(LETRADO_VERSION);
 /* clang-format on */
 
 EMSCRIPTEN_KEEPALIVE const char *letrado_constants(void) { return constants; }
+
+EMSCRIPTEN_KEEPALIVE int letrado_cheque_lines_size(int textLength, int firstWidth, int width,
+                                                   int lines) {
+  return LETRADO_CHEQUE_LINES_SIZE(textLength, firstWidth, width, lines);
+}
 
 EMSCRIPTEN_KEEPALIVE size_t letrado_heap_in_use(void) { return mallinfo().uordblks; }

@@ -35,6 +35,15 @@ def test_lines_longer_than_the_reused_buffer_come_back_whole():
     assert " ".join(line.rstrip("#").strip() for line in lines if line.strip("#")) == words
 
 
+def test_the_largest_layout_fits_the_headers_room_in_one_call():
+    # Twenty full lines of two-byte letters and fill: the room the header
+    # gives, to the byte, and no second try.
+    words = " ".join(["ÑÑÑÑÑÑÑÑÑ"] * 1500)  # 14999 characters, 28499 bytes
+    lines = letrado.cheque_lines(words, 1000, lines=20, fill="*")
+    assert [len(line) for line in lines] == [1000] * 20
+    assert " ".join(line.rstrip("*").strip() for line in lines if line.strip("*")) == words
+
+
 def test_the_words_come_back_unbroken_within_their_widths():
     random.seed(25)
     pieces = ["UN", "MIL", "DOSCIENTOS", "VEINTIÚN", "PESOS", "56/100", "M.N.", "ÑANDÚ"]

@@ -49,10 +49,21 @@ def _number(value):
     ("CAUSE_WORDS_DIFFER", "LETRADO_CAUSE_WORDS_DIFFER"),
     ("CAUSE_WRONG_CURRENCY", "LETRADO_CAUSE_WRONG_CURRENCY"),
     ("CAUSE_CHEQUE_LAYOUT", "LETRADO_CAUSE_CHEQUE_LAYOUT"),
-    ("CAUSE_BUFFER_TOO_SMALL", "LETRADO_CAUSE_BUFFER_TOO_SMALL"),
 ])
 def test_each_number_is_the_money_headers(copy, macro):
     assert getattr(_header, copy) == _number(MONEY[macro])
+
+
+def test_the_cheque_lines_room_is_the_headers_macro():
+    with open(os.path.join(INCLUDE, "letrado_money.h"), encoding="utf-8") as header:
+        text = header.read()
+    parameters, body = re.search(
+        r"#define LETRADO_CHEQUE_LINES_SIZE\(([\w, ]+)\) *\\\n(.+)$", text, re.M).groups()
+    names = [name.strip() for name in parameters.split(",")]
+    assert re.fullmatch(r"[\w()+\-* ]+", body), body  # plain arithmetic, evaluated below
+    for arguments in [(0, 1, 1, 1), (49, 30, 40, 2), (7, 1000, 1000, 20), (100, 5, 999, 13)]:
+        expected = eval(body, {"__builtins__": {}}, dict(zip(names, arguments)))
+        assert _header.cheque_lines_size(*arguments) == expected, arguments
 
 
 def test_the_places_and_digits_are_the_core_headers():

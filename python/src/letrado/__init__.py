@@ -40,7 +40,6 @@ from typing import List, Mapping, Optional, Tuple, Union
 from . import _native
 from ._errors import Cause, SpellError, as_cause
 from ._header import (
-    CAUSE_BUFFER_TOO_SMALL,
     CAUSE_CHEQUE_LAYOUT,
     CHEQUE_MAX_LINES,
     CHEQUE_MAX_WIDTH,
@@ -60,6 +59,7 @@ from ._header import (
     MONEY_UPPER,
     MONEY_UTF8,
     READ_CORE,
+    cheque_lines_size,
     CAUSE_UNREADABLE_WORDS,
     CAUSE_WORDS_DIFFER,
     CAUSE_WRONG_CURRENCY,
@@ -103,10 +103,6 @@ ExactNumber = Union[str, int, decimal.Decimal]
 # An amount text the library refuses as too long, standing for an int or a
 # Decimal whose own text would be as long or far longer.
 _TOO_LONG_TEXT = b"1" * 1000
-
-# Room for any cheque lines: every line as wide as can be, each character
-# of up to four bytes in UTF-8, a line feed after each, the NUL.
-_CHEQUE_SIZE = CHEQUE_MAX_LINES * (4 * CHEQUE_MAX_WIDTH + 1) + 1
 
 _scratch = _native.scratch
 
@@ -669,12 +665,16 @@ def cheque_lines(
         raise _failure(CAUSE_CHEQUE_LAYOUT, text, None, ": the fill %r is not one character "
                        "other than U+0000" % fill)
     text_bytes = _utf8(text)
-    call = (text_bytes, MONEY_UTF8, first_width, width, lines, fill_code)
-    buffer = _scratch.text
-    length = _native.cheque_lines_into(buffer, MAX_TEXT_SIZE, *call)
-    if length == -CAUSE_BUFFER_TOO_SMALL:
-        buffer = ctypes.create_string_buffer(_CHEQUE_SIZE)
-        length = _native.cheque_lines_into(buffer, _CHEQUE_SIZE, *call)
+    buffer, size = _scratch.text, MAX_TEXT_SIZE
+    # The header's room for the lines, in one call; a layout out of range
+    # is refused before any text is written, in whatever room.
+    if 1 <= lines <= CHEQUE_MAX_LINES and 1 <= min(width, first_width) and \
+            max(width, first_width) <= CHEQUE_MAX_WIDTH:
+        room = cheque_lines_size(len(text_bytes), first_width, width, lines)
+        if room > size:
+            buffer, size = ctypes.create_string_buffer(room), room
+    length = _native.cheque_lines_into(buffer, size, text_bytes, MONEY_UTF8, first_width, width,
+                                       lines, fill_code)
     if length >= 0:
         return buffer.value.decode("utf-8").split("\n")
     raise _failure(-length, text, None, given=" on %d lines of %d characters, the first of %d"

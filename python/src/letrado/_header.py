@@ -34,12 +34,18 @@ MAX_TEXT_SIZE = 2048
 CHEQUE_MAX_WIDTH = 1000
 CHEQUE_MAX_LINES = 20
 
+
+def cheque_lines_size(text_length: int, first_width: int, width: int, lines: int) -> int:
+    """LETRADO_CHEQUE_LINES_SIZE: the room for any text ChequeLines gives,
+    its NUL included, from a text of text_length bytes on lines within the
+    bounds above."""
+    return text_length + first_width + (lines - 1) * (width + 1) + 1
+
 # The causes this package raises on its own, for what the library cannot
-# see (a fill that is not one character), the one it answers by retrying,
-# and those check_money answers: a text it cannot read (whose place it
-# asks for), and one that reads to another amount (False).
+# see (a fill that is not one character), and those the reading calls
+# answer: a text that cannot be read (whose place they ask for), and one
+# that reads to another amount (check_money's False).
 CAUSE_CHEQUE_LAYOUT = 21
-CAUSE_BUFFER_TOO_SMALL = 22
 CAUSE_UNREADABLE_WORDS = 30
 CAUSE_WRONG_CURRENCY = 31
 CAUSE_WORDS_DIFFER = 32
