@@ -11,7 +11,9 @@
 #     by a Windows host of its own (bench/wine_bench.cc);
 #   - the .NET wrapper against its bare P/Invoke and Humanizer
 #     (bench/dotnet/run.sh), where there is a .NET SDK;
-#   - the Python package against a bare ctypes call (bench/python_bench.py).
+#   - the Python package against a bare ctypes call (bench/python_bench.py);
+#   - the numbers, ordinals and dates against SpellMoney and strftime
+#     (bench/numbers_table.sh).
 #
 #   bench/run.sh              the library as it is in the working tree
 #   bench/run.sh 2f38b40      also the library of that revision, timed by the
@@ -121,6 +123,7 @@ core_tables() {  # the page's title, its corpora's tables and the Wine run
 }
 section bench-run core_tables
 section money-bench bench/money_table.sh "$rounds" "$cpu"
+section numbers-bench bench/numbers_table.sh "$rounds" "$cpu"
 # The command against a plain reader: its own section of the page.
 bench/command_bench.sh >/dev/null
 # The .NET wrapper against its bare calls and Humanizer, where there is a
