@@ -28,6 +28,7 @@ int main(void) {
   const char *name = LetradoCauseName(LETRADO_CAUSE_COUNT - 1);
   const char *text = LetradoCauseText(LETRADO_CAUSE_NONE);
   const char *currencies = LetradoMoneyCurrencies();
+  int where = 0;
   ExpectText(
       SpellMoney("1", "MXN", LETRADO_MONEY_UPPER | LETRADO_MONEY_CENTS_WORDS | LETRADO_MONEY_UTF8));
   ExpectText(SpellMoneyDouble(1.0, "", LETRADO_MONEY_UN_MIL | LETRADO_MONEY_ASCII));
@@ -57,6 +58,10 @@ int main(void) {
   Expect(LetradoSpellOrdinalInto(buffer, (int)sizeof buffer, "1", LETRADO_MONEY_FEMININE) == 7);
   Expect(LetradoSpellDateInto(buffer, (int)sizeof buffer, "2025-05-01", LETRADO_MONEY_DAY_FIRST) >
          0);
+  Expect(LetradoReadMoney(buffer, (int)sizeof buffer, "UN PESO", "MXN", 0, &where) == 4 &&
+         where == -1);
+  Expect(LetradoReadMoney(buffer, (int)sizeof buffer, "mil", "", LETRADO_READ_CORE, NULL) == 4);
+  Expect(LetradoCheckMoney("1", "MXN", "UN PESO", LETRADO_MONEY_UTF8) == LETRADO_CAUSE_NONE);
   (void)LETRADO_NUMBER_MAX_DECIMALS;
   (void)LETRADO_ORDINAL_MAX;
   (void)LETRADO_MONEY_MAX_AMOUNT_TEXT;
