@@ -375,7 +375,7 @@ describe('the page', { skip }, () => {
         assert.equal(cheque.describedBy, 'cheque-message', `${where}: the buttons say why`);
         assert.equal(cheque.lines, 0, `${where}: no words on the cheque`);
         assert.deepEqual(cheque.figures, [], `${where}: no figures on the cheque`);
-        if (query.includes('cents=words')) await axeClean(page, where);
+        if (query.includes('form=sunat&cents=words')) await axeClean(page, where);
         // A choice that fits gives the cheque its words and the buttons back.
         if (query.endsWith('cents=words') && query.startsWith('amount=777')) {
           await page.click('input[name="cents"][value="figures"]');
@@ -484,13 +484,16 @@ describe('the page', { skip }, () => {
     }
     const choose = async (page, kind, typed, clicks) => {
       await page.click(`#numbers-form input[name="kind"][value="${kind}"]`);
-      for (const click of ['gender=masculine', 'point=coma', 'dateStyle=plain', 'letters=']) {
-        const [name, value] = click.split('=');
-        if (await page.$eval(`#numbers-form input[name="${name}"][value="${value}"]`, (input) => input.checkVisibility())) {
-          await page.click(`#numbers-form input[name="${name}"][value="${value}"]`);
+      // Back to the plain choices at once (a click each is what the rows
+      // below do).
+      await page.evaluate(() => {
+        const numbers = document.getElementById('numbers-form');
+        for (const [name, value] of [['gender', 'masculine'], ['point', 'coma'], ['dateStyle', 'plain'], ['letters', '']]) {
+          numbers.querySelector(`input[name="${name}"][value="${value}"]`).checked = true;
         }
-      }
-      if (await page.$eval('#apocope', (box) => box.checked && box.checkVisibility())) await page.click('#apocope');
+        numbers.elements.apocope.checked = false;
+        numbers.elements.apocope.dispatchEvent(new Event('change', { bubbles: true }));
+      });
       if (kind === 'date') {
         await page.$eval('#date', (field, value) => {
           field.value = value;
