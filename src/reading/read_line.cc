@@ -479,25 +479,24 @@ void PutBlock(std::uint32_t block, char* out) {
 }  // namespace
 
 std::size_t FormatReadAmount(const ReadAmount& amount, char* out) {
-  std::size_t length = 0;
-  if (amount.negative) out[length++] = '-';
+  std::size_t length = amount.negative ? 1 : 0;
+  out[0] = '-';
   int top = BlockCount - 1;
   while (top > 0 && amount.blocks[top] == 0) --top;
-  // The top block without its leading zeros, the others with all six.
-  char first[BlockDigits];
-  PutBlock(amount.blocks[top], first);
-  std::size_t skip = 0;
-  while (skip + 1 < BlockDigits && first[skip] == '0') ++skip;
-  std::memcpy(out + length, first + skip, BlockDigits - skip);
-  length += BlockDigits - skip;
+  // The top block without its leading zeros, the others with all six;
+  // every copy is of a fixed size, within the room the contract gives.
+  const std::uint32_t first = amount.blocks[top];
+  const std::size_t digits =
+      1 + (first >= 10) + (first >= 100) + (first >= 1000) + (first >= 10000) + (first >= 100000);
+  char block[2 * BlockDigits] = {};
+  PutBlock(first, block);
+  std::memcpy(out + length, block + BlockDigits - digits, BlockDigits);
+  length += digits;
   for (int i = top - 1; i >= 0; --i) {
     PutBlock(amount.blocks[i], out + length);
     length += BlockDigits;
   }
-  if (amount.places > 0) {
-    out[length++] = '.';
-    std::memcpy(out + length, amount.fraction, static_cast<std::size_t>(amount.places));
-    length += static_cast<std::size_t>(amount.places);
-  }
-  return length;
+  out[length] = '.';
+  std::memcpy(out + length + 1, amount.fraction, LETRADO_MAX_PLACES);
+  return amount.places > 0 ? length + 1 + static_cast<std::size_t>(amount.places) : length;
 }
