@@ -35,7 +35,7 @@ import ctypes
 import datetime
 import decimal
 import types
-from typing import List, Mapping, Optional, Tuple, Union
+from typing import Callable, List, Mapping, Optional, Tuple, Union
 
 from . import _native
 from ._errors import Cause, SpellError, as_cause
@@ -189,7 +189,7 @@ def spell(amount: Union[float, ExactNumber], places: int = 2) -> str:
         value = amount
     else:
         argument = _amount_argument(amount, None)
-        if type(argument) is bytes:
+        if isinstance(argument, bytes):
             buffer = _scratch.text
             length = _spell_decimal_into(buffer, MAX_TEXT_SIZE, argument, places)
             if length >= 0:
@@ -350,7 +350,8 @@ def _amount_argument(amount: object, currency: Optional[str]) -> Union[bytes, fl
 
 
 
-def _words(call: object, argument: bytes, options: int, shown: object, given: str = "") -> str:
+def _words(call: Callable[..., int], argument: bytes, options: int, shown: object,
+           given: str = "") -> str:
     """The UTF-8 text of a number, ordinal or date call of the library
     (LetradoSpellNumberInto and the others), or its SpellError."""
     buffer = _scratch.text
