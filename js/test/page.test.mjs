@@ -266,6 +266,11 @@ describe('the page', { skip }, () => {
       assert.equal(shown.invalid, 'true', `${typed}: aria-invalid`);
       assert.equal(shown.describedBy, 'amount-message', `${typed}: the message describes the field`);
       assert.equal(shown.words, '', `${typed}: no words`);
+      // And in the words' live region, in place of the empty-state text.
+      const box = await page.evaluate(() => ({
+        said: document.getElementById('said').textContent.trim(), empty: document.getElementById('empty').checkVisibility(),
+      }));
+      assert.deepEqual(box, { said: message, empty: false }, `${typed}: the words' box`);
     }
     // A style the currency cannot take is the style's fault, not the amount's.
     await page.select('#currency', 'CLP');
