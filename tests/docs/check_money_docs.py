@@ -32,7 +32,7 @@ import sys
 
 DEFINE = re.compile(r'^#define (LETRADO_\w+) (?:"((?:[^"\\]|\\.)*)"|(\d+)u?)\s*(?:/\*.*)?$')
 FORM_ROW = re.compile(r"^\| `([^`]+)` \| `(LETRADO_FORM_\w+)` \| `([^`]+)` \| [^|]+ \|$")
-CALL_ROW = re.compile(r"^\| `((?:SpellMoney|ChequeLines|SpellNumber|SpellOrdinal|SpellDate)\w*\(.*\))` \| «(.*)» \|$")
+CALL_ROW = re.compile(r"^\| `((?:SpellMoney|ChequeLines|SpellNumber|SpellOrdinal|SpellDate|SpellDecimal)\w*\(.*\))` \| «(.*)» \|$")
 TEMPLATE = re.compile(r"""(["'])(\{words\}[^"']*|[^"']*\{words\}[^"']*)\1""")
 NAME = re.compile(r'"([a-z-]+)"')
 VBA_CONST = re.compile(r"\bConst (Letrado\w+) As Long = (\d+)\b")
@@ -141,9 +141,10 @@ class Library:
         if not block:
             return None
         # The options follow the text for ChequeLines and the numbers,
-        # ordinals and dates, the currency else.
-        options = values[1 if name in ("ChequeLines", "SpellNumber", "SpellOrdinal", "SpellDate")
-                         else 2]
+        # ordinals and dates, the currency else; the core form has none
+        # (Windows-1252).
+        options = 0 if name == "SpellDecimal" else values[
+            1 if name in ("ChequeLines", "SpellNumber", "SpellOrdinal", "SpellDate") else 2]
         utf8 = options & facts["LETRADO_MONEY_UTF8"]
         try:
             words = self.core.GlobalLock(block)
