@@ -39,8 +39,10 @@ bool RoundFigures(const DecimalDigits& digits, int places, ReadAmount* amount) {
   RoundedAmount rounded;
   if (places == 0 || places == CentsPlaces) {
     if (!RoundToPlaces(digits, places, &rounded)) return false;
-    for (int i = places - 1, cents = static_cast<int>(rounded.fraction); i >= 0; --i, cents /= 10) {
-      amount->fraction[i] = static_cast<char>('0' + cents % 10);
+    if (places == CentsPlaces) {
+      const int cents = static_cast<int>(rounded.fraction);
+      amount->fraction[0] = static_cast<char>('0' + cents / 10);
+      amount->fraction[1] = static_cast<char>('0' + cents % 10);
     }
   } else {
     const std::size_t count = static_cast<std::size_t>(places);
