@@ -77,6 +77,9 @@ TEST(LetterCase, TheMoneyCalls) {
       // A joining word first is raised; one elsewhere only in small letters.
       {"2", "MXN", Title, "de {words} Y {noun} e", "De Dos Y Pesos e"},
       {"2", "MXN", Title, "  y {words}", "  Y Dos"},
+      // The text's first run, not the form's: a part left out comes first.
+      {"2", "MXN", Title, "[{cents}/100 ]y {words}", "Y Dos"},
+      {"2.5", "MXN", Title, "[{cents}/100 ]y {words}", "50/100 y Dos"},
   };
   for (const auto& row : rows) {
     const bool utf8 = (row.options & Utf8) != 0;

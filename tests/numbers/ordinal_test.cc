@@ -87,6 +87,7 @@ TEST(Ordinal, FeminineAndApocope) {
       {"31", Apocope, "trigésimo primer"},
       {"1001", Apocope, "milésimo primer"},
       {"103", Apocope, "centésimo tercer"},
+      {"9993", Apocope, "nuevemilésimo noningentésimo nonagésimo tercer"},
       // Only "primero" and "tercero" are shortened, and only masculine.
       {"11", Apocope, "undécimo"},
       {"2", Apocope, "segundo"},
