@@ -379,7 +379,8 @@ static int RunCheque(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigne
   int room_lines = lines < 1                          ? 1
                    : lines > LETRADO_CHEQUE_MAX_LINES ? LETRADO_CHEQUE_MAX_LINES
                                                       : lines;
-  size_t room = text_length + (size_t)room_first + (size_t)(room_lines - 1) * (room_width + 1) + 1;
+  size_t room = LETRADO_CHEQUE_LINES_SIZE((size_t)text_length, (size_t)room_first,
+                                          (size_t)room_width, (size_t)room_lines);
   if (text_length > INT_MAX / 2 || !Reserve(scratch, text_length + 1 + room)) {
     return LETRADO_CAUSE_OUT_OF_MEMORY;
   }

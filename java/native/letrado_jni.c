@@ -165,8 +165,8 @@ JNIEXPORT jbyteArray JNICALL Java_letrado_Native_chequeLines(JNIEnv *env, jclass
   long room_lines = lines < 1                          ? 1
                     : lines > LETRADO_CHEQUE_MAX_LINES ? LETRADO_CHEQUE_MAX_LINES
                                                        : lines;
-  size_t room =
-      (size_t)length + (size_t)room_first + (size_t)(room_lines - 1) * (size_t)(room_width + 1) + 1;
+  size_t room = LETRADO_CHEQUE_LINES_SIZE((size_t)length, (size_t)room_first, (size_t)room_width,
+                                          (size_t)room_lines);
   if (room > (size_t)0x7FFFFFFF - (size_t)length - 1)
     return Refuse(env, LETRADO_CAUSE_OUT_OF_MEMORY);
   char *words = malloc((size_t)length + 1 + room);
