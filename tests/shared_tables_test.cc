@@ -76,9 +76,18 @@ std::vector<Row> ReadTable(const std::string& file, const std::string& header, s
 // The option bits by the names the tables use, after LETRADO_MONEY_.
 unsigned Options(const std::string& names) {
   static const std::map<std::string, unsigned> bits = {
-      {"UPPER", LETRADO_MONEY_UPPER},           {"CENTS_WORDS", LETRADO_MONEY_CENTS_WORDS},
-      {"UN_MIL", LETRADO_MONEY_UN_MIL},         {"ASCII", LETRADO_MONEY_ASCII},
-      {"CAPITALIZE", LETRADO_MONEY_CAPITALIZE}, {"TITLE", LETRADO_MONEY_TITLE}};
+      {"UPPER", LETRADO_MONEY_UPPER},
+      {"CENTS_WORDS", LETRADO_MONEY_CENTS_WORDS},
+      {"UN_MIL", LETRADO_MONEY_UN_MIL},
+      {"ASCII", LETRADO_MONEY_ASCII},
+      {"CAPITALIZE", LETRADO_MONEY_CAPITALIZE},
+      {"TITLE", LETRADO_MONEY_TITLE},
+      {"FEMININE", LETRADO_MONEY_FEMININE},
+      {"APOCOPE", LETRADO_MONEY_APOCOPE},
+      {"DECIMAL_POINT", LETRADO_MONEY_DECIMAL_POINT},
+      {"DAY_FIRST", LETRADO_MONEY_DAY_FIRST},
+      {"NOTARIAL", LETRADO_MONEY_NOTARIAL},
+      {"READ_CORE", LETRADO_READ_CORE}};
   unsigned options = 0;
   std::string::size_type start = 0;
   while (start <= names.size() && !names.empty()) {
@@ -122,6 +131,12 @@ std::string Value(const Row& row, const std::string& name) {
   return value == row.values.end() ? std::string() : value->second;
 }
 
+// The row's options, none when not given.
+unsigned OptionsOf(const Row& row) {
+  const auto options = row.values.find("options");
+  return options == row.values.end() ? 0u : Options(options->second);
+}
+
 // The cause the library gives for the row's call: its cause call's, which
 // the *Into call must give too (minus it), or 0 with no cause; for a call
 // with no cause call, its *Into call's.
@@ -132,7 +147,7 @@ int CauseOf(const std::string& call, const Row& row) {
     ExpectOnly(row, {"amount", "currency", "options", "form"});
     const std::string amount = Value(row, "amount");
     const std::string currency = Value(row, "currency");
-    const auto options = row.values.count("options") ? Options(row.values.at("options")) : 0u;
+    const auto options = OptionsOf(row);
     const auto form = row.values.find("form");
     const char* formText = form == row.values.end() ? nullptr : form->second.c_str();
     const unsigned utf8 = options | LETRADO_MONEY_UTF8;
@@ -175,6 +190,37 @@ int CauseOf(const std::string& call, const Row& row) {
     const int places = std::atoi(Value(row, "places").c_str());
     const int length = LetradoSpellDecimalInto(buffer, size, amount.c_str(), places);
     return length < 0 ? -length : 0;
+  }
+  if (call == "SpellNumber" || call == "SpellOrdinal" || call == "SpellDate") {
+    const std::string argument = call == "SpellDate" ? "date" : "number";
+    ExpectOnly(row, {argument, "options"});
+    const std::string text = Value(row, argument);
+    const unsigned options = OptionsOf(row) | LETRADO_MONEY_UTF8;
+    const int length =
+        call == "SpellNumber"    ? LetradoSpellNumberInto(buffer, size, text.c_str(), options)
+        : call == "SpellOrdinal" ? LetradoSpellOrdinalInto(buffer, size, text.c_str(), options)
+                                 : LetradoSpellDateInto(buffer, size, text.c_str(), options);
+    return length < 0 ? -length : 0;
+  }
+  if (call == "LetradoReadMoney") {
+    ExpectOnly(row, {"text", "currency", "options"});
+    const std::string text = Value(row, "text");
+    const std::string currency = Value(row, "currency");
+    int where = -2;
+    const int length = LetradoReadMoney(buffer, size, text.c_str(), currency.c_str(),
+                                        OptionsOf(row) | LETRADO_MONEY_UTF8, &where);
+    const bool placed =
+        length == -LETRADO_CAUSE_UNREADABLE_WORDS || length == -LETRADO_CAUSE_WRONG_CURRENCY;
+    EXPECT_EQ(placed, where >= 0) << "line " << row.line << ": at " << where;
+    return length < 0 ? -length : 0;
+  }
+  if (call == "LetradoCheckMoney") {
+    ExpectOnly(row, {"amount", "currency", "text", "options"});
+    const std::string amount = Value(row, "amount");
+    const std::string currency = Value(row, "currency");
+    const std::string text = Value(row, "text");
+    return LetradoCheckMoney(amount.c_str(), currency.c_str(), text.c_str(),
+                             OptionsOf(row) | LETRADO_MONEY_UTF8);
   }
   ADD_FAILURE() << "line " << row.line << ": no such call " << call;
   return -1;

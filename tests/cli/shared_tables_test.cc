@@ -63,24 +63,66 @@ std::vector<Row> ReadTable(const std::string& path, bool withArgument) {
   return rows;
 }
 
+// The command's options for a row's option names, false when one has
+// none: the command refuses an option a request does not take itself, as a
+// usage error naming the option, before the library sees it, and has no
+// option for LETRADO_READ_CORE.
+bool AddOptions(const std::map<std::string, std::string>& values,
+                std::vector<std::string>& arguments) {
+  const auto options = values.find("options");
+  if (options == values.end()) return true;
+  const std::map<std::string, std::vector<std::string>> spelled = {
+      {"UPPER", {"--upper"}},           {"CENTS_WORDS", {"--cents", "words"}},
+      {"UN_MIL", {"--un-mil"}},         {"ASCII", {"--ascii"}},
+      {"CAPITALIZE", {"--capitalize"}}, {"TITLE", {"--title"}},
+      {"FEMININE", {"--feminine"}},     {"APOCOPE", {"--apocope"}},
+      {"DECIMAL_POINT", {"--point"}},   {"DAY_FIRST", {"--day-first"}},
+      {"NOTARIAL", {"--notarial"}},
+  };
+  std::string names = options->second + "|";
+  for (std::size_t bar; (bar = names.find('|')) != std::string::npos; names.erase(0, bar + 1)) {
+    const auto more = spelled.find(names.substr(0, bar));
+    if (more == spelled.end()) return false;
+    arguments.insert(arguments.end(), more->second.begin(), more->second.end());
+  }
+  return true;
+}
+
 // The command line of a money row: its currency, options and form; the
 // amount is added by the caller.
 std::vector<std::string> MoneyArguments(const std::map<std::string, std::string>& values) {
   std::vector<std::string> arguments = {LETRADO_COMMAND, "--currency", values.at("currency")};
-  const auto options = values.find("options");
-  if (options != values.end()) {
-    const std::map<std::string, std::vector<std::string>> spelled = {
-        {"UPPER", {"--upper"}}, {"CENTS_WORDS", {"--cents", "words"}}, {"UN_MIL", {"--un-mil"}},
-        {"ASCII", {"--ascii"}}, {"CAPITALIZE", {"--capitalize"}},      {"TITLE", {"--title"}},
-    };
-    std::string names = options->second + "|";
-    for (std::size_t bar; (bar = names.find('|')) != std::string::npos; names.erase(0, bar + 1)) {
-      const std::vector<std::string>& more = spelled.at(names.substr(0, bar));
-      arguments.insert(arguments.end(), more.begin(), more.end());
-    }
-  }
+  EXPECT_TRUE(AddOptions(values, arguments));
   const auto form = values.find("form");
   if (form != values.end()) arguments.insert(arguments.end(), {"--form", form->second});
+  return arguments;
+}
+
+// The command line of a number, ordinal or date row, the text last; empty
+// when the command cannot be given the row's options, or the row's option
+// is one the request does not take (a usage error of the command's own).
+std::vector<std::string> WordsArguments(const Row& row) {
+  const std::string request = row.call == "SpellNumber"    ? "--number"
+                              : row.call == "SpellOrdinal" ? "--ordinal"
+                                                           : "--date";
+  std::vector<std::string> arguments = {LETRADO_COMMAND, request};
+  if (row.cause == "undefined-option" || !AddOptions(row.values, arguments)) return {};
+  arguments.insert(arguments.end(),
+                   {"--", row.values.at(row.call == "SpellDate" ? "date" : "number")});
+  return arguments;
+}
+
+// The command line of a reading row, the text last (after the amount for
+// a check); empty for LETRADO_READ_CORE, which the command has no option
+// for.
+std::vector<std::string> ReadingArguments(const Row& row) {
+  std::vector<std::string> arguments = {LETRADO_COMMAND,
+                                        row.call == "LetradoReadMoney" ? "--read" : "--check",
+                                        "--currency", row.values.at("currency")};
+  if (!AddOptions(row.values, arguments)) return {};
+  arguments.push_back("--");
+  if (row.call == "LetradoCheckMoney") arguments.push_back(row.values.at("amount"));
+  arguments.push_back(row.values.at("text"));
   return arguments;
 }
 
@@ -125,14 +167,17 @@ TEST(CommandSharedTables, TheCommandRefusesEachBadInputWithTheLibrarysCause) {
     } else if (row.call == "ChequeLines" && row.cause == "cheque-layout") {
       // The command lays out its own words: only the layout's rows apply.
       arguments = ChequeArguments(row.values);
-    } else {
-      continue;
+    } else if (row.call == "SpellNumber" || row.call == "SpellOrdinal" || row.call == "SpellDate") {
+      arguments = WordsArguments(row);
+    } else if (row.call == "LetradoReadMoney" || row.call == "LetradoCheckMoney") {
+      arguments = ReadingArguments(row);
     }
+    if (arguments.empty()) continue;
     ExpectRefused(RunProgram(arguments, Stdin::Bytes(""), std::chrono::seconds(30)), row.cause,
                   row.line);
     ++run;
   }
-  EXPECT_GT(run, 20);
+  EXPECT_GT(run, 50);
 }
 
 TEST(CommandSharedTables, AnArgumentThatCannotBePassedWholeHasItsOwnCause) {
@@ -146,6 +191,10 @@ TEST(CommandSharedTables, AnArgumentThatCannotBePassedWholeHasItsOwnCause) {
       good = ChequeArguments(row.values);
     } else if (row.call == "LetradoSpellDecimalInto") {
       good = {LETRADO_COMMAND, "--places", row.values.at("places"), row.values.at("amount")};
+    } else if (row.call == "SpellNumber" || row.call == "SpellOrdinal" || row.call == "SpellDate") {
+      good = WordsArguments(row);
+    } else if (row.call == "LetradoReadMoney" || row.call == "LetradoCheckMoney") {
+      good = ReadingArguments(row);
     } else {
       good = MoneyArguments(row.values);
       good.push_back(row.values.at("amount"));
@@ -157,8 +206,14 @@ TEST(CommandSharedTables, AnArgumentThatCannotBePassedWholeHasItsOwnCause) {
     // one-character fill replaced by them).
     std::vector<std::string> bad = good;
     const std::string name = row.argument == "firstWidth" ? "--first-width" : "--" + row.argument;
-    if (row.argument == "amount") {
+    // The operands: the text last, a check's amount before it.
+    const bool last = row.argument == "number" || row.argument == "date" ||
+                      row.argument == "text" ||
+                      (row.argument == "amount" && row.call != "LetradoCheckMoney");
+    if (last) {
       bad.back().insert(1, surrogate);
+    } else if (row.argument == "amount") {
+      bad[bad.size() - 2].insert(1, surrogate);
     } else {
       for (std::size_t i = 0; i + 1 < bad.size(); ++i) {
         if (bad[i] != name) continue;
@@ -169,18 +224,23 @@ TEST(CommandSharedTables, AnArgumentThatCannotBePassedWholeHasItsOwnCause) {
                   row.line + " (a surrogate's bytes)");
     ++run;
 
-    // A NUL in the amount of a line of standard input.
-    if (row.argument == "amount") {
+    // A NUL in an operand on a line of standard input: the whole line, or
+    // for a check its amount and its text after a blank.
+    const bool check = row.call == "LetradoCheckMoney";
+    if (last || (check && row.argument == "amount")) {
       std::vector<std::string> batch = good;
-      batch.pop_back();
-      std::string line = row.values.at("amount");
-      line.insert(1, std::string(1, '\0'));
+      batch.resize(batch.size() - (check ? 3 : 1));
+      if (batch.back() == "--") batch.pop_back();
+      std::map<std::string, std::string> operands = row.values;
+      operands.at(row.argument).insert(1, std::string(1, '\0'));
+      const std::string line =
+          check ? operands.at("amount") + " " + operands.at("text") : operands.at(row.argument);
       const ProgramRun nul = RunProgram(batch, Stdin::Bytes(line + "\n"), std::chrono::seconds(30));
       EXPECT_EQ(nul.output, "\n") << row.line;
       ExpectRefused(nul, row.cause, row.line + " (a NUL on a line)");
     }
   }
-  EXPECT_GE(run, 4);
+  EXPECT_GE(run, 12);
 }
 
 }  // namespace
