@@ -10,9 +10,27 @@ import letrado
 
 TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests")
 
-# The tables' option names and spell_money's keywords for them.
+# The tables' option names and the package's keywords for them.
 KEYWORDS = {"UPPER": "upper", "CENTS_WORDS": "cents_in_words", "UN_MIL": "un_mil",
-            "ASCII": "ascii", "CAPITALIZE": "capitalize", "TITLE": "title"}
+            "ASCII": "ascii", "CAPITALIZE": "capitalize", "TITLE": "title",
+            "FEMININE": "feminine", "APOCOPE": "apocope", "DECIMAL_POINT": "decimal_point",
+            "DAY_FIRST": "day_first", "NOTARIAL": "notarial", "READ_CORE": "core"}
+
+# The package's calls for the numbers, ordinals and dates.
+WORDS = {"SpellNumber": (letrado.spell_number, "number"),
+         "SpellOrdinal": (letrado.spell_ordinal, "number"),
+         "SpellDate": (letrado.spell_date, "date")}
+
+
+def _keywords(given):
+    return {KEYWORDS[name]: True for name in given.pop("options", "").split("|") if name}
+
+
+def _skip_undefined(call, fields):
+    """An option bit a call does not take cannot be given here: each call
+    has keywords only for the options it takes."""
+    if fields[1] == "undefined-option":
+        pytest.skip("%s has no keyword for an option it does not take" % call)
 
 
 def _rows(file_name, fixed):
@@ -38,7 +56,7 @@ def _call(call, arguments):
     """This package's call for the table's call and arguments."""
     given = dict(arguments)
     if call == "SpellMoneyForm":
-        keywords = {KEYWORDS[name]: True for name in given.pop("options", "").split("|") if name}
+        keywords = _keywords(given)
         if "form" in given:
             keywords["form"] = given.pop("form")
         return letrado.spell_money(given.pop("amount"), given.pop("currency"), **keywords)
@@ -51,20 +69,32 @@ def _call(call, arguments):
         return letrado.spell(float(given.pop("amount")), int(given.pop("places")))
     if call == "LetradoSpellDecimalInto":
         return letrado.spell(given.pop("amount"), int(given.pop("places")))
+    if call in WORDS:
+        spell, argument = WORDS[call]
+        return spell(given.pop(argument), **_keywords(given))
+    if call == "LetradoReadMoney":
+        return letrado.read_money(given.pop("text"), given.pop("currency"), **_keywords(given))
+    if call == "LetradoCheckMoney":
+        keywords = _keywords(given)
+        return letrado.check_money(given.pop("amount"), given.pop("currency"), given.pop("text"),
+                                   **keywords)
     raise AssertionError("no call for %s %r" % (call, arguments))
 
 
 def _cause(call, arguments):
+    """The cause of the call's refusal, None when it gives its result;
+    check_money's False is its words-differ."""
     try:
-        _call(call, arguments)
+        result = _call(call, arguments)
     except letrado.SpellError as error:
         return error.cause
-    return None
+    return letrado.Cause.WORDS_DIFFER if result is False else None
 
 
 @pytest.mark.parametrize("fields, arguments", _rows("shared_bad_inputs.tsv", 2))
 def test_each_shared_bad_input_has_the_librarys_cause(fields, arguments):
     call, cause = fields
+    _skip_undefined(call, fields)
     assert _cause(call, arguments) == cause
 
 
