@@ -244,14 +244,14 @@ export function bindLetrado(wasm) {
     }
     // The library refuses places outside 0..20; only the int's own range is
     // cut here, so that 2^32 + 2 places is not read as 2.
-    const clamped = places < INT32_MIN ? INT32_MIN : places > INT32_MAX ? INT32_MAX : places;
+    const placesInt = places < INT32_MIN ? INT32_MIN : places > INT32_MAX ? INT32_MAX : places;
     let length;
     if (typeof amount === 'number') {
-      length = wasm._LetradoSpellInto(output, outputSize, amount, clamped);
+      length = wasm._LetradoSpellInto(output, outputSize, amount, placesInt);
     } else if (typeof amount === 'string' || typeof amount === 'bigint') {
       const amountAt = amountInput.put(typeof amount === 'string' ? amount : amount.toString());
       if (amountAt === 0) throw fail(OUT_OF_MEMORY, `spell(${describe(amount)}, ${places})`);
-      length = wasm._LetradoSpellDecimalInto(output, outputSize, amountAt, clamped);
+      length = wasm._LetradoSpellDecimalInto(output, outputSize, amountAt, placesInt);
     } else {
       throw new TypeError(`letrado: spell() takes the amount as a number, a string or a bigint, not ${describe(amount)}`);
     }

@@ -32,18 +32,26 @@ function rows(file, fixed) {
   return found;
 }
 
-// The tables' option names and spellMoney's for them.
+// The tables' option names and the package's for them (spellMoney's, the
+// words calls' and the reading's).
 const OPTIONS = {
   UPPER: 'upper', CENTS_WORDS: 'centsInWords', UN_MIL: 'unMil', ASCII: 'ascii', CAPITALIZE: 'capitalize', TITLE: 'title',
+  FEMININE: 'feminine', APOCOPE: 'apocope', DECIMAL_POINT: 'decimalPoint', DAY_FIRST: 'dayFirst', NOTARIAL: 'notarial',
+  READ_CORE: 'core',
 };
+
+function options(args) {
+  const given = {};
+  for (const option of (args.options ?? '').split('|').filter(Boolean)) given[OPTIONS[option]] = true;
+  return given;
+}
 
 function call(name, args) {
   switch (name) {
     case 'SpellMoneyForm': {
-      const options = {};
-      for (const option of (args.options ?? '').split('|').filter(Boolean)) options[OPTIONS[option]] = true;
-      if (args.form !== undefined) options.form = args.form;
-      return letrado.spellMoney(args.amount, args.currency, options);
+      const given = options(args);
+      if (args.form !== undefined) given.form = args.form;
+      return letrado.spellMoney(args.amount, args.currency, given);
     }
     case 'ChequeLines':
       return letrado.chequeLines(args.text, {
@@ -53,19 +61,32 @@ function call(name, args) {
       return letrado.spell(Number(args.amount), Number(args.places));
     case 'LetradoSpellDecimalInto':
       return letrado.spell(args.amount, Number(args.places));
+    case 'SpellNumber':
+      return letrado.spellNumber(args.number, options(args));
+    case 'SpellOrdinal':
+      return letrado.spellOrdinal(args.number, options(args));
+    case 'SpellDate':
+      return letrado.spellDate(args.date, options(args));
+    case 'LetradoReadMoney':
+      return letrado.readMoney(args.text, args.currency, options(args));
+    case 'LetradoCheckMoney':
+      return letrado.checkMoney(args.amount, args.currency, args.text, options(args));
     default:
       throw new Error(`no call for ${name}`);
   }
 }
 
+// The cause of the call's refusal, null when it gives its result;
+// checkMoney's false is its words-differ.
 function causeOf(name, args) {
+  let result;
   try {
-    call(name, args);
+    result = call(name, args);
   } catch (error) {
     if (error instanceof letrado.SpellError) return error.reason;
     throw error;
   }
-  return null;
+  return result === false ? 'words-differ' : null;
 }
 
 test('each shared bad input has the library\'s cause', () => {
