@@ -50,18 +50,38 @@ public class SharedTablesTests
         ["ASCII"] = MoneyOptions.Ascii,
         ["CAPITALIZE"] = MoneyOptions.Capitalize,
         ["TITLE"] = MoneyOptions.Title,
+        ["FEMININE"] = MoneyOptions.Feminine,
+        ["APOCOPE"] = MoneyOptions.Apocope,
+        ["DECIMAL_POINT"] = MoneyOptions.DecimalPoint,
+        ["DAY_FIRST"] = MoneyOptions.DayFirst,
+        ["NOTARIAL"] = MoneyOptions.Notarial,
     };
+
+    static MoneyOptions OptionsOf(Dictionary<string, string> a)
+    {
+        var options = MoneyOptions.None;
+        if (a.TryGetValue("options", out string? names))
+            foreach (string name in names.Split('|'))
+                options |= Options[name];
+        return options;
+    }
+
+    // The reading's one option, core, which MoneyOptions does not hold.
+    static bool Core(Dictionary<string, string> a) => a.TryGetValue("options", out string? names) && names == "READ_CORE";
+
+    // Whether the wrapper's call can be given the row: SpellOrdinal takes an
+    // int, which holds neither text that is not digits of an int nor a
+    // character, so those rows are not this host's.
+    static bool Expressible(string call, string? argument, Dictionary<string, string> a) =>
+        call != "SpellOrdinal" || (argument == null && int.TryParse(a["number"], NumberStyles.AllowLeadingSign,
+            CultureInfo.InvariantCulture, out _));
 
     static void Call(string call, Dictionary<string, string> a)
     {
         switch (call)
         {
             case "SpellMoneyForm":
-                var options = MoneyOptions.None;
-                if (a.TryGetValue("options", out string? names))
-                    foreach (string name in names.Split('|'))
-                        options |= Options[name];
-                Speller.SpellMoney(a["amount"], a["currency"], options, a.TryGetValue("form", out string? form) ? form : null);
+                Speller.SpellMoney(a["amount"], a["currency"], OptionsOf(a), a.TryGetValue("form", out string? form) ? form : null);
                 return;
             case "ChequeLines":
                 string fill = a["fill"];
@@ -74,10 +94,29 @@ public class SharedTablesTests
             case "LetradoSpellDecimalInto":
                 Speller.Spell(a["amount"], int.Parse(a["places"]));
                 return;
+            case "SpellNumber":
+                Speller.SpellNumber(a["number"], OptionsOf(a));
+                return;
+            case "SpellOrdinal":
+                Speller.SpellOrdinal(int.Parse(a["number"], NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture), OptionsOf(a));
+                return;
+            case "SpellDate":
+                Speller.SpellDate(a["date"], OptionsOf(a));
+                return;
+            case "LetradoReadMoney":
+                Speller.ReadMoneyText(a["text"], a["currency"], Core(a));
+                return;
+            case "LetradoCheckMoney":
+                if (!Speller.CheckMoney(a["amount"], a["currency"], a["text"], Core(a)))
+                    throw new WordsDiffer();
+                return;
             default:
                 throw new ArgumentException("no call for " + call);
         }
     }
+
+    // CheckMoney's false: the words say another amount.
+    sealed class WordsDiffer : Exception { }
 
     static string? CauseOf(string call, Dictionary<string, string> arguments)
     {
@@ -90,12 +129,16 @@ public class SharedTablesTests
         {
             return error.CauseName;
         }
+        catch (WordsDiffer)
+        {
+            return "words-differ";
+        }
     }
 
     [Fact]
     public void EachSharedBadInputHasTheLibrarysCause()
     {
-        foreach (var (line, fields, arguments) in Rows("shared_bad_inputs.tsv", 2))
+        foreach (var (line, fields, arguments) in Rows("shared_bad_inputs.tsv", 2).Where(r => Expressible(r.Fields[0], null, r.Arguments)))
             Assert.True(fields[1] == CauseOf(fields[0], arguments), line + ": " + CauseOf(fields[0], arguments));
     }
 
@@ -105,6 +148,8 @@ public class SharedTablesTests
         foreach (var (line, fields, arguments) in Rows("argument_rules.tsv", 3))
         {
             string call = fields[0], argument = fields[1], cause = fields[2];
+            if (!Expressible(call, argument, arguments))
+                continue;
             Assert.True(CauseOf(call, arguments) == null, line);
             foreach (string bad in new[] { "\0", "\uD800" })
             {
