@@ -32,8 +32,9 @@ function rows(string $file): array {
     return $rows;
 }
 
-// The library's call by PHP's.
-function call(string $call, array $a): string|array {
+// The library's call by PHP's; letrado_check_money's false is its
+// words-differ.
+function call(string $call, array $a): string|array|bool {
     $options = 0;
     foreach (array_filter(explode('|', $a['options'] ?? '')) as $name) {
         $options |= constant("LETRADO_$name");
@@ -44,13 +45,17 @@ function call(string $call, array $a): string|array {
             (int)$a['firstWidth'], $a['fill']),
         'LetradoSpellInto' => letrado_spell((float)$a['amount'], (int)$a['places']),
         'LetradoSpellDecimalInto' => letrado_spell($a['amount'], (int)$a['places']),
+        'SpellNumber' => letrado_spell_number($a['number'], $options),
+        'SpellOrdinal' => letrado_spell_ordinal($a['number'], $options),
+        'SpellDate' => letrado_spell_date($a['date'], $options),
+        'LetradoReadMoney' => letrado_read_money($a['text'], $a['currency'], $options),
+        'LetradoCheckMoney' => letrado_check_money($a['amount'], $a['currency'], $a['text'], $options),
     };
 }
 
 function cause(string $call, array $a): string {
     try {
-        call($call, $a);
-        return 'no error';
+        return call($call, $a) === false ? 'words-differ' : 'no error';
     } catch (Letrado\SpellError $e) {
         return $e->getCause();
     }
