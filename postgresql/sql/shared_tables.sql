@@ -1,10 +1,13 @@
 -- The shared tables every host's tests read (tests/*.tsv, from the
 -- postgresql/ folder pg_regress runs psql in). A row of the bad inputs is
--- printed only when its cause is not the library's; an amount that is no
--- decimal text (a double's, in C's notation, is a float8) never reaches
--- the extension (PostgreSQL's numeric input refuses
--- it, or reads it as the number it writes), and those rows are listed
--- apart, with what PostgreSQL made of them.
+-- printed only when its cause is not the library's; a value that is not
+-- its SQL type's own text (an amount or a number that is no decimal text
+-- for numeric, an ordinal for integer, a day for date; a double's, in C's
+-- notation, is a float8) never reaches the extension whole (PostgreSQL's
+-- input refuses it, or reads it as the value it writes), and those rows
+-- are listed apart, with what PostgreSQL made of them. The functions take
+-- only their own options as named arguments, so a row giving a call an
+-- option it does not take (undefined-option) cannot be written in SQL.
 CREATE EXTENSION IF NOT EXISTS letrado;
 SET client_encoding = 'UTF8';
 \i sql/refusal.psql
@@ -35,27 +38,71 @@ CREATE FUNCTION sql_call(call text, a jsonb) RETURNS text LANGUAGE sql AS $$
       a->>'text', a->>'width', a->>'lines', a->>'firstWidth', a->>'fill')
     WHEN 'LetradoSpellInto' THEN format('SELECT letrado_spell(%L::float8, %s)', a->>'amount', a->>'places')
     WHEN 'LetradoSpellDecimalInto' THEN format('SELECT letrado_spell(%L::numeric, %s)', a->>'amount', a->>'places')
+    WHEN 'SpellNumber' THEN format(
+      'SELECT letrado_spell_number(%L::numeric, upper => %L, feminine => %L, apocope => %L, decimal_point => %L, un_mil => %L, ascii => %L, capitalize => %L, title => %L)',
+      a->>'number', 'UPPER' = ANY(o), 'FEMININE' = ANY(o), 'APOCOPE' = ANY(o), 'DECIMAL_POINT' = ANY(o),
+      'UN_MIL' = ANY(o), 'ASCII' = ANY(o), 'CAPITALIZE' = ANY(o), 'TITLE' = ANY(o))
+    WHEN 'SpellOrdinal' THEN format(
+      'SELECT letrado_spell_ordinal(%L::integer, upper => %L, feminine => %L, apocope => %L, ascii => %L, capitalize => %L, title => %L)',
+      a->>'number', 'UPPER' = ANY(o), 'FEMININE' = ANY(o), 'APOCOPE' = ANY(o),
+      'ASCII' = ANY(o), 'CAPITALIZE' = ANY(o), 'TITLE' = ANY(o))
+    WHEN 'SpellDate' THEN format(
+      'SELECT letrado_spell_date(%L::date, upper => %L, day_first => %L, notarial => %L, un_mil => %L, ascii => %L, capitalize => %L, title => %L)',
+      a->>'date', 'UPPER' = ANY(o), 'DAY_FIRST' = ANY(o), 'NOTARIAL' = ANY(o),
+      'UN_MIL' = ANY(o), 'ASCII' = ANY(o), 'CAPITALIZE' = ANY(o), 'TITLE' = ANY(o))
+    WHEN 'LetradoReadMoney' THEN format('SELECT letrado_read_money(%L, %L, core => %L)',
+      a->>'text', a->>'currency', 'READ_CORE' = ANY(o))
+    -- The check's false is its words-differ.
+    WHEN 'LetradoCheckMoney' THEN format(
+      'SELECT words_differ_unless(letrado_check_money(%L::numeric, %L, %L, core => %L))',
+      a->>'amount', a->>'currency', a->>'text', 'READ_CORE' = ANY(o))
   END
   FROM (SELECT string_to_array(coalesce(a->>'options', ''), '|') AS o) AS options
 $$;
 
+CREATE FUNCTION words_differ_unless(same boolean) RETURNS boolean LANGUAGE plpgsql AS $$
+BEGIN
+  IF NOT same THEN
+    RAISE EXCEPTION 'letrado: words-differ: letrado_check_money gave false';
+  END IF;
+  RETURN same;
+END $$;
+
+-- A row's argument that PostgreSQL holds in a type of its own, and what it
+-- makes of it: the value's text in that type, or its refusal.
+CREATE FUNCTION typed(call text, a jsonb, OUT given text, OUT sql_type text) LANGUAGE sql AS $$
+  SELECT CASE WHEN call = 'SpellOrdinal' THEN a->>'number' WHEN call = 'SpellNumber' THEN a->>'number'
+              WHEN call = 'SpellDate' THEN a->>'date' WHEN call = 'LetradoSpellInto' THEN NULL
+              ELSE a->>'amount' END,
+         CASE call WHEN 'SpellOrdinal' THEN 'integer' WHEN 'SpellDate' THEN 'date' ELSE 'numeric' END
+$$;
+CREATE FUNCTION as_typed(given text, sql_type text) RETURNS text LANGUAGE plpgsql AS $$
+DECLARE
+  made text;
+BEGIN
+  EXECUTE format(CASE sql_type WHEN 'date' THEN 'SELECT to_char(%L::date, ''YYYY-MM-DD'')'
+                 ELSE 'SELECT %L::' || sql_type || '::text' END, given) INTO made;
+  RETURN made;
+EXCEPTION WHEN OTHERS THEN
+  RETURN SQLERRM;
+END $$;
+
 CREATE TEMP TABLE outcomes AS
 SELECT r.call, r.second AS want, r.args, q.state, q.message,
        substring(q.message FROM '^letrado: ([a-z-]+):') AS cause,
-       r.call <> 'LetradoSpellInto' AND r.args->>'amount' IS NOT NULL
-         AND (r.args->>'amount') !~ '^-?[0-9]+(\.[0-9]+)?$' AS not_numeric_text
-FROM tsv_rows AS r, LATERAL refusal(sql_call(r.call, r.args)) AS q
-WHERE r.file = 'shared_bad_inputs';
+       t.given, as_typed(t.given, t.sql_type) AS made,
+       t.given IS NOT NULL AND as_typed(t.given, t.sql_type) IS DISTINCT FROM t.given AS not_whole
+FROM tsv_rows AS r, LATERAL refusal(sql_call(r.call, r.args)) AS q, LATERAL typed(r.call, r.args) AS t
+WHERE r.file = 'shared_bad_inputs' AND r.second <> 'undefined-option';
 
 SELECT count(*) AS rows, count(*) FILTER (WHERE cause = want) AS the_librarys_cause FROM outcomes;
--- Any row whose amount PostgreSQL passes whole, and whose cause is not
+-- Any row whose values PostgreSQL passes whole, and whose cause is not
 -- the library's: none.
-SELECT call, want, args, state, message FROM outcomes WHERE NOT not_numeric_text AND cause IS DISTINCT FROM want;
--- The amounts that are no numeric text: PostgreSQL's own refusal, or the
--- number its numeric reads them as.
-SELECT args->>'amount' AS amount, want, state,
-       CASE WHEN state = 'no error' THEN (args->>'amount')::numeric::text ELSE message END AS postgresql
-FROM outcomes WHERE not_numeric_text ORDER BY 1;
+SELECT call, want, args, state, message FROM outcomes WHERE NOT not_whole AND cause IS DISTINCT FROM want;
+-- The values that are not their type's text: PostgreSQL's own refusal, or
+-- the value its type reads them as.
+SELECT call, given, want, state, CASE WHEN state = 'no error' THEN made ELSE message END AS postgresql
+FROM outcomes WHERE not_whole ORDER BY 1, 2;
 
 -- What a host cannot pass whole: a text in PostgreSQL holds no NUL and no
 -- lone surrogate, so none reaches the extension. Each row's call as given
