@@ -98,7 +98,7 @@ def option_bits(source):
     """LETRADO_MONEY_NAME -> bit, from the header."""
     header = open(os.path.join(source, "include/letrado_money.h"), encoding="utf-8").read()
     return {m.group(1): int(m.group(2))
-            for m in re.finditer(r"^#define LETRADO_MONEY_([A-Z0-9_]+) (\d+)u$", header, re.M)}
+            for m in re.finditer(r"^#define LETRADO_(?:MONEY_)?([A-Z0-9_]+) (\d+)u$", header, re.M)}
 
 
 def cause_call(expression):
@@ -196,6 +196,23 @@ def call_expression(call, arguments, bits, literal, number=lambda _, value: valu
     if call == "LetradoSpellDecimalInto":
         return "letrado_spell(%s, %d)" % (literal("amount", arguments["amount"]),
                                           int(arguments["places"]))
+    options = 0
+    for name in filter(None, arguments.get("options", "").split("|")):
+        options |= bits[name]
+    words = {"SpellNumber": ("letrado_spell_number", "number"),
+             "SpellOrdinal": ("letrado_spell_ordinal", "number"),
+             "SpellDate": ("letrado_spell_date", "date")}
+    if call in words:
+        function, name = words[call]
+        return "%s(%s, %d)" % (function, literal(name, arguments[name]), options)
+    if call == "LetradoReadMoney":
+        return "letrado_read_money(%s, %s, %d)" % (
+            literal("text", arguments["text"]), literal("currency", arguments["currency"]),
+            options)
+    if call == "LetradoCheckMoney":
+        return "letrado_check_money(%s, %s, %s, %d)" % (
+            literal("amount", arguments["amount"]), literal("currency", arguments["currency"]),
+            literal("text", arguments["text"]), options)
     raise ValueError("no function for the call %s" % call)
 
 
@@ -207,7 +224,7 @@ def cause_of_fill(arguments):
     return "fill" if in_range else ""
 
 
-TEXT_ARGUMENTS = ("amount", "currency", "form", "text", "fill")
+TEXT_ARGUMENTS = ("amount", "currency", "form", "text", "fill", "number", "date")
 
 
 def check_shared(server, source, bits, tally):
@@ -230,6 +247,10 @@ def check_shared(server, source, bits, tally):
         expression = call_expression(call, arguments, bits, column, column)
         value, cause = server.rows("SELECT HEX(%s), HEX(%s) FROM arguments WHERE id = 1;"
                                    % (expression, cause_call(expression)))[0]
+        if call == "LetradoCheckMoney" and value != "NULL":
+            # letrado_check_money is an INTEGER (HEX gives its digits): 1,
+            # or 0 when the words say another amount.
+            return (value, unhex(cause)) if value == "1" else (None, "words-differ")
         return unhex(value), unhex(cause)
 
     _, bad = read_table(os.path.join(source, "tests/shared_bad_inputs.tsv"))
@@ -246,7 +267,7 @@ def check_shared(server, source, bits, tally):
         texts = {k: v for k, v in arguments.items() if k in TEXT_ARGUMENTS}
         # The options alone decide this one, and they are always a constant:
         # the server refuses the statement when it is prepared.
-        by_options = cause == "conflicting-options"
+        by_options = cause in ("conflicting-options", "undefined-option")
         if not by_options:
             value, got = row_cause(call, arguments, texts)
             tally.check(value is None and got == cause, "%s (from a table): %r, cause %r"
