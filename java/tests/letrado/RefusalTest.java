@@ -15,6 +15,7 @@ import java.util.ArrayList;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
+import java.util.Set;
 import java.util.function.Function;
 import java.util.stream.Stream;
 import org.junit.jupiter.api.function.Executable;
@@ -203,6 +204,7 @@ class RefusalTest {
 
   /** The host's call for a row, with one text argument changed. */
   static Executable call(Map<String, String> row, Function<String, String> argument) {
+    Set<MoneyOption> options = Options.of(row.getOrDefault("options", ""));
     switch (row.get("call")) {
       case "SpellMoneyForm":
         return () ->
@@ -225,13 +227,53 @@ class RefusalTest {
             Letrado.spell(Double.parseDouble(row.get("amount")), Integer.parseInt(row.get("places")));
       case "LetradoSpellDecimalInto":
         return () -> Letrado.spell(argument.apply("amount"), Integer.parseInt(row.get("places")));
+      case "SpellNumber":
+        return () -> Letrado.spellNumber(argument.apply("number"), options);
+      case "SpellOrdinal":
+        return () -> Letrado.spellOrdinal(Integer.parseInt(row.get("number")), options);
+      case "SpellDate":
+        return () -> Letrado.spellDate(argument.apply("date"), options);
+      case "LetradoReadMoney":
+        return () -> Letrado.readMoney(argument.apply("text"), argument.apply("currency"), options);
+      case "LetradoCheckMoney":
+        return () -> {
+          // checkMoney's false: the words say another amount.
+          if (!Letrado.checkMoney(
+              argument.apply("amount"),
+              argument.apply("currency"),
+              argument.apply("text"),
+              options)) {
+            throw new LetradoException(LetradoCause.WORDS_DIFFER.code());
+          }
+        };
       default:
         throw new IllegalArgumentException("no call " + row.get("call"));
     }
   }
 
+  /**
+   * Whether the JAR's call can be given the row: spellOrdinal takes an int,
+   * which holds neither text that is not an int's digits nor a character.
+   */
+  static boolean expressible(Map<String, String> row) {
+    if (!row.get("call").equals("SpellOrdinal")) {
+      return true;
+    }
+    if (row.containsKey("argument")) {
+      return false;
+    }
+    try {
+      Integer.parseInt(row.get("number"));
+      return true;
+    } catch (NumberFormatException notAnInt) {
+      return false;
+    }
+  }
+
   static Stream<Arguments> sharedBadInputs() throws IOException {
-    return rows("tests/shared_bad_inputs.tsv", 2).stream().map(row -> Arguments.of(row));
+    return rows("tests/shared_bad_inputs.tsv", 2).stream()
+        .filter(RefusalTest::expressible)
+        .map(row -> Arguments.of(row));
   }
 
   @ParameterizedTest(name = "{0}")
@@ -248,6 +290,9 @@ class RefusalTest {
   static Stream<Arguments> argumentRules() throws IOException {
     List<Arguments> cases = new ArrayList<>();
     for (Map<String, String> row : rows("tests/argument_rules.tsv", 3)) {
+      if (!expressible(row)) {
+        continue;
+      }
       cases.add(Arguments.of(row, "\u0000"));
       cases.add(Arguments.of(row, "\uD800"));
     }
