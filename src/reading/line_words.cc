@@ -126,8 +126,8 @@ bool LineWords::StartWord() {
 }
 
 WordKey LineWords::FoldWord(const char* from, const char* to) const {
-  // A letter is at most two bytes in UTF-8.
-  if (to - from > static_cast<std::ptrdiff_t>(KeyBytes * (utf8_ ? 2 : 1))) return {};
+  // A letter is at most three bytes in UTF-8 (a letter and a combining mark).
+  if (to - from > static_cast<std::ptrdiff_t>(KeyBytes * (utf8_ ? 3 : 1))) return {};
   // Windows-1252 folds a byte at a time, and so does UTF-8 below 0x80.
   const FoldTable& folding = Foldings[utf8_];
   WordKey key;
@@ -157,6 +157,11 @@ WordKey LineWords::FoldWord(const char* from, const char* to) const {
     const auto trail = at + 1 < to ? static_cast<unsigned char>(at[1]) : 0u;
     if (byte == 0xC3 && (trail & 0xC0) == 0x80) {
       builder.Put(Foldings[0].folded[0xC0 | (trail & 0x3F)]);
+      ++at;
+    } else if (byte == 0xCC && (trail == 0x81 || trail == 0x88) && builder.length > 0) {
+      // A combining acute accent (U+0301) or diaeresis (U+0308) after a
+      // letter, as decomposed text writes its accents: left off, as a
+      // precomposed letter's accent is.
       ++at;
     } else {
       builder.Put(0);

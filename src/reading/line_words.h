@@ -13,7 +13,8 @@
 //     run of digits and Slash for each '/' ("50/100" gives Digits, Slash,
 //     Digits, as "50 / 100" does);
 //   - otherwise it is one Word with its key (word_key.h), UTF-8's two-byte
-//     letters folded as their Windows-1252 bytes are;
+//     letters folded as their Windows-1252 bytes are, and a combining
+//     acute accent or diaeresis (U+0301, U+0308) after a letter left off;
 //   - after the last word, End at the text's length (again on every call).
 // `at` and `length` give the piece's bytes (a Word's inner part, without
 // its fill and brackets).

@@ -95,6 +95,9 @@ TEST(ReadMoney, TheLinesPeopleWrite) {
       {"(Un Mil Quinientos Pesos 00/100 M.N.)", "MXN", "1500.00"},
       {"Mil Quinientos Pesos 00/100 M.N.", "MXN", "1500.00"},
       {"VEINTE Y 50/100 SOLES", "PEN", "20.50"},
+      {"diez y 50/100 pesos", "MXN", "10.50"},
+      {"cien y 50/100 pesos", "MXN", "100.50"},
+      {"un millón y 50/100 pesos", "MXN", "1000000.50"},
       {"veinte y uno pesos", "MXN", "21.00"},
       {"un millón de pesos", "MXN", "1000000.00"},
       // Accents left off, old spellings, either case.
@@ -112,6 +115,11 @@ TEST(ReadMoney, TheLinesPeopleWrite) {
       {"cien pesos", "MXN", "100.00"},
       {"ciento un pesos", "MXN", "101.00"},
       {"ciento uno pesos", "MXN", "101.00"},
+      {"cien mil pesos", "MXN", "100000.00"},
+      {"ciento un mil pesos", "MXN", "101000.00"},
+      {"un mil un pesos", "MXN", "1001.00"},
+      {"un millón un mil pesos", "MXN", "1001000.00"},
+      {"un sextillón mil quintillones de pesos", "MXN", "1001000000000000000000000000000000000.00"},
       {"QUINIENTOS GUARANÍES", "PYG", "500"},
       // A noun before the number, after the cents, or shared.
       {"pesos cinco", "MXN", "5.00"},
@@ -128,6 +136,7 @@ TEST(ReadMoney, TheLinesPeopleWrite) {
       {"cinco pesos con veintiún centésimos", "UYU", "5.21"},
       {"cinco pesos con cero centavos", "MXN", "5.00"},
       {"cinco pesos con noventa y nueve centavos", "MXN", "5.99"},
+      {"cinco pesos con diez y seis centavos", "MXN", "5.16"},
       // Figures of one digit, blanks around the bar.
       {"cinco pesos 5/100", "MXN", "5.05"},
       {"cinco pesos 50 / 100", "MXN", "5.50"},
@@ -144,6 +153,8 @@ TEST(ReadMoney, TheLinesPeopleWrite) {
       {"cinco pesos exactos", "MXN", "5.00"},
       {"cinco libras exactas", "GBP", "5.00"},
       {"cinco pesos 00/100 exactos M.N.", "MXN", "5.00"},
+      {"cinco pesos con cero centavos exactos", "MXN", "5.00"},
+      {"SON: (CINCO PESOS 00/100 M.N.)", "MXN", "5.00"},
       {"son cinco pesos", "MXN", "5.00"},
       {"SON: CINCO PESOS", "MXN", "5.00"},
       {"son (cinco pesos)", "MXN", "5.00"},
@@ -167,6 +178,10 @@ TEST(ReadMoney, TheLinesPeopleWrite) {
       {"menos cero", "", "0"},
   };
   for (const Line& line : lines) ExpectReads(line, 0);
+  // Accents written decomposed (a letter, then U+0301 or U+0308), in UTF-8.
+  EXPECT_EQ(Read("un millo\u0301n de pesos con veintiu\u0301n centavos", "MXN", Utf8).amount,
+            "1000000.21");
+  EXPECT_EQ(Read("CINCO GUARANI\u0301ES", "PYG", Utf8).amount, "5");
 }
 
 struct Refusal {
@@ -193,6 +208,21 @@ TEST(ReadMoney, RefusesWhatIsNoAmount) {
       {"1500 pesos", "MXN", 0, Unreadable, 0},
       {"quinientos pesos cinco", "MXN", 0, Unreadable, 17},
       {"cinco pesos y cinco pesos", "MXN", 0, Unreadable, 14},
+      {"cinco pesos y cinco centavos", "MXN", 0, Unreadable, 14},
+      {"cinco pesos con cien centavos", "MXN", 0, Unreadable, 16},
+      {"un mil mil pesos", "MXN", 0, Unreadable, 7},
+      {"diez y uno pesos", "MXN", 0, Unreadable, 7},
+      {"veinte y diez pesos", "MXN", 0, Unreadable, 9},
+      {"un sextillones de pesos", "MXN", 0, Unreadable, 3},
+      {"cinco menos pesos", "MXN", 0, Unreadable, 6},
+      {"cinco pesos menos", "MXN", 0, Unreadable, 12},
+      {"menos pesos menos cinco", "MXN", 0, Unreadable, 12},
+      {"(cinco pesos) M.N.", "MXN", 0, Unreadable, 14},
+      {"cinco pesos)) ", "MXN", 0, Unreadable, 12},
+      {"cinco pesos 10/100 CTS CTS", "COP", 0, Unreadable, 23},
+      {"cinco pesos con 50/100", "CLP", 0, Unreadable, 12},
+      {"CIN***CO PESOS", "MXN", 0, Unreadable, 0},
+      {"\u0301cinco pesos", "MXN", 0, Unreadable, 0},
       {"un millón un millón de pesos", "MXN", 0, Unreadable, 14},
       {"un millón un billón de pesos", "MXN", 0, Unreadable, 14},
       {"mil de pesos", "MXN", 0, Unreadable, 4},
@@ -351,6 +381,9 @@ TEST(CheckMoney, FiguresAgainstWords) {
       {"1234.56", "MXN", "mil doscientos treinta y cuatro pesos 56/100 M.N.", 0, 0},
       {"1234.5", "MXN", "mil doscientos treinta y cuatro pesos 50/100 M.N.", 0, 0},
       {"1234.565", "MXN", "mil doscientos treinta y cuatro pesos 57/100 M.N.", 0, 0},
+      {"1.005", "MXN", "un peso 01/100 M.N.", 0, 0},
+      {"-1.005", "MXN", "menos un peso 01/100 M.N.", 0, 0},
+      {"1.0049", "MXN", "un peso 01/100 M.N.", 0, Differ},
       {"1234.564", "MXN", "mil doscientos treinta y cuatro pesos 57/100 M.N.", 0, Differ},
       {"1234.56", "MXN", "mil doscientos treinta y cinco pesos 56/100 M.N.", 0, Differ},
       {"-1234.56", "MXN", "mil doscientos treinta y cuatro pesos 56/100 M.N.", 0, Differ},
@@ -361,6 +394,8 @@ TEST(CheckMoney, FiguresAgainstWords) {
       {"999.995", "MXN", "mil pesos", 0, 0},
       {"1500.5", "CLP", "mil quinientos un pesos", 0, 0},
       {"1500.4", "CLP", "mil quinientos pesos", 0, 0},
+      {"1500.5", "PYG", "mil quinientos un guaraníes", 0, 0},
+      {"1000000000000000000", "", "un trillón", 0, 0},
       {"21", "", "veintiuno", 0, 0},
       {"21.5", "", "veintiuno", 0, LETRADO_CAUSE_FRACTION_WITHOUT_CURRENCY},
       {"1e3", "MXN", "mil pesos", 0, LETRADO_CAUSE_MALFORMED_AMOUNT},
@@ -386,6 +421,7 @@ TEST(CheckMoney, FiguresAgainstWords) {
       {"999999999999999999999999999999999999999.5", "", "novecientos decillones", Core,
        LETRADO_CAUSE_TOO_LARGE},
       {"1001000000", "", "mil millones un millón", Core, 0},
+      {"1000000000000000", "", "un trillón", Core, 0},
       {"1001000000", "", "mil un millones", Core, LETRADO_CAUSE_UNREADABLE_WORDS},
   };
   for (const Check& check : checks) {
