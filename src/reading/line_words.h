@@ -55,6 +55,7 @@ class LineWords {
 
  private:
   bool NextPlainWord(LinePiece* piece);
+  bool StartPlainFigures(LinePiece* piece);
   void NextPiece(LinePiece* piece);
   bool StartWord();
   WordKey FoldWord(const char* from, const char* to) const;
@@ -71,8 +72,9 @@ class LineWords {
 };
 
 // Most words are letters alone between single blanks: they are folded as
-// they are scanned, in one pass; any other word, or a word after another
-// blank, takes the general way (NextPiece), from its start.
+// they are scanned, in one pass; figures alone between single blanks
+// ("50/100") are cut into their pieces at once; any other word, or a word
+// after another blank, takes the general way (NextPiece), from its start.
 inline bool LineWords::NextPlainWord(LinePiece* piece) {
   const char* at = next_;
   while (*at == ' ') ++at;
@@ -93,13 +95,29 @@ inline bool LineWords::NextPlainWord(LinePiece* piece) {
     folded = static_cast<unsigned char>(plain_[static_cast<unsigned char>(*++at)]);
   }
   next_ = start;
-  if (at == start || (*at != ' ' && *at != '\0')) return false;
+  if (at == start) return StartPlainFigures(piece);
+  if (*at != ' ' && *at != '\0') return false;
   next_ = cursor_ = coreEnd_ = at;
   piece->piece = Piece::Word;
   piece->offset = static_cast<int>(start - text_);
   piece->length = static_cast<int>(at - start);
   piece->at = start;
   piece->key = key;
+  return true;
+}
+
+// Digits and '/' alone up to a single blank or the NUL: the word's first
+// piece, the rest given by NextPiece from the word as StartWord would have
+// found it; false for any other word.
+inline bool LineWords::StartPlainFigures(LinePiece* piece) {
+  const char* const start = next_;
+  const char* end = start;
+  while ((*end >= '0' && *end <= '9') || *end == '/') ++end;
+  if (end == start || (*end != ' ' && *end != '\0')) return false;
+  next_ = coreEnd_ = innerEnd_ = end;
+  cursor_ = innerStart_ = start;
+  figures_ = true;
+  NextPiece(piece);
   return true;
 }
 

@@ -10,10 +10,13 @@ namespace {
 
 struct Token {
   LinePiece piece;
-  const ReadingWord* word;  // a Word's entry, null for any other word or piece
+  const ReadingWord* word;  // a Word's entry; NotAWord's for any other word or piece
 };
 
-bool Is(const Token& token, Role role) { return token.word != nullptr && token.word->role == role; }
+// The entry of every piece that is no word: its role is NotAWord.
+constexpr ReadingWord NoWord{};
+
+bool Is(const Token& token, Role role) { return token.word->role == role; }
 
 bool IsPiece(const Token& token, Piece piece) { return token.piece.piece == piece; }
 
@@ -42,7 +45,7 @@ class Tokens {
  private:
   void Fill(Token* token) {
     words_.Next(&token->piece);
-    token->word = token->piece.piece == Piece::Word ? FindReadingWord(token->piece.key) : nullptr;
+    token->word = token->piece.piece == Piece::Word ? FindReadingWord(token->piece.key) : &NoWord;
   }
 
   LineWords words_;
@@ -99,7 +102,6 @@ class LineReader {
   }
 
   static bool StartsGroup(const Token& token) {
-    if (token.word == nullptr) return false;
     switch (token.word->role) {
       case Role::Unit:
       case Role::Teen:
@@ -132,8 +134,8 @@ class LineReader {
   void Small(unsigned* value, bool* found) {
     const Token& token = in_.Current();
     *found = true;
-    *value = token.word != nullptr ? token.word->value : 0;
-    switch (token.word != nullptr ? token.word->role : Role::Zero) {
+    *value = token.word->value;
+    switch (token.word->role) {
       case Role::Unit:
       case Role::Twenties:
         in_.Take();
@@ -329,8 +331,9 @@ class LineReader {
     if (!IsPiece(in_.Current(), Piece::End)) return Fail(in_.Current());
     amount->negative = negative;
     amount->places = currency_->places;
-    for (int i = 0; i < amount->places; ++i) {
-      amount->fraction[i] = static_cast<char>('0' + (i == 0 ? cents / 10 : cents % 10));
+    if (amount->places == CentsPlaces) {
+      amount->fraction[0] = static_cast<char>('0' + cents / 10);
+      amount->fraction[1] = static_cast<char>('0' + cents % 10);
     }
     return true;
   }
@@ -410,10 +413,12 @@ class LineReader {
       return cause_;
     }
     if (tooLarge_) return LETRADO_CAUSE_TOO_LARGE;
-    bool zero = true;
-    for (std::uint32_t block : amount->blocks) zero = zero && block == 0;
-    for (int i = 0; i < amount->places; ++i) zero = zero && amount->fraction[i] == '0';
-    if (zero) amount->negative = false;
+    if (amount->negative) {
+      bool zero = true;
+      for (std::uint32_t block : amount->blocks) zero = zero && block == 0;
+      for (int i = 0; i < amount->places; ++i) zero = zero && amount->fraction[i] == '0';
+      if (zero) amount->negative = false;
+    }
     return LETRADO_CAUSE_NONE;
   }
 

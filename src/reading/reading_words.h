@@ -5,8 +5,9 @@
 // library never writes itself ("son", "exactos", "CTS"); and the
 // currencies' nouns, from their table (money/currency_table.h).
 //
-// FindReadingWord(key) gives the word's entry, or null for a key that is
-// no word of the grammar. An entry tells its role and:
+// FindReadingWord(key) gives the word's entry, or for a key that is no
+// word of the grammar an entry whose role is NotAWord (never null). An
+// entry tells its role and:
 //   Number     value: 1..9 (un, uno, una, dos ... nueve), 10..19, 20,
 //              21..29, 30..90 (tens), 100 ("cien", Hundred; "ciento",
 //              HundredAnd) or 200..900 (Hundreds, either gender);
@@ -28,6 +29,7 @@
 #include "reading/word_key.h"
 
 enum class Role : unsigned char {
+  NotAWord,    // no word of the grammar: the table's empty slots
   Unit,        // 1..9
   Teen,        // 10..19
   Twenty,      // veinte
@@ -80,8 +82,7 @@ constexpr int ReadingSlotOf(const WordKey& key) {
 inline const ReadingWord* FindReadingWord(const WordKey& key) {
   for (int slot = ReadingSlotOf(key);; slot = (slot + 1) % ReadingSlotCount) {
     const ReadingWord& word = ReadingWords.words[slot];
-    if (word.key == key) return key.IsEmpty() ? nullptr : &word;
-    if (word.key.IsEmpty()) return nullptr;
+    if (word.key == key || word.key.IsEmpty()) return &word;
   }
 }
 
