@@ -39,7 +39,9 @@
  * Every text is UTF-8 bytes (the UTF8 option is implied): a loadable
  * function sees no character set, and its result is binary to the server.
  * String arguments arrive as bytes and a length, without a NUL; they are
- * copied by their lengths, and a NUL inside one is that argument's cause.
+ * copied by their lengths, a NUL inside one as the byte 0xFF, which no
+ * UTF-8 text holds: the library refuses that argument with its own cause
+ * for it, in its own order of checks, and never reads a text cut short.
  *
  * A wrong argument count or type, and a constant argument the library
  * refuses (an unknown currency, a bad form, an undefined option), fail the
@@ -96,8 +98,6 @@ struct Call {
   unsigned long max_length;
   /* For the calls of a text and options: the library's Into call. */
   int(LETRADO_MONEY_CALL *into)(char *buffer, int size, const char *text, unsigned options);
-  /* The cause of a NUL in their text. */
-  int nul_cause;
 };
 
 /* --- arguments ----------------------------------------------------------- */
@@ -159,40 +159,41 @@ static unsigned OptionsArgument(UDF_ARGS *args, unsigned i) {
   return bits | LETRADO_MONEY_UTF8;
 }
 
-/* A string argument copied NUL-terminated into `to` (room for `most`
- * bytes and the NUL); gives 0 when it holds a NUL. Longer text is cut at
- * `most` bytes, which the library still refuses as too long. */
-static int CopyString(char *to, size_t most, UDF_ARGS *args, unsigned i) {
-  unsigned long length = args->lengths[i];
-  if (memchr(args->args[i], '\0', length)) return 0;
-  size_t copied = length < most ? length : most;
-  memcpy(to, args->args[i], copied);
-  to[copied] = '\0';
-  return 1;
+/* `length` bytes copied to `to` and NUL-terminated, each NUL among them
+ * as 0xFF (see above). */
+static void CopyBytes(char *to, const char *from, size_t length) {
+  for (size_t i = 0; i < length; ++i) to[i] = from[i] ? from[i] : (char)0xFF;
+  to[length] = '\0';
 }
 
-/* The amount as decimal text in `to` (LETRADO_MONEY_MAX_AMOUNT_LENGTH + 2
- * bytes), or a cause; *real is set for a REAL, which takes the double call. */
+/* A string argument copied NUL-terminated into `to` (room for `most`
+ * bytes and the NUL). Longer text is cut at `most` bytes, which the
+ * library still refuses as too long. */
+static void CopyString(char *to, size_t most, UDF_ARGS *args, unsigned i) {
+  unsigned long length = args->lengths[i];
+  CopyBytes(to, args->args[i], length < most ? length : most);
+}
+
+/* The amount as decimal text (LETRADO_MONEY_MAX_AMOUNT_LENGTH + 2 bytes);
+ * is_real is set for a REAL, which takes the double call. */
 typedef struct Amount {
   char text[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 2];
   int is_real;
   double real;
 } Amount;
 
-static int ReadAmount(Amount *amount, UDF_ARGS *args, unsigned i) {
+static void ReadAmount(Amount *amount, UDF_ARGS *args, unsigned i) {
   amount->is_real = 0;
   switch (args->arg_type[i]) {
     case REAL_RESULT:
       amount->is_real = 1;
       amount->real = *(double *)args->args[i];
-      return 0;
+      return;
     case INT_RESULT:
       snprintf(amount->text, sizeof amount->text, "%lld", *(long long *)args->args[i]);
-      return 0;
+      return;
     default: /* DECIMAL_RESULT and STRING_RESULT: the text as it is. */
-      return CopyString(amount->text, sizeof amount->text - 1, args, i)
-                 ? 0
-                 : LETRADO_CAUSE_MALFORMED_AMOUNT;
+      CopyString(amount->text, sizeof amount->text - 1, args, i);
   }
 }
 
@@ -206,18 +207,12 @@ typedef struct MoneyArguments {
   int has_form;
 } MoneyArguments;
 
-/* Reads the arguments after the amount; a NUL inside one is its cause. */
-static int ReadMoneyArguments(MoneyArguments *money, UDF_ARGS *args, unsigned first) {
-  if (!CopyString(money->currency, CURRENCY_COPY, args, first + 1)) {
-    return LETRADO_CAUSE_UNKNOWN_CURRENCY;
-  }
+/* Reads the arguments after the amount. */
+static void ReadMoneyArguments(MoneyArguments *money, UDF_ARGS *args, unsigned first) {
+  CopyString(money->currency, CURRENCY_COPY, args, first + 1);
   money->options = OptionsArgument(args, first + 2);
   money->has_form = Present(args, first + 3) && args->args[first + 3];
-  if (money->has_form &&
-      !CopyString(money->form, LETRADO_MONEY_MAX_FORM_LENGTH + 1, args, first + 3)) {
-    return LETRADO_CAUSE_FORM_ENCODING;
-  }
-  return 0;
+  if (money->has_form) CopyString(money->form, LETRADO_MONEY_MAX_FORM_LENGTH + 1, args, first + 3);
 }
 
 static int PrepareMoney(const Call *call, UDF_ARGS *args, unsigned first, char *message) {
@@ -236,23 +231,16 @@ static int PrepareMoney(const Call *call, UDF_ARGS *args, unsigned first, char *
   money.options = LETRADO_MONEY_UTF8;
   money.has_form = 0;
   const char *argument = NULL;
-  int cause = 0;
-  if (IsConstant(args, first + 1) && !CopyString(money.currency, CURRENCY_COPY, args, first + 1)) {
-    cause = LETRADO_CAUSE_UNKNOWN_CURRENCY;
-  }
+  if (IsConstant(args, first + 1)) CopyString(money.currency, CURRENCY_COPY, args, first + 1);
   if (Present(args, first + 2) && IsConstant(args, first + 2)) {
     money.options = OptionsArgument(args, first + 2);
   }
-  if (!cause && Present(args, first + 3) && IsConstant(args, first + 3)) {
+  if (Present(args, first + 3) && IsConstant(args, first + 3)) {
     money.has_form = 1;
-    if (!CopyString(money.form, LETRADO_MONEY_MAX_FORM_LENGTH + 1, args, first + 3)) {
-      cause = LETRADO_CAUSE_FORM_ENCODING;
-    }
+    CopyString(money.form, LETRADO_MONEY_MAX_FORM_LENGTH + 1, args, first + 3);
   }
-  if (!cause) {
-    cause =
-        LetradoMoneyCause("0", money.currency, money.options, money.has_form ? money.form : NULL);
-  }
+  int cause =
+      LetradoMoneyCause("0", money.currency, money.options, money.has_form ? money.form : NULL);
   if (!cause) return 1;
   /* The library checks the options, the currency, then the form. */
   argument = cause == LETRADO_CAUSE_UNDEFINED_OPTION   ? "options"
@@ -265,9 +253,8 @@ static int RunMoney(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned
                     const char **text, unsigned long *length) {
   (void)call;
   MoneyArguments money;
-  int cause = ReadAmount(&money.amount, args, first);
-  if (!cause) cause = ReadMoneyArguments(&money, args, first);
-  if (cause) return cause;
+  ReadAmount(&money.amount, args, first);
+  ReadMoneyArguments(&money, args, first);
   const char *form = money.has_form ? money.form : NULL;
   int size = (int)scratch->size;
   int written = money.amount.is_real
@@ -311,15 +298,14 @@ static int RunSpell(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned
                     const char **text, unsigned long *length) {
   (void)call;
   Amount amount;
-  int cause = ReadAmount(&amount, args, first);
-  if (cause) return cause;
+  ReadAmount(&amount, args, first);
   int places = IntArgument(args, first + 1, -1);
   char latin1[LETRADO_MONEY_MAX_TEXT_SIZE];
   int written = amount.is_real
                     ? LetradoSpellInto(latin1, (int)sizeof latin1, amount.real, places)
                     : LetradoSpellDecimalInto(latin1, (int)sizeof latin1, amount.text, places);
   if (written < 0) return -written;
-  cause = Latin1ToUtf8(scratch, latin1, written, length);
+  int cause = Latin1ToUtf8(scratch, latin1, written, length);
   *text = scratch->bytes;
   return cause;
 }
@@ -365,7 +351,6 @@ static int RunCheque(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigne
       Present(args, first + 3) && args->args[first + 3] ? IntArgument(args, first + 3, 0) : width;
   int fill = FillArgument(args, first + 4);
   unsigned long text_length = args->lengths[first];
-  if (memchr(args->args[first], '\0', text_length)) return LETRADO_CAUSE_CHEQUE_TEXT;
 
   /* The words, then the room the header gives for their lines, with the
    * layout's numbers held to their bounds (the library refuses the others
@@ -385,8 +370,7 @@ static int RunCheque(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigne
     return LETRADO_CAUSE_OUT_OF_MEMORY;
   }
   char *words = scratch->bytes + room;
-  memcpy(words, args->args[first], text_length);
-  words[text_length] = '\0';
+  CopyBytes(words, args->args[first], text_length);
   int written = LetradoChequeLinesInto(scratch->bytes, (int)room, words, LETRADO_MONEY_UTF8,
                                        first_width, width, lines, fill);
   if (written < 0) return -written;
@@ -438,8 +422,8 @@ static int RunText(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned 
   char copied[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 2];
   if (args->arg_type[first] == INT_RESULT) {
     snprintf(copied, sizeof copied, "%lld", *(long long *)args->args[first]);
-  } else if (!CopyString(copied, sizeof copied - 1, args, first)) {
-    return call->nul_cause;
+  } else {
+    CopyString(copied, sizeof copied - 1, args, first);
   }
   int written =
       call->into(scratch->bytes, (int)scratch->size, copied, OptionsArgument(args, first + 1));
@@ -459,10 +443,7 @@ static int PrepareReading(const Call *call, UDF_ARGS *args, unsigned currency, u
   if (!WantString(call, args, currency, "currency", message)) return 0;
   if (Present(args, options) && !WantInteger(call, args, options, "options", message)) return 0;
   char code[CURRENCY_COPY + 1] = "";
-  if (IsConstant(args, currency) && !CopyString(code, CURRENCY_COPY, args, currency)) {
-    return Fail(message, call, "currency is refused: %s",
-                LetradoCauseName(LETRADO_CAUSE_UNKNOWN_CURRENCY));
-  }
+  if (IsConstant(args, currency)) CopyString(code, CURRENCY_COPY, args, currency);
   unsigned bits = Present(args, options) && IsConstant(args, options)
                       ? OptionsArgument(args, options)
                       : LETRADO_MONEY_UTF8;
@@ -492,15 +473,12 @@ static int PrepareCheck(const Call *call, UDF_ARGS *args, unsigned first, char *
 }
 
 /* The words as a NUL-terminated text in the scratch, after `before` bytes
- * kept for the call's own use; a NUL inside them is a word the grammar
- * does not read. */
+ * kept for the call's own use. */
 static int CopyWords(Scratch *scratch, size_t before, UDF_ARGS *args, unsigned i,
                      const char **words) {
   unsigned long length = args->lengths[i];
-  if (memchr(args->args[i], '\0', length)) return LETRADO_CAUSE_UNREADABLE_WORDS;
   if (!Reserve(scratch, before + length + 1)) return LETRADO_CAUSE_OUT_OF_MEMORY;
-  memcpy(scratch->bytes + before, args->args[i], length);
-  scratch->bytes[before + length] = '\0';
+  CopyBytes(scratch->bytes + before, args->args[i], length);
   *words = scratch->bytes + before;
   return 0;
 }
@@ -509,7 +487,7 @@ static int RunRead(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned 
                    const char **text, unsigned long *length) {
   (void)call;
   char code[CURRENCY_COPY + 1];
-  if (!CopyString(code, CURRENCY_COPY, args, first + 1)) return LETRADO_CAUSE_UNKNOWN_CURRENCY;
+  CopyString(code, CURRENCY_COPY, args, first + 1);
   const char *words = NULL;
   int cause = CopyWords(scratch, LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1, args, first, &words);
   if (cause) return cause;
@@ -526,13 +504,11 @@ static int RunCheck(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned
                     const char **text, unsigned long *length) {
   (void)call;
   Amount amount;
-  int cause = ReadAmount(&amount, args, first);
+  ReadAmount(&amount, args, first);
   char code[CURRENCY_COPY + 1];
-  if (!cause && !CopyString(code, CURRENCY_COPY, args, first + 1)) {
-    cause = LETRADO_CAUSE_UNKNOWN_CURRENCY;
-  }
+  CopyString(code, CURRENCY_COPY, args, first + 1);
   const char *words = NULL;
-  if (!cause) cause = CopyWords(scratch, 0, args, first + 2, &words);
+  int cause = CopyWords(scratch, 0, args, first + 2, &words);
   if (!cause) {
     cause = LetradoCheckMoney(amount.text, code, words, OptionsArgument(args, first + 3));
   }
@@ -545,20 +521,20 @@ static int RunCheck(const Call *call, Scratch *scratch, UDF_ARGS *args, unsigned
 /* --- the table, and the server's entry points ---------------------------- */
 
 static const Call Calls[] = {
-    {"letrado_spell_money", 2, 4, PrepareMoney, RunMoney, LETRADO_MONEY_MAX_TEXT_SIZE - 1, NULL, 0},
-    {"letrado_spell", 2, 2, PrepareSpell, RunSpell, 2 * LETRADO_MONEY_MAX_TEXT_SIZE, NULL, 0},
+    {"letrado_spell_money", 2, 4, PrepareMoney, RunMoney, LETRADO_MONEY_MAX_TEXT_SIZE - 1, NULL},
+    {"letrado_spell", 2, 2, PrepareSpell, RunSpell, 2 * LETRADO_MONEY_MAX_TEXT_SIZE, NULL},
     /* Each line's characters of up to 4 bytes, and the line feeds. */
     {"letrado_cheque_lines", 3, 5, PrepareCheque, RunCheque,
-     LETRADO_CHEQUE_MAX_LINES *(4 * LETRADO_CHEQUE_MAX_WIDTH + 1), NULL, 0},
-    {"letrado_currencies", 0, 0, PrepareNothing, RunCurrencies, 1024, NULL, 0},
+     LETRADO_CHEQUE_MAX_LINES *(4 * LETRADO_CHEQUE_MAX_WIDTH + 1), NULL},
+    {"letrado_currencies", 0, 0, PrepareNothing, RunCurrencies, 1024, NULL},
     {"letrado_spell_number", 1, 2, PrepareText, RunText, LETRADO_MONEY_MAX_TEXT_SIZE - 1,
-     LetradoSpellNumberInto, LETRADO_CAUSE_MALFORMED_AMOUNT},
+     LetradoSpellNumberInto},
     {"letrado_spell_ordinal", 1, 2, PrepareText, RunText, LETRADO_MONEY_MAX_TEXT_SIZE - 1,
-     LetradoSpellOrdinalInto, LETRADO_CAUSE_MALFORMED_AMOUNT},
+     LetradoSpellOrdinalInto},
     {"letrado_spell_date", 1, 2, PrepareText, RunText, LETRADO_MONEY_MAX_TEXT_SIZE - 1,
-     LetradoSpellDateInto, LETRADO_CAUSE_MALFORMED_DATE},
-    {"letrado_read_money", 2, 3, PrepareRead, RunRead, LETRADO_MONEY_MAX_AMOUNT_LENGTH, NULL, 0},
-    {"letrado_check_money", 3, 4, PrepareCheck, RunCheck, 1, NULL, 0},
+     LetradoSpellDateInto},
+    {"letrado_read_money", 2, 3, PrepareRead, RunRead, LETRADO_MONEY_MAX_AMOUNT_LENGTH, NULL},
+    {"letrado_check_money", 3, 4, PrepareCheck, RunCheck, 1, NULL},
 };
 #define CALL_COUNT (sizeof Calls / sizeof Calls[0])
 

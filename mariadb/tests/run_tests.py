@@ -296,6 +296,29 @@ def check_shared(server, source, bits, tally):
                         % (row[:3], bad_name, value, got))
 
 
+def check_nul_order(server, tally):
+    """A NUL in an argument is refused by the library, in its own order of
+    checks: an earlier argument's cause comes first, as in every host."""
+    server.rows("CREATE TABLE nul_rows (id INT, a LONGBLOB, b LONGBLOB, c LONGBLOB, o INT);")
+    cases = (
+        # (call, its arguments from the columns, a, b, c, options, cause)
+        ("letrado_spell_number", "a, o", b"1\x002", None, None, 384, "conflicting-options"),
+        ("letrado_spell_date", "a, o", b"2\x00025-05-01", None, None, 3072, "conflicting-options"),
+        ("letrado_spell_money", "a, b", b"1\x002", b"XXX", None, 0, "unknown-currency"),
+        ("letrado_check_money", "a, b, c", b"1\x002", b"XXX", b"doce pesos", 0,
+         "unknown-currency"),
+        ("letrado_read_money", "a, b, o", b"do\x00ce pesos", b"MXN", None, 4096,
+         "conflicting-options"),
+    )
+    for name, arguments, a, b, c, options, cause in cases:
+        server.rows("DELETE FROM nul_rows; INSERT INTO nul_rows VALUES (0, NULL, NULL, NULL, NULL),"
+                    " (1, %s, %s, %s, %d);" % (sql_string(a), sql_string(b or ""),
+                                               sql_string(c or ""), options))
+        got = unhex(server.rows("SELECT HEX(letrado_cause('%s', %s)) FROM nul_rows WHERE id = 1;"
+                                % (name, arguments))[0][0])
+        tally.check(got == cause, "%s with a NUL in %r: cause %r, want %r" % (name, a, got, cause))
+
+
 def corpus(seed, count):
     """Amounts of every size, with their currency and the command's options."""
     pick = random.Random(seed)
@@ -473,6 +496,7 @@ def main():
     check_queries(server, options.source, tally)
     check_tables(server, tally)
     check_shared(server, options.source, option_bits(options.source), tally)
+    check_nul_order(server, tally)
     check_string_columns(server, tally)
     check_random_bytes(server, tally)
     check_corpus(server, options.command, tally)
