@@ -40,7 +40,9 @@ class ReadTest {
               + "cinco dólares | MXN | wrong-currency | 6\n"
               // The index is the string's, not the UTF-8 byte offset.
               + "un millón de dólares | MXN | wrong-currency | 13\n"
-              + "cinco\u0000 pesos | MXN | unreadable-words | 5\n"
+              // A NUL is refused as part of its word, where the line stops.
+              + "cinco\u0000 pesos | MXN | unreadable-words | 0\n"
+              + "cinco \u0000pesos | MXN | unreadable-words | 6\n"
               + "'' | MXN | malformed-amount | -1\n"
               + " | MXN | malformed-amount | -1\n"
               + "cinco pesos | XXX | unknown-currency | -1\n")

@@ -12,12 +12,14 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
+import java.util.EnumSet;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.Set;
 import java.util.function.Function;
 import java.util.stream.Stream;
+import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.function.Executable;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.Arguments;
@@ -285,6 +287,16 @@ class RefusalTest {
       assertEquals("", row.get("fill"));
     }
     assertCause(row.get("cause"), call(row, row::get));
+  }
+
+  @Test
+  void aNulIsRefusedInTheLibrarysOrderOfChecks() {
+    // The options and the currency are checked before the text.
+    assertCause(
+        "conflicting-options",
+        () -> Letrado.spellNumber("1\u00002", EnumSet.of(MoneyOption.UPPER, MoneyOption.TITLE)));
+    assertCause("unknown-currency", () -> Letrado.spellMoney("1\u00002", "XXX"));
+    assertCause("unknown-currency", () -> Letrado.checkMoney("1\uD8002", "XXX", "doce pesos"));
   }
 
   static Stream<Arguments> argumentRules() throws IOException {

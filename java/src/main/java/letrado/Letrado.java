@@ -62,9 +62,9 @@ public final class Letrado {
   public static String spellMoney(
       String amount, String currency, Set<MoneyOption> options, String form) {
     Utf8 call = Utf8.mine();
-    int amountAt = call.put(amount, Native.MAX_AMOUNT_LENGTH + 1, LetradoCause.MALFORMED_AMOUNT);
-    int currencyAt = call.put(currency, Utf8.CURRENCY_LENGTH, LetradoCause.UNKNOWN_CURRENCY);
-    int formAt = call.put(form, Native.MAX_FORM_LENGTH + 1, LetradoCause.FORM_ENCODING);
+    int amountAt = call.put(amount, Native.MAX_AMOUNT_LENGTH + 1);
+    int currencyAt = call.put(currency, Utf8.CURRENCY_LENGTH);
+    int formAt = call.put(form, Native.MAX_FORM_LENGTH + 1);
     return call.text(
         Native.spellMoney(
             call.out, call.in, amountAt, currencyAt, formAt, MoneyOption.bits(options) | Utf8.OPTION));
@@ -80,8 +80,8 @@ public final class Letrado {
   public static String spellMoney(
       double amount, String currency, Set<MoneyOption> options, String form) {
     Utf8 call = Utf8.mine();
-    int currencyAt = call.put(currency, Utf8.CURRENCY_LENGTH, LetradoCause.UNKNOWN_CURRENCY);
-    int formAt = call.put(form, Native.MAX_FORM_LENGTH + 1, LetradoCause.FORM_ENCODING);
+    int currencyAt = call.put(currency, Utf8.CURRENCY_LENGTH);
+    int formAt = call.put(form, Native.MAX_FORM_LENGTH + 1);
     return call.text(
         Native.spellMoneyDouble(
             call.out, call.in, amount, currencyAt, formAt, MoneyOption.bits(options) | Utf8.OPTION));
@@ -104,7 +104,7 @@ public final class Letrado {
    */
   public static String spell(String amount, int places) {
     Utf8 call = Utf8.mine();
-    int amountAt = call.put(amount, Native.MAX_AMOUNT_LENGTH + 1, LetradoCause.MALFORMED_AMOUNT);
+    int amountAt = call.put(amount, Native.MAX_AMOUNT_LENGTH + 1);
     return call.latin1(Native.spellDecimal(call.out, call.in, amountAt, places));
   }
 
@@ -122,7 +122,7 @@ public final class Letrado {
    */
   public static String spellNumber(String number, Set<MoneyOption> options) {
     Utf8 call = Utf8.mine();
-    int at = call.put(number, Native.MAX_AMOUNT_LENGTH + 1, LetradoCause.MALFORMED_AMOUNT);
+    int at = call.put(number, Native.MAX_AMOUNT_LENGTH + 1);
     return call.text(Native.spellNumber(call.out, call.in, at, MoneyOption.bits(options) | Utf8.OPTION));
   }
 
@@ -148,8 +148,7 @@ public final class Letrado {
    */
   public static String spellOrdinal(int number, Set<MoneyOption> options) {
     Utf8 call = Utf8.mine();
-    int at = call.put(Integer.toString(number), Native.MAX_AMOUNT_LENGTH + 1,
-        LetradoCause.MALFORMED_AMOUNT);
+    int at = call.put(Integer.toString(number), Native.MAX_AMOUNT_LENGTH + 1);
     return call.text(Native.spellOrdinal(call.out, call.in, at, MoneyOption.bits(options) | Utf8.OPTION));
   }
 
@@ -171,7 +170,7 @@ public final class Letrado {
   /** A day in words, from exactly {@code YYYY-MM-DD}. */
   public static String spellDate(String isoDate, Set<MoneyOption> options) {
     Utf8 call = Utf8.mine();
-    int at = call.put(isoDate, Native.MAX_AMOUNT_LENGTH + 1, LetradoCause.MALFORMED_DATE);
+    int at = call.put(isoDate, Native.MAX_AMOUNT_LENGTH + 1);
     return call.text(Native.spellDate(call.out, call.in, at, MoneyOption.bits(options) | Utf8.OPTION));
   }
 
@@ -199,19 +198,14 @@ public final class Letrado {
    * read the core form ({@code "mil millones un millón 05 / 100"}).
    */
   public static BigDecimal readMoney(String text, String currency, Set<MoneyOption> options) {
-    int bad = text == null ? -1 : Utf8.badAt(text);
-    if (bad >= 0) {
-      // A NUL or a lone surrogate is a word the grammar does not read.
-      throw new LetradoException(LetradoCause.UNREADABLE_WORDS.code(), bad);
-    }
-    byte[] words = Utf8.encode(text, LetradoCause.UNREADABLE_WORDS);
+    byte[] words = Utf8.encode(text);
     byte[] amount = new byte[Native.MAX_AMOUNT_LENGTH + 1];
     int[] where = {-1};
     int length =
         Native.readMoney(
             amount,
             words,
-            Utf8.encode(currency, LetradoCause.UNKNOWN_CURRENCY),
+            Utf8.encode(currency),
             MoneyOption.bits(options) | Utf8.OPTION,
             where);
     if (length < 0) {
@@ -240,9 +234,9 @@ public final class Letrado {
       String amount, String currency, String text, Set<MoneyOption> options) {
     int cause =
         Native.checkMoney(
-            Utf8.encode(amount, LetradoCause.MALFORMED_AMOUNT),
-            Utf8.encode(currency, LetradoCause.UNKNOWN_CURRENCY),
-            Utf8.encode(text, LetradoCause.UNREADABLE_WORDS),
+            Utf8.encode(amount),
+            Utf8.encode(currency),
+            Utf8.encode(text),
             MoneyOption.bits(options) | Utf8.OPTION);
     if (cause == LetradoCause.NONE.code()) {
       return true;
@@ -263,7 +257,7 @@ public final class Letrado {
       String text, int width, int lines, int firstWidth, char fill) {
     byte[] laid =
         Native.chequeLines(
-            Utf8.encode(text, LetradoCause.CHEQUE_TEXT), firstWidth, width, lines, fill);
+            Utf8.encode(text), firstWidth, width, lines, fill);
     return Collections.unmodifiableList(Arrays.asList(Utf8.decode(laid).split("\n", -1)));
   }
 

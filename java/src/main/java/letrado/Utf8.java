@@ -2,11 +2,14 @@ package letrado;
 
 import java.nio.ByteBuffer;
 import java.nio.charset.StandardCharsets;
+import java.util.Arrays;
 
 /**
- * A Java string as the library's UTF-8 bytes, and back. A string holding a
- * NUL (which would end the library's text early) or a lone surrogate (which
- * has no UTF-8) cannot be passed whole: it is that argument's cause.
+ * A Java string as the library's UTF-8 bytes, and back. A NUL (which would
+ * end the library's text early) and a lone surrogate (which has no UTF-8)
+ * go as the byte 0xFF, which no UTF-8 text holds: the library refuses that
+ * argument with its own cause for it, in its own order of checks, and
+ * never reads a text cut short.
  *
  * <p>The money and core calls write their arguments and take their text in
  * a thread's own pair of direct buffers ({@link #mine()}), which the native
@@ -51,7 +54,7 @@ final class Utf8 {
    * after {@code most} bytes (the library then refuses it as too long);
    * gives the offset, or -1 for null.
    */
-  int put(String text, int most, LetradoCause cause) {
+  int put(String text, int most) {
     if (text == null) {
       return -1;
     }
@@ -64,10 +67,11 @@ final class Utf8 {
       arguments.put(at++, (byte) c);
     }
     if (i < length) {
-      check(text, cause);
       for (; i < length && at < end; ++i) {
         char c = text.charAt(i);
-        if (c < 0x80) {
+        if (c == 0 || isLone(text, i)) {
+          arguments.put(at++, BAD);
+        } else if (c < 0x80) {
           arguments.put(at++, (byte) c);
         } else if (c < 0x800) {
           arguments.put(at++, (byte) (0xC0 | c >> 6));
@@ -110,40 +114,45 @@ final class Utf8 {
     return new String(copied(length), 0, length, StandardCharsets.ISO_8859_1);
   }
 
-  /** Throws the cause for a NUL or a lone surrogate anywhere in the text. */
-  static void check(String text, LetradoCause cause) {
-    if (badAt(text) >= 0) {
-      throw new LetradoException(cause.code());
+  /** The byte a NUL or a lone surrogate goes as. */
+  private static final byte BAD = (byte) 0xFF;
+
+  /** Whether the char at i is a surrogate that is not half of a pair. */
+  private static boolean isLone(String text, int i) {
+    char c = text.charAt(i);
+    if (Character.isHighSurrogate(c)) {
+      return i + 1 == text.length() || !Character.isLowSurrogate(text.charAt(i + 1));
     }
+    return Character.isLowSurrogate(c)
+        && (i == 0 || !Character.isHighSurrogate(text.charAt(i - 1)));
   }
 
-  /** The index of the first NUL or lone surrogate in the text, or -1. */
-  static int badAt(String text) {
-    int length = text.length();
-    for (int i = 0; i < length; ++i) {
-      char c = text.charAt(i);
-      if (c == 0) {
-        return i;
-      }
-      if (Character.isSurrogate(c)) {
-        if (!Character.isHighSurrogate(c)
-            || i + 1 == length
-            || !Character.isLowSurrogate(text.charAt(i + 1))) {
-          return i;
-        }
-        ++i;
-      }
-    }
-    return -1;
-  }
-
-  /** A whole string's UTF-8 bytes, or null for null. */
-  static byte[] encode(String text, LetradoCause cause) {
+  /** A whole string's UTF-8 bytes, a NUL or a lone surrogate as 0xFF; null for null. */
+  static byte[] encode(String text) {
     if (text == null) {
       return null;
     }
-    check(text, cause);
-    return text.getBytes(StandardCharsets.UTF_8);
+    byte[] utf8 = text.getBytes(StandardCharsets.UTF_8);
+    int length = text.length();
+    boolean bad = false;
+    for (int i = 0; i < length && !bad; ++i) {
+      bad = text.charAt(i) == 0 || isLone(text, i);
+    }
+    if (!bad) {
+      return utf8;
+    }
+    ByteBuffer bytes = ByteBuffer.allocate(utf8.length + length);
+    for (int i = 0; i < length; ++i) {
+      char c = text.charAt(i);
+      if (c == 0 || isLone(text, i)) {
+        bytes.put(BAD);
+      } else {
+        int end = Character.isHighSurrogate(c) ? i + 2 : i + 1;
+        bytes.put(text.substring(i, end).getBytes(StandardCharsets.UTF_8));
+        i = end - 1;
+      }
+    }
+    return Arrays.copyOf(bytes.array(), bytes.position());
   }
 
   /** The index in the string of the character at a byte offset of its UTF-8. */
@@ -152,7 +161,9 @@ final class Utf8 {
     for (int i = 0; i < offset && i < utf8.length; ++i) {
       int b = utf8[i] & 0xFF;
       if ((b & 0xC0) != 0x80) {
-        index += b >= 0xF0 ? 2 : 1;
+        // Four bytes are a pair of chars; 0xFF is the one char of a NUL or
+        // a lone surrogate.
+        index += b >= 0xF0 && b <= 0xF4 ? 2 : 1;
       }
     }
     return index;
