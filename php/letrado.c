@@ -709,17 +709,19 @@ static void ThrowReadError(const char *function, int cause, int where, zend_stri
   ThrowSpellError(function, cause, &input);
 }
 
-/* A text cut short by its NUL: the library read the part before it, and
- * the NUL is where the words stop being readable, unless the library found
- * another cause, or an unreadable word before it. */
-static int TextNulCause(int cause, int *where, zend_string *text) {
-  int nul = (int)((const char *)memchr(ZSTR_VAL(text), '\0', ZSTR_LEN(text)) - ZSTR_VAL(text));
-  if (cause == LETRADO_CAUSE_NONE || cause == LETRADO_CAUSE_WORDS_DIFFER ||
-      (cause == LETRADO_CAUSE_UNREADABLE_WORDS && *where >= nul)) {
-    *where = nul;
-    return LETRADO_CAUSE_UNREADABLE_WORDS;
+/* An argument of the reading as the library is given it: each NUL as the
+ * byte 0xFF, which no amount, currency code or word holds, so that the
+ * library refuses that argument with its own cause, in its own order of
+ * checks, and never reads a text cut short. The caller releases it. */
+static zend_string *ForReading(zend_string *text) {
+  if (!HasNul(text)) {
+    return zend_string_copy(text);
   }
-  return cause;
+  zend_string *copy = zend_string_init(ZSTR_VAL(text), ZSTR_LEN(text), 0);
+  for (size_t i = 0; i < ZSTR_LEN(copy); ++i) {
+    ZSTR_VAL(copy)[i] = ZSTR_VAL(copy)[i] ? ZSTR_VAL(copy)[i] : (char)0xFF;
+  }
+  return copy;
 }
 
 PHP_FUNCTION(letrado_read_money) {
@@ -742,16 +744,13 @@ PHP_FUNCTION(letrado_read_money) {
    * the places. */
   char amount[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1];
   int where = -1;
-  if (!cause && HasNul(currency)) {
-    cause = -LetradoReadMoney(amount, (int)sizeof amount, "cero", "", library_options, NULL);
-    cause = cause > 0 ? cause : LETRADO_CAUSE_UNKNOWN_CURRENCY;
-  } else if (!cause) {
-    int length = LetradoReadMoney(amount, (int)sizeof amount, ZSTR_VAL(text), ZSTR_VAL(currency),
+  if (!cause) {
+    zend_string *words = ForReading(text), *code = ForReading(currency);
+    int length = LetradoReadMoney(amount, (int)sizeof amount, ZSTR_VAL(words), ZSTR_VAL(code),
                                   library_options, &where);
+    zend_string_release(words);
+    zend_string_release(code);
     cause = length < 0 ? -length : LETRADO_CAUSE_NONE;
-    if (HasNul(text)) {
-      cause = TextNulCause(cause, &where, text);
-    }
     if (!cause) {
       RETURN_STRINGL(amount, (size_t)length);
     }
@@ -795,28 +794,27 @@ PHP_FUNCTION(letrado_check_money) {
   }
   unsigned library_options = 0;
   int cause = LibraryOptions(options, &library_options);
-  if (!cause && (HasNul(currency) || (Z_TYPE_P(amount) == IS_STRING && HasNul(Z_STR_P(amount))))) {
-    cause = HasNul(currency) ? LETRADO_CAUSE_UNKNOWN_CURRENCY : LETRADO_CAUSE_MALFORMED_AMOUNT;
-  } else if (!cause) {
-    cause = LetradoCheckMoney(figures, ZSTR_VAL(currency), ZSTR_VAL(text), library_options);
-    if (HasNul(text)) {
-      int where = INT_MAX;
-      cause = TextNulCause(cause, &where, text);
-    }
-  }
-  if (cause == LETRADO_CAUSE_NONE || cause == LETRADO_CAUSE_WORDS_DIFFER) {
-    smart_str_free(&shortest);
-    RETURN_BOOL(cause == LETRADO_CAUSE_NONE);
+  zend_string *words = ForReading(text), *code = ForReading(currency);
+  zend_string *typed = Z_TYPE_P(amount) == IS_STRING ? ForReading(Z_STR_P(amount)) : NULL;
+  if (!cause) {
+    cause = LetradoCheckMoney(typed ? ZSTR_VAL(typed) : figures, ZSTR_VAL(code), ZSTR_VAL(words),
+                              library_options);
   }
   /* The place the words stop being readable, by reading them. */
   int where = -1;
   if (cause == LETRADO_CAUSE_UNREADABLE_WORDS) {
     char unused[LETRADO_MONEY_MAX_AMOUNT_LENGTH + 1];
-    LetradoReadMoney(unused, (int)sizeof unused, ZSTR_VAL(text), ZSTR_VAL(currency),
-                     library_options, &where);
-    if (HasNul(text)) {
-      TextNulCause(cause, &where, text);
-    }
+    LetradoReadMoney(unused, (int)sizeof unused, ZSTR_VAL(words), ZSTR_VAL(code), library_options,
+                     &where);
+  }
+  zend_string_release(words);
+  zend_string_release(code);
+  if (typed) {
+    zend_string_release(typed);
+  }
+  if (cause == LETRADO_CAUSE_NONE || cause == LETRADO_CAUSE_WORDS_DIFFER) {
+    smart_str_free(&shortest);
+    RETURN_BOOL(cause == LETRADO_CAUSE_NONE);
   }
   ThrowReadError("letrado_check_money", cause, where, text, currency, figures);
   smart_str_free(&shortest);

@@ -22,7 +22,8 @@ $reads = [
     ["", "MXN", 0, "malformed-amount"],
     ["cinco pesos", "XXX", 0, "unknown-currency"],
     ["cinco pesos", "MXN", LETRADO_UPPER, "undefined-option"],
-    ["cinco pesos\0 extra", "MXN", 0, "unreadable-words at byte 11"],
+    // A NUL is refused as part of its word, where the line stops.
+    ["cinco pesos\0 extra", "MXN", 0, "unreadable-words at byte 6"],
     ["cinco\0 pesos", "MXN\0", 0, "unknown-currency"],
 ];
 foreach ($reads as [$text, $currency, $options, $want]) {
@@ -45,6 +46,8 @@ $checks = [
     ["1500", "MXN", "mil quinientos pesos\0", "unreadable-words"],
     ["1500", "MXN\0", "mil quinientos pesos", "unknown-currency"],
     ["15\0", "MXN", "mil quinientos pesos", "malformed-amount"],
+    // The library checks the currency before the amount.
+    ["15\0", "XXX", "mil quinientos pesos", "unknown-currency"],
 ];
 foreach ($checks as [$amount, $currency, $text, $want]) {
     try {
@@ -79,5 +82,5 @@ try {
 }
 ?>
 --EXPECT--
-19 readings, 9 checks, 28 round trips
+19 readings, 10 checks, 28 round trips
 letrado_read_money(): the words cannot be read as an amount from the place given on (text "veinte y pesos", currency "MXN", at byte 9)
