@@ -113,6 +113,7 @@ bool LineWords::StartWord() {
     if (start == end) continue;
     cursor_ = start;
     coreEnd_ = end;
+    plainFigures_ = false;
     innerStart_ = start;
     while (innerStart_ < end && *innerStart_ == '(') ++innerStart_;
     innerEnd_ = end;

@@ -45,7 +45,13 @@ class LineWords {
 
   // The next piece into `piece`.
   void Next(LinePiece* piece) {
-    if (cursor_ != coreEnd_ || !NextPlainWord(piece)) NextPiece(piece);
+    if (cursor_ == coreEnd_) {
+      if (!NextPlainWord(piece)) NextPiece(piece);
+    } else if (plainFigures_) {
+      NextFigure(piece);
+    } else {
+      NextPiece(piece);
+    }
   }
 
   // The plain word's table (line_words.cc): each byte of a word of letters
@@ -56,6 +62,7 @@ class LineWords {
  private:
   bool NextPlainWord(LinePiece* piece);
   bool StartPlainFigures(LinePiece* piece);
+  void NextFigure(LinePiece* piece);
   void NextPiece(LinePiece* piece);
   bool StartWord();
   WordKey FoldWord(const char* from, const char* to) const;
@@ -69,6 +76,7 @@ class LineWords {
   const char* innerEnd_;
   const char* coreEnd_;  // the current word without its fill
   bool figures_ = false;
+  bool plainFigures_ = false;  // the current word is figures alone, without brackets or fill
 };
 
 // Most words are letters alone between single blanks: they are folded as
@@ -86,11 +94,14 @@ inline bool LineWords::NextPlainWord(LinePiece* piece) {
   }
   WordKey key;
   unsigned folded = static_cast<unsigned char>(plain_[static_cast<unsigned char>(*at)]);
-  for (unsigned shift = 0; folded > NotPlain && shift < 64; shift += 8) {
+  // Unrolled, each byte's shift is a constant and no count is kept.
+#pragma GCC unroll 8
+  for (unsigned shift = 0; shift < 64 && folded > NotPlain; shift += 8) {
     key.low |= std::uint64_t{folded} << shift;
     folded = static_cast<unsigned char>(plain_[static_cast<unsigned char>(*++at)]);
   }
-  for (unsigned shift = 0; folded > NotPlain && shift < 64; shift += 8) {
+#pragma GCC unroll 8
+  for (unsigned shift = 0; shift < 64 && folded > NotPlain; shift += 8) {
     key.high |= std::uint64_t{folded} << shift;
     folded = static_cast<unsigned char>(plain_[static_cast<unsigned char>(*++at)]);
   }
@@ -116,9 +127,25 @@ inline bool LineWords::StartPlainFigures(LinePiece* piece) {
   if (end == start || (*end != ' ' && *end != '\0')) return false;
   next_ = coreEnd_ = innerEnd_ = end;
   cursor_ = innerStart_ = start;
-  figures_ = true;
-  NextPiece(piece);
+  figures_ = plainFigures_ = true;
+  NextFigure(piece);
   return true;
+}
+
+// The next piece of figures alone (StartPlainFigures): a Slash, or the
+// Digits up to the next '/' or the word's end.
+inline void LineWords::NextFigure(LinePiece* piece) {
+  const char* const at = cursor_;
+  const char* end = at + 1;
+  if (*at != '/') {
+    while (end != coreEnd_ && *end != '/') ++end;
+  }
+  cursor_ = end;
+  piece->piece = *at == '/' ? Piece::Slash : Piece::Digits;
+  piece->offset = static_cast<int>(at - text_);
+  piece->length = static_cast<int>(end - at);
+  piece->at = at;
+  piece->key = WordKey{};
 }
 
 #endif

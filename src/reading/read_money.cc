@@ -66,11 +66,14 @@ bool RoundFigures(const DecimalDigits& digits, int places, ReadAmount* amount) {
   return true;
 }
 
+// The same decimal exactly: both come with a zero's sign dropped, so the
+// parts that FormatReadAmount writes are equal exactly when its texts are.
 bool SameAmount(const ReadAmount& a, const ReadAmount& b) {
-  char first[ReadAmountRoom];
-  char second[ReadAmountRoom];
-  const std::size_t length = FormatReadAmount(a, first);
-  return length == FormatReadAmount(b, second) && std::memcmp(first, second, length) == 0;
+  if (a.negative != b.negative || a.places != b.places) return false;
+  for (int i = 0; i < BlockCount; ++i) {
+    if (a.blocks[i] != b.blocks[i]) return false;
+  }
+  return std::memcmp(a.fraction, b.fraction, static_cast<std::size_t>(a.places)) == 0;
 }
 
 }  // namespace
