@@ -102,7 +102,7 @@ form control byte: form-encoding: letrado_spell_money(): the form has a control 
 form NUL: form-encoding: letrado_spell_money(): the form has a control byte, a byte not valid in its encoding, or with the ASCII option a character that is neither ASCII nor an accented letter it drops the accent from (amount "1", currency "MXN", form "{words}\x00{noun}")
 form invalid UTF-8: form-encoding: letrado_spell_money(): the form has a control byte, a byte not valid in its encoding, or with the ASCII option a character that is neither ASCII nor an accented letter it drops the accent from (amount "1", currency "MXN", form "{words} \xE9")
 form 1252 invalid byte: form-encoding: letrado_spell_money(): the form has a control byte, a byte not valid in its encoding, or with the ASCII option a character that is neither ASCII nor an accented letter it drops the accent from (amount "1", currency "MXN", form "{words} \x81")
-form unknown field: form-unknown-field: letrado_spell_money(): the form has a field other than {words}, {noun}, {cents} and {cents words}, or a '{' not closed (amount "1", currency "MXN", form "{words} {nope}")
+form unknown field: form-unknown-field: letrado_spell_money(): the form has a field other than {words}, {noun}, {cents} and {cents words} (or those but {cents} capitalized or in capitals: {Words}, {WORDS}), or a '{' not closed (amount "1", currency "MXN", form "{words} {nope}")
 form repeated field: form-repeated-field: letrado_spell_money(): the form has a field twice (amount "1", currency "MXN", form "{words} {noun} {noun}")
 form words in brackets: form-words: letrado_spell_money(): the form must have {words} exactly once, outside brackets (amount "5", currency "MXN", form "[{words}] {noun}")
 form without words: form-words: letrado_spell_money(): the form must have {words} exactly once, outside brackets (amount "5", currency "MXN", form "sin palabras {noun}")
@@ -135,7 +135,7 @@ cheque other option: undefined-option: letrado_cheque_lines(): an option bit tha
 cheque 1252 undefined byte: cheque-text: letrado_cheque_lines(): the cheque text is empty, has a leading, trailing or double blank, a line break, or bytes not valid in its encoding (text "UNO \x81", width 10, lines 1, first width 10, fill "*")
 cheque NUL and width 0: cheque-layout: letrado_cheque_lines(): a cheque width outside 1..1000, lines outside 1..20, or a fill that is neither 0 nor printable ASCII (text "UNO\x00DOS", width 0, lines 1, first width 0, fill "*")
 NUL in amount, unknown currency: unknown-currency: letrado_spell_money(): not one of the currency codes (upper case ISO 4217), nor "" for the bare number (amount "1\x00", currency "XXX")
-NUL in amount, unknown field: form-unknown-field: letrado_spell_money(): the form has a field other than {words}, {noun}, {cents} and {cents words}, or a '{' not closed (amount "1\x00", currency "MXN", form "{words} {nope}")
+NUL in amount, unknown field: form-unknown-field: letrado_spell_money(): the form has a field other than {words}, {noun}, {cents} and {cents words} (or those but {cents} capitalized or in capitals: {Words}, {WORDS}), or a '{' not closed (amount "1\x00", currency "MXN", form "{words} {nope}")
 NUL in form, unknown currency: unknown-currency: letrado_spell_money(): not one of the currency codes (upper case ISO 4217), nor "" for the bare number (amount "1", currency "XXX", form "{words}\x00")
 NUL in currency, undefined option: undefined-option: letrado_spell_money(): an option bit that is not defined (amount "1", currency "MXN\x00")
 Letrado\SpellError malformed-amount

@@ -73,8 +73,8 @@ constexpr Cause Causes[] = {
      "the form has a control byte, a byte not valid in its encoding, or with the ASCII option "
      "a character that is neither ASCII nor an accented letter it drops the accent from"},
     {LETRADO_CAUSE_FORM_UNKNOWN_FIELD, "form-unknown-field",
-     "the form has a field other than {words}, {noun}, {cents} and {cents words}, or a '{' "
-     "not closed"},
+     "the form has a field other than {words}, {noun}, {cents} and {cents words} (or those "
+     "but {cents} capitalized or in capitals: {Words}, {WORDS}), or a '{' not closed"},
     {LETRADO_CAUSE_FORM_REPEATED_FIELD, "form-repeated-field", "the form has a field twice"},
     {LETRADO_CAUSE_FORM_WORDS, "form-words",
      "the form must have {words} exactly once, outside brackets"},
