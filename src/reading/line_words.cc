@@ -171,6 +171,40 @@ WordKey LineWords::FoldWord(const char* from, const char* to) const {
   return builder.Key();
 }
 
+// The rest of a plain word in UTF-8 from the first C3 at `at`, its letters
+// before it folded into `key`: ASCII letters and U+00C0..U+00FF folded as
+// FoldWord folds them, up to a single blank or the NUL. Any other byte, or
+// a word with no key, takes the general way from the start (false), which
+// reads it as it would have.
+bool LineWords::NextAccentedWord(const char* start, const char* at, WordKey key, LinePiece* piece) {
+  KeyBuilder builder;
+  builder.key = key;
+  builder.length = static_cast<std::size_t>(at - start);
+  for (;;) {
+    const auto byte = static_cast<unsigned char>(*at);
+    const auto folded = static_cast<unsigned char>(plain_[byte]);
+    if (folded > NotPlain) {
+      builder.Put(static_cast<char>(folded));
+      ++at;
+    } else if (byte == 0xC3 && (static_cast<unsigned char>(at[1]) & 0xC0) == 0x80) {
+      builder.Put(Foldings[0].folded[0xC0 | (static_cast<unsigned char>(at[1]) & 0x3F)]);
+      at += 2;
+    } else {
+      break;
+    }
+    if (!builder.valid) break;
+  }
+  next_ = start;
+  if ((*at != ' ' && *at != '\0') || !builder.valid) return false;
+  next_ = cursor_ = coreEnd_ = at;
+  piece->piece = Piece::Word;
+  piece->offset = static_cast<int>(start - text_);
+  piece->length = static_cast<int>(at - start);
+  piece->at = start;
+  piece->key = builder.key;
+  return true;
+}
+
 void LineWords::NextPiece(LinePiece* piece) {
   piece->key = WordKey{};
   if (cursor_ == coreEnd_ && !StartWord()) {

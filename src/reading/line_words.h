@@ -61,6 +61,7 @@ class LineWords {
 
  private:
   bool NextPlainWord(LinePiece* piece);
+  bool NextAccentedWord(const char* start, const char* at, WordKey key, LinePiece* piece);
   bool StartPlainFigures(LinePiece* piece);
   void NextFigure(LinePiece* piece);
   void NextPiece(LinePiece* piece);
@@ -80,7 +81,8 @@ class LineWords {
 };
 
 // Most words are letters alone between single blanks: they are folded as
-// they are scanned, in one pass; figures alone between single blanks
+// they are scanned, in one pass (in UTF-8 too when their letters above
+// ASCII are U+00C0..U+00FF, C3 and a byte); figures alone between single blanks
 // ("50/100") are cut into their pieces at once; any other word, or a word
 // after another blank, takes the general way (NextPiece), from its start.
 inline bool LineWords::NextPlainWord(LinePiece* piece) {
@@ -96,15 +98,19 @@ inline bool LineWords::NextPlainWord(LinePiece* piece) {
   unsigned folded = static_cast<unsigned char>(plain_[static_cast<unsigned char>(*at)]);
   // Unrolled, each byte's shift is a constant and no count is kept.
 #pragma GCC unroll 8
-  for (unsigned shift = 0; shift < 64 && folded > NotPlain; shift += 8) {
+  for (unsigned shift = 0; shift < 64; shift += 8) {
+    if (folded <= NotPlain) break;
     key.low |= std::uint64_t{folded} << shift;
     folded = static_cast<unsigned char>(plain_[static_cast<unsigned char>(*++at)]);
   }
 #pragma GCC unroll 8
-  for (unsigned shift = 0; shift < 64 && folded > NotPlain; shift += 8) {
+  for (unsigned shift = 0; shift < 64; shift += 8) {
+    if (folded <= NotPlain) break;
     key.high |= std::uint64_t{folded} << shift;
     folded = static_cast<unsigned char>(plain_[static_cast<unsigned char>(*++at)]);
   }
+  if (utf8_ && static_cast<unsigned char>(*at) == 0xC3)
+    return NextAccentedWord(start, at, key, piece);
   next_ = start;
   if (at == start) return StartPlainFigures(piece);
   if (*at != ' ' && *at != '\0') return false;
