@@ -1,4 +1,4 @@
-// SpellOrdinal: the words row by row, the refusals, and every
+// SpellOrdinal: its words row by row, the refusals, and every
 // ordinal 1..9999 in both genders and with apocope read back by a parser
 // of this test's own (its own words and joining rules, not the speller's
 // tables).
