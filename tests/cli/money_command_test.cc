@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hardening/run_program.h"
+#include "cli/command_run.h"
 #include "letrado_money.h"
 
 #include <algorithm>
@@ -16,25 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::string Joined(const std::vector<std::string>& arguments) {
-  std::string text;
-  for (const std::string& argument : arguments) text += (text.empty() ? "" : " ") + argument;
-  return text;
-}
-
-ProgramRun RunCommand(const std::vector<std::string>& arguments, const std::string& input = "") {
-  std::vector<std::string> argv = {LETRADO_COMMAND};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  ProgramRun run = RunProgram(argv, Stdin::Bytes(input), std::chrono::seconds(60));
-  EXPECT_TRUE(run.exited) << Joined(arguments) << ": " << run.Describe();
-  return run;
-}
-
-// The library's cause as the command names it.
-std::string Cause(int cause) {
-  return std::string(LetradoCauseName(cause)) + " (" + LetradoCauseText(cause) + ")";
-}
 
 std::string MalformedIn(const std::string& currency) {
   return "cannot be spelled in " + currency + ": " + Cause(LETRADO_CAUSE_MALFORMED_AMOUNT);

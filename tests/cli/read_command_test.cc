@@ -11,28 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "hardening/run_program.h"
+#include "cli/command_run.h"
 #include "letrado_money.h"
 
 namespace {
-
-std::string Joined(const std::vector<std::string>& arguments) {
-  std::string text;
-  for (const std::string& argument : arguments) text += (text.empty() ? "" : " ") + argument;
-  return text;
-}
-
-ProgramRun RunCommand(const std::vector<std::string>& arguments, const std::string& input = "") {
-  std::vector<std::string> argv = {LETRADO_COMMAND};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  ProgramRun run = RunProgram(argv, Stdin::Bytes(input), std::chrono::seconds(60));
-  EXPECT_TRUE(run.exited) << Joined(arguments) << ": " << run.Describe();
-  return run;
-}
-
-std::string Cause(int cause) {
-  return std::string(LetradoCauseName(cause)) + " (" + LetradoCauseText(cause) + ")";
-}
 
 long Count(const std::string& text, char c) {
   return static_cast<long>(std::count(text.begin(), text.end(), c));
