@@ -1,6 +1,6 @@
 /*
  * jni_md.h - the machine-dependent part of jni.h for 32-bit and 64-bit
- * Windows, as the JNI specification defines it there, for building the
+ * Windows, as the Java Native Interface defines it there, for building the
  * JAR's Windows natives with mingw-w64 (a JDK for Linux brings only the
  * Linux one, which would compile a Windows DLL silently with the wrong
  * calling convention).
